@@ -1,0 +1,32 @@
+// The system clock: local date and time of day with hundredths. Tests
+// inject a fixed clock.
+#pragma once
+
+namespace tfion {
+
+struct LocalTime {
+  int year = 1980;
+  int month = 1;
+  int day = 1;
+  int hour = 0;
+  int minute = 0;
+  int second = 0;
+  int hundredths = 0;
+};
+
+class Clock {
+ public:
+  virtual ~Clock() = default;
+  virtual LocalTime Now() = 0;
+};
+
+class FixedClock : public Clock {
+ public:
+  explicit FixedClock(LocalTime time) : time_(time) {}
+  LocalTime Now() override { return time_; }
+
+ private:
+  LocalTime time_;
+};
+
+}  // namespace tfion

@@ -1,0 +1,48 @@
+// The keyboard as the program needs it: wait for one key, tell whether a key
+// is waiting, and drop what was typed ahead. The real keyboard reads the
+// terminal in raw mode; a redirected standard input delivers its bytes one
+// at a time as keys; tests script the keys.
+#pragma once
+
+#include <deque>
+
+#include "platform/key.h"
+
+namespace tfion {
+
+class Keyboard {
+ public:
+  virtual ~Keyboard() = default;
+  // Blocks until a key arrives; kKeyEndOfInput when no key can come any more,
+  // kKeyBreak when the interrupt signal arrived while waiting.
+  virtual int WaitKey() = 0;
+  // True when a key can be had without waiting.
+  virtual bool KeyWaiting() = 0;
+  // Drops every key typed ahead.
+  virtual void DiscardTypeAhead() = 0;
+};
+
+// Keys given in advance, for tests; after the last one, end of input.
+class ScriptedKeyboard : public Keyboard {
+ public:
+  ScriptedKeyboard() = default;
+  explicit ScriptedKeyboard(std::deque<int> keys) : keys_(std::move(keys)) {}
+  void Push(int key) { keys_.push_back(key); }
+  int WaitKey() override {
+    if (keys_.empty()) return kKeyEndOfInput;
+    const int key = keys_.front();
+    keys_.pop_front();
+    return key;
+  }
+  bool KeyWaiting() override { return !keys_.empty(); }
+  void DiscardTypeAhead() override {
+    ++discards;
+    keys_.clear();
+  }
+  int discards = 0;
+
+ private:
+  std::deque<int> keys_;
+};
+
+}  // namespace tfion

@@ -1,0 +1,115 @@
+// The run driver walks the fixed sequence of the run; every step begins at
+// its line label, and the first failure anywhere ends the run through the
+// failure report.
+#include "run/run_program.h"
+
+#include <new>
+
+#include "analysis/electron_count.h"
+#include "analysis/mean_radius.h"
+#include "analysis/results_file.h"
+#include "analysis/results_summary.h"
+#include "console/console_events.h"
+#include "console/questions.h"
+#include "console/report_failure.h"
+#include "console/screen_setup.h"
+#include "run/line_labels.h"
+#include "solver/integrate_inward.h"
+#include "solver/suggest_radius.h"
+#include "textout/print_line.h"
+
+namespace tfion {
+namespace {
+
+// The largest last subscript an array may have: 16384 elements.
+constexpr int kMaxLastSubscript = 16383;
+
+float AskNumber(Session& session, const InputRequest& request) {
+  return AskInput(session, request).number;
+}
+
+}  // namespace
+
+void AllocateGrid(RunState& run) {
+  const int n = ToSubscript(run.NP);
+  if (n < 0 || n > kMaxLastSubscript) throw RunFailure{kSubscriptOutOfRange};
+  try {
+    run.x.Create(n);
+    run.FI.Create(n);
+  } catch (const std::bad_alloc&) {
+    throw RunFailure{kOutOfMemory};
+  }
+}
+
+void RunSteps(RunState& run, Session& session) {
+  OutputChannel& console = session.console;
+
+  BeginStep(session, label::kBanner);
+  PrintText(console, "Solucion del modelo Thomas Fermi para iones", ItemSeparator::EndLine);
+  PollConsoleEvents(session);
+  PrintText(console, "Velmoran    Mar-2003 v 2.1", ItemSeparator::EndLine);
+  PollConsoleEvents(session);
+  PrintText(console, "", ItemSeparator::EndLine);
+
+  BeginStep(session, label::kAskZ);
+  run.Z = AskNumber(session, question::kZ);
+
+  BeginStep(session, label::kAskN);
+  do {
+    PollConsoleEvents(session);
+    run.N = AskNumber(session, question::kN);
+  } while (run.Z <= run.N);
+
+  BeginStep(session, label::kConstants);
+  run.pi = kPi;
+  PollConsoleEvents(session);
+  run.k = StoreReal32(Div(kLengthConstant, Power(run.Z, kOneThird)));
+
+  BeginStep(session, label::kClearMemory);
+  run.xa = 0;
+  run.fa = 0;
+  run.xb = 0;
+  run.fb = 0;
+
+  BeginStep(session, label::kAskNP);
+  run.NP = AskNumber(session, question::kNP);
+  PollConsoleEvents(session);
+  if (run.NP == 0) run.NP = 500;
+
+  BeginStep(session, label::kAllocate);
+  AllocateGrid(run);
+  PollConsoleEvents(session);
+  run.x0 = 0;
+
+  for (;;) {
+    BeginStep(session, label::kLoopHead);
+    if (run.x0 == 0) run.x0 = AskNumber(session, question::kMaxRadius);
+    IntegrateInward(run, session);
+    if (!SuggestRadius(run, session)) break;
+  }
+
+  CheckElectronCount(run, session);
+  PrintResultsSummary(run, session);
+  AnswerParticularValues(run, session);
+  PrintMeanRadius(run, session);
+  WriteResultsFile(run, session);
+  BeginStep(session, label::kEnd);
+}
+
+void RunProgram(Session& session) {
+  bool failed = false;
+  try {
+    SetUpScreen(session);
+    RunState run;
+    RunSteps(run, session);
+  } catch (const RunFailure& failure) {
+    ReportFailure(session, failure);
+    failed = true;
+  } catch (const StopRequest&) {
+    ReportStop(session);
+    failed = true;
+  }
+  EndProgram(session, failed);
+}
+
+}  // namespace tfion

@@ -1,0 +1,19 @@
+// The grid arrays' one rule for subscripts outside the array.
+#include "run/run_state.h"
+
+namespace tfion {
+
+float GridArray::Read(Ext subscript) const {
+  const int index = ToSubscript(subscript);
+  if (index < 0 || static_cast<std::size_t>(index) >= elements_.size()) return 0.0f;
+  return elements_[static_cast<std::size_t>(index)];
+}
+
+void GridArray::Write(Ext subscript, Ext value) {
+  const float stored = StoreReal32(value);
+  const int index = ToSubscript(subscript);
+  if (index < 0 || static_cast<std::size_t>(index) >= elements_.size()) return;
+  elements_[static_cast<std::size_t>(index)] = stored;
+}
+
+}  // namespace tfion

@@ -1,0 +1,90 @@
+// The arithmetic operations of the number model and their failures.
+#include "solver/number_model.h"
+
+#include <cmath>
+
+#include "console/failure_code.h"
+#include "platform/x87.h"
+
+namespace tfion {
+namespace {
+
+Ext Checked(Ext result) {
+  if (!std::isfinite(result)) throw RunFailure{kOverflow};
+  return result;
+}
+
+}  // namespace
+
+float StoreReal32(Ext value) {
+  if (std::isnan(value)) throw RunFailure{kOverflow};
+  const float stored = static_cast<float>(value);
+  if (std::isinf(stored)) throw RunFailure{kOverflow};
+  return stored;
+}
+
+Ext Add(Ext a, Ext b) { return Checked(a + b); }
+Ext Sub(Ext a, Ext b) { return Checked(a - b); }
+Ext Mul(Ext a, Ext b) { return Checked(a * b); }
+
+Ext Div(Ext a, Ext b) {
+  if (b == 0) throw RunFailure{a == 0 ? kOverflow : kDivisionByZero};
+  return Checked(a / b);
+}
+
+namespace {
+
+// 2^(b * log2 a) for a > 0, b != 0, in the steps of the x87 sequence.
+Ext PositivePower(Ext a, Ext b) {
+  const Ext v = x87::Yl2x(b, a);
+  if (std::fabs(v) >= 32767.5L) {
+    if (v > 0) throw RunFailure{kOverflow};
+    return 0;
+  }
+  const Ext n = x87::Rndint(v);
+  const Ext f = v - n;
+  Ext r = x87::F2xm1(std::fabs(f)) + 1;
+  if (f < 0) r = 1 / r;
+  return Checked(x87::Scale(r, n));
+}
+
+}  // namespace
+
+Ext Power(Ext a, Ext b) {
+  if (b == 0) return 1;
+  if (a == 0) {
+    if (b > 0) return 0;
+    throw RunFailure{kIllegalFunctionCall};
+  }
+  if (a > 0) return PositivePower(a, b);
+  const Ext magnitude = std::fabs(b);
+  if (std::floor(b) != b || magnitude < 1 || magnitude >= 0x1p64L) {
+    throw RunFailure{kIllegalFunctionCall};
+  }
+  const Ext result = PositivePower(-a, b);
+  const bool odd = std::fmod(magnitude, 2.0L) == 1;
+  return odd ? -result : result;
+}
+
+Ext FloorReal(Ext a) { return std::floor(a); }
+
+int ToSubscript(Ext value) {
+  const Ext rounded = x87::Rndint(value);
+  if (!(rounded >= -32768 && rounded <= 32767)) throw RunFailure{kOverflow};
+  return static_cast<int>(rounded);
+}
+
+CountedLoop BeginLoop(float& counter, Ext start, Ext bound, float step) {
+  counter = StoreReal32(start);
+  return CountedLoop{StoreReal32(bound), step};
+}
+
+bool LoopContinues(const CountedLoop& loop, float counter) {
+  return loop.step >= 0 ? counter <= loop.bound : counter >= loop.bound;
+}
+
+void LoopStep(const CountedLoop& loop, float& counter) {
+  counter = StoreReal32(static_cast<Ext>(counter) + loop.step);
+}
+
+}  // namespace tfion

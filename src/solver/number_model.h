@@ -1,0 +1,57 @@
+// The number model every computation follows: values are stored as 32-bit
+// singles, expressions are evaluated in the x87 80-bit extended format with
+// round to nearest, and the operations below end the run with a numbered
+// error where the original floating-point unit raised one.
+#pragma once
+
+#include <cfloat>
+
+static_assert(LDBL_MANT_DIG == 64, "tfion needs the x87 80-bit extended format");
+
+namespace tfion {
+
+// An intermediate of an expression: x87 extended precision.
+using Ext = long double;
+
+// The singles that the formulas write as constants.
+inline constexpr float kOneThird = 0.333333343267440796f;  // nearest single to 1/3
+inline constexpr float kLengthConstant = 0.88534f;        // k = 0.88534 / Z^(1/3)
+inline constexpr float kPi = 3.141592f;
+
+// Rounds to the nearest single (ties to even). Fails with Overflow when the
+// rounded magnitude lies beyond the largest finite single; tiny values become
+// denormals or 0 silently.
+float StoreReal32(Ext value);
+
+// The four operations in extended precision. A result beyond the extended
+// range fails with Overflow; a nonzero value over 0 with Division by zero;
+// 0 over 0 with Overflow (the invalid operation).
+Ext Add(Ext a, Ext b);
+Ext Sub(Ext a, Ext b);
+Ext Mul(Ext a, Ext b);
+Ext Div(Ext a, Ext b);
+
+// a^b as the power operator computes it: 2^(b*log2 a) with b*log2 a formed in
+// one x87 step, the cases of 0 and negative bases, Illegal function call for
+// a negative base with a non-whole exponent and for 0 to a negative one.
+Ext Power(Ext a, Ext b);
+
+// The greatest whole number not above a; never fails.
+Ext FloorReal(Ext a);
+
+// A real used as a subscript: nearest whole number, ties to even, as a 16-bit
+// signed value; outside -32768..32767 fails with Overflow.
+int ToSubscript(Ext value);
+
+// The counted loop over a real counter: the counter is set to the stored
+// start, the bound is taken once, the test comes before every pass, and the
+// step is added in extended precision and stored.
+struct CountedLoop {
+  float bound;
+  float step;
+};
+CountedLoop BeginLoop(float& counter, Ext start, Ext bound, float step = 1.0f);
+bool LoopContinues(const CountedLoop& loop, float counter);
+void LoopStep(const CountedLoop& loop, float& counter);
+
+}  // namespace tfion

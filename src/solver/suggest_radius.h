@@ -1,0 +1,14 @@
+// The end of each pass of the boundary loop: the question for the next
+// boundary radius, with the secant suggestion from the boundary memory.
+#pragma once
+
+#include "run/run_state.h"
+#include "run/session.h"
+
+namespace tfion {
+
+// Asks for the next radius; true when the boundary loop goes on (x0 set,
+// possibly to 0), false when the answer was negative.
+bool SuggestRadius(RunState& run, Session& session);
+
+}  // namespace tfion

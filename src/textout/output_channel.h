@@ -1,0 +1,31 @@
+// Output channels: the console, and the results file once it is open. A
+// channel knows its column and line width and how it writes a character and
+// a line end; print line assembly decides what to write.
+#pragma once
+
+#include <cstdint>
+
+namespace tfion {
+
+// What follows an item of a print request.
+enum class ItemSeparator {
+  Join,      // nothing: the next item follows directly
+  NextZone,  // advance to the next 14-column print zone
+  EndLine,   // end the line
+};
+
+class OutputChannel {
+ public:
+  virtual ~OutputChannel() = default;
+  // Characters written since the current line began, counted from 0.
+  virtual int Column() const = 0;
+  // The line width W; 0 for a channel whose lines are never broken and whose
+  // zones never run out (the results file).
+  virtual int Width() const = 0;
+  // Writes one character, advancing the column.
+  virtual void PutChar(std::uint8_t ch) = 0;
+  // Writes the channel's line end; the column becomes 0.
+  virtual void LineEnd() = 0;
+};
+
+}  // namespace tfion

@@ -1,0 +1,22 @@
+// Print line assembly: every line the program writes, on the console and in
+// the results file, is built from text and number items, each followed by a
+// separator.
+#pragma once
+
+#include <string_view>
+
+#include "textout/output_channel.h"
+
+namespace tfion {
+
+// Writes one text item and applies its separator, with the console's width
+// test before the item.
+void PrintText(OutputChannel& channel, std::string_view text, ItemSeparator separator);
+// Writes a number in free form followed by one blank, as one item.
+void PrintNumber(OutputChannel& channel, float value, ItemSeparator separator);
+// Writes the channel's line end.
+void EndOutputLine(OutputChannel& channel);
+// Writes characters at the column with no width test (prompts and echoes).
+void PrintRaw(OutputChannel& channel, std::string_view text);
+
+}  // namespace tfion

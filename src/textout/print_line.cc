@@ -2,7 +2,7 @@
 // (Foundation version: items are written without the console width rules.)
 #include "textout/print_line.h"
 
-#include <cstdio>
+#include "textout/free_number.h"
 
 namespace tfion {
 
@@ -29,9 +29,7 @@ void PrintText(OutputChannel& channel, std::string_view text, ItemSeparator sepa
 }
 
 void PrintNumber(OutputChannel& channel, float value, ItemSeparator separator) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%s%.7g ", value < 0 ? "" : " ", static_cast<double>(value));
-  PrintText(channel, text, separator);
+  PrintText(channel, FormatFreeNumber(value) + " ", separator);
 }
 
 }  // namespace tfion

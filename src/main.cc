@@ -1,37 +1,83 @@
 // tfion: the Thomas-Fermi ion calculator. Sets up the platform for this
-// process (the screen, the keyboard, standard input and output) and runs the
-// program on it.
+// process (which terminal is the screen, the keyboard in raw mode or a
+// redirected standard input, a redirected standard output, the signals) and
+// runs the program on it; exit code 0 after a normal end, a failure and a
+// stop alike.
 #include <unistd.h>
 
+#include <cstdlib>
+
+#include "console/report_failure.h"
+#include "console/screen_setup.h"
 #include "platform/fd_sink.h"
+#include "platform/key_wait_frame.h"
+#include "platform/signals.h"
 #include "platform/stream_keyboard.h"
+#include "platform/terminal_keyboard.h"
+#include "platform/terminal_renderer.h"
+#include "platform/terminal_session.h"
 #include "run/run_program.h"
 #include "textout/console_channel.h"
 
 namespace {
 
+// ---- Placeholders: the system clock and the host file system arrive with
+// ---- the results file; they replace these two classes.
 class SystemClock : public tfion::Clock {
  public:
   tfion::LocalTime Now() override { return {}; }
 };
 
 class HostFiles : public tfion::FileSystem {};
+// ---- End of placeholders.
 
 }  // namespace
 
 int main() {
-  const bool stdinRedirected = isatty(STDIN_FILENO) == 0;
-  const bool stdoutRedirected = isatty(STDOUT_FILENO) == 0;
-  tfion::Screen screen(80, 25);
-  tfion::StreamKeyboard keyboard(STDIN_FILENO);
-  tfion::FdSink out(STDOUT_FILENO);
-  tfion::ByteSink* redirected = stdoutRedirected ? &out : nullptr;
-  tfion::ConsoleChannel console(screen, redirected);
+  using namespace tfion;
+  const bool stdinTerminal = isatty(STDIN_FILENO) == 1;
+  const bool stdoutTerminal = isatty(STDOUT_FILENO) == 1;
+  InstallSignalHandlers();
+  // The screen: standard output, else /dev/tty, else none; the keyboard's
+  // terminal in raw mode until the end.
+  TerminalSession terminal(STDIN_FILENO, STDOUT_FILENO);
+
+  FdSink out(STDOUT_FILENO);
+  ByteSink* redirected = stdoutTerminal ? nullptr : &out;
+  // The start-up notice goes to the real standard output, before the set-up
+  // clears the screen.
+  const std::string notice = StartupNotice(std::getenv("NO87"));
+  if (redirected != nullptr) {
+    out.Write(notice);
+  } else if (!notice.empty()) {
+    FdWriter(STDOUT_FILENO).Write(notice);
+  }
+
+  Screen screen(terminal.Columns(), terminal.Rows());
+  FdWriter screenOut(terminal.ScreenFd());
+  TerminalRenderer renderer(screenOut);
+  if (terminal.ScreenFd() >= 0) screen.SetRenderer(&renderer);
+
+  TerminalKeyboard terminalKeys(STDIN_FILENO);
+  StreamKeyboard streamKeys(STDIN_FILENO);
+  // Before the program blocks for a key, the user sees everything so far:
+  // the screen, and a redirected standard output when someone types.
+  KeyWaitFrame keyboard(stdinTerminal ? static_cast<Keyboard&>(terminalKeys) : streamKeys,
+                        stdinTerminal ? -1 : STDIN_FILENO, [&] {
+                          screen.Refresh();
+                          if (stdinTerminal) out.Flush();
+                        });
+
+  ConsoleChannel console(screen, redirected);
   SystemClock clock;
   HostFiles files;
-  tfion::Session session{screen, keyboard, redirected, stdinRedirected, clock, files, console,
-                         nullptr};
-  tfion::RunProgram(session);
+  Session session{screen, keyboard, redirected, !stdinTerminal, clock, files, console, nullptr};
+  try {
+    RunProgram(session);
+  } catch (const TerminationRequest&) {
+    EndProgram(session, false);
+  }
+  RestoreScreen(session);
   out.Flush();
   return 0;
 }

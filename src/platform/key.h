@@ -12,6 +12,8 @@ enum Key : int {
   kKeyNone = -1,
   kKeyEndOfInput = -2,  // a redirected standard input has no more bytes
   kKeyBreak = -3,       // Ctrl+Break (the interrupt signal) noticed at a key wait
+  kKeyTerminate = -4,   // SIGTERM or SIGHUP, or the terminal hung up: the run ends
+                        // through the normal end sequence (see key_wait_frame.h)
   kKeyUp = 256,
   kKeyDown,
   kKeyLeft,

@@ -80,4 +80,8 @@ void Screen::Refresh() {
   if (renderer_ != nullptr) renderer_->Draw(*this);
 }
 
+void Screen::Finish() {
+  if (renderer_ != nullptr) renderer_->Finish(*this);
+}
+
 }  // namespace tfion

@@ -36,6 +36,9 @@ class ScreenRenderer {
   virtual ~ScreenRenderer() = default;
   virtual void Draw(const Screen& screen) = 0;
   virtual void Beep() = 0;
+  // The last refresh at the end of the program: draws the model and hands
+  // the terminal back to the shell.
+  virtual void Finish(const Screen& screen) { Draw(screen); }
 };
 
 class Screen {
@@ -89,6 +92,8 @@ class Screen {
   // Hands the model to the renderer, if one is attached.
   void Refresh();
   void SetRenderer(ScreenRenderer* renderer) { renderer_ = renderer; }
+  // The last refresh, at the end of the program (the renderer's Finish).
+  void Finish();
 
  private:
   void ScrollUp(int lastRow);

@@ -1,0 +1,93 @@
+// Signal handlers that set flags, and the race-free wait for input.
+#include "platform/signals.h"
+
+#include <poll.h>
+
+#include <cerrno>
+#include <ctime>
+
+#include "console/console_events.h"
+#include "platform/terminal_session.h"
+
+namespace tfion {
+
+volatile std::sig_atomic_t gTerminationRequested = 0;
+
+namespace {
+
+constexpr int kCrashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+
+void OnInterrupt(int) { gConsoleEventPending = 1; }
+
+void OnTermination(int) { gTerminationRequested = 1; }
+
+void OnCrash(int sig) {
+  RestoreTerminalAfterCrash();
+  signal(sig, SIG_DFL);
+  raise(sig);  // delivered when the handler returns, with the default action
+}
+
+void Install(int sig, void (*handler)(int)) {
+  struct sigaction action {};
+  action.sa_handler = handler;
+  sigemptyset(&action.sa_mask);
+  // Interrupted reads and writes go on; ppoll is never restarted and so
+  // still returns at once.
+  action.sa_flags = SA_RESTART;
+  sigaction(sig, &action, nullptr);
+}
+
+bool FlagsPending(InputWait& result) {
+  if (gTerminationRequested != 0) {
+    result = InputWait::kTerminate;
+    return true;
+  }
+  if (gConsoleEventPending != 0) {
+    result = InputWait::kBreak;
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void InstallSignalHandlers() {
+  Install(SIGINT, OnInterrupt);
+  Install(SIGTERM, OnTermination);
+  Install(SIGHUP, OnTermination);
+  for (int sig : kCrashSignals) Install(sig, OnCrash);
+  signal(SIGPIPE, SIG_IGN);
+}
+
+InputWait WaitForInput(int fd, int timeoutMs) {
+  sigset_t held;
+  sigemptyset(&held);
+  sigaddset(&held, SIGINT);
+  sigaddset(&held, SIGTERM);
+  sigaddset(&held, SIGHUP);
+  sigset_t before;
+  sigprocmask(SIG_BLOCK, &held, &before);
+  InputWait result = InputWait::kTimeout;
+  timespec limit{timeoutMs / 1000, static_cast<long>(timeoutMs % 1000) * 1000000L};
+  for (;;) {
+    if (FlagsPending(result)) break;
+    pollfd request{fd, POLLIN, 0};
+    const int ready = ppoll(&request, 1, timeoutMs < 0 ? nullptr : &limit, &before);
+    if (ready > 0) {
+      result = InputWait::kReady;
+      break;
+    }
+    if (ready == 0) {
+      result = InputWait::kTimeout;
+      break;
+    }
+    if (errno != EINTR) {
+      result = InputWait::kReady;  // let the read report what is wrong
+      break;
+    }
+  }
+  sigprocmask(SIG_SETMASK, &before, nullptr);
+  return result;
+}
+
+}  // namespace tfion

@@ -103,13 +103,14 @@ void RestoreTerminalSettings() {
 }
 
 void RestoreTerminalAfterCrash() {
-  if (gSavedValid != 0) {
-    gSavedValid = 0;
-    tcsetattr(gKeyboardFd, TCSANOW, &gSaved);
-  }
+  // The reset goes out first, while the bytes still pass unchanged.
   if (gScreenFd >= 0) {
     static const char kReset[] = "\x1b[r\x1b[0m\x1b[?25h\x1b[0 q\r\n";
     WriteAll(gScreenFd, kReset, sizeof kReset - 1);
+  }
+  if (gSavedValid != 0) {
+    gSavedValid = 0;
+    tcsetattr(gKeyboardFd, TCSANOW, &gSaved);
   }
 }
 

@@ -1,0 +1,147 @@
+// The terminal keyboard on a pipe: keys decoded from what the terminal
+// sends, the lone Esc, the queue tests, and the signals that end a wait.
+#include "platform/terminal_keyboard.h"
+
+#include <pthread.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+
+#include "console/console_events.h"
+#include "platform/key_wait_frame.h"
+#include "platform/signals.h"
+
+namespace tfion {
+namespace {
+
+struct PipeKeyboard : ::testing::Test {
+  PipeKeyboard() {
+    EXPECT_EQ(pipe(fds), 0);
+    InstallSignalHandlers();
+  }
+  ~PipeKeyboard() override {
+    close(fds[0]);
+    if (fds[1] >= 0) close(fds[1]);
+    gConsoleEventPending = 0;
+    gTerminationRequested = 0;
+  }
+  void Send(std::string_view bytes) {
+    ASSERT_EQ(write(fds[1], bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+  }
+  int fds[2] = {-1, -1};
+};
+
+TEST_F(PipeKeyboard, SequencesAndCharactersArriveAsKeys) {
+  TerminalKeyboard keyboard(fds[0]);
+  Send("a\x1b[D\xC3\xBA\x1b[1;5C\r");
+  EXPECT_EQ(keyboard.WaitKey(), 'a');
+  EXPECT_EQ(keyboard.WaitKey(), kKeyLeft);
+  EXPECT_EQ(keyboard.WaitKey(), 0xA3);
+  EXPECT_EQ(keyboard.WaitKey(), kKeyCtrlRight);
+  EXPECT_EQ(keyboard.WaitKey(), 13);
+}
+
+TEST_F(PipeKeyboard, ALoneEscIsTheEscKeyAndTheNextKeyFollowsOnItsOwn) {
+  TerminalKeyboard keyboard(fds[0]);
+  Send("\x1b");
+  EXPECT_EQ(keyboard.WaitKey(), 27);
+  Send("[");
+  EXPECT_EQ(keyboard.WaitKey(), '[');
+}
+
+TEST_F(PipeKeyboard, ASequenceSentInPiecesIsOneKey) {
+  TerminalKeyboard keyboard(fds[0]);
+  Send("\x1b[1");
+  std::thread rest([this] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    Send(";5D");
+  });
+  EXPECT_EQ(keyboard.WaitKey(), kKeyCtrlLeft);
+  rest.join();
+}
+
+TEST_F(PipeKeyboard, KeyWaitingAndDiscardingTypeAhead) {
+  TerminalKeyboard keyboard(fds[0]);
+  EXPECT_FALSE(keyboard.KeyWaiting());
+  Send("12");
+  EXPECT_TRUE(keyboard.KeyWaiting());
+  EXPECT_EQ(keyboard.WaitKey(), '1');
+  EXPECT_TRUE(keyboard.KeyWaiting()) << "the 2 is already buffered";
+  Send("345");
+  keyboard.DiscardTypeAhead();
+  EXPECT_FALSE(keyboard.KeyWaiting());
+  Send("6");
+  EXPECT_EQ(keyboard.WaitKey(), '6');
+}
+
+TEST_F(PipeKeyboard, TheInterruptSignalEndsTheWaitWithBreak) {
+  TerminalKeyboard keyboard(fds[0]);
+  const pthread_t waiting = pthread_self();
+  std::thread interrupter([waiting] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    pthread_kill(waiting, SIGINT);
+  });
+  EXPECT_EQ(keyboard.WaitKey(), kKeyBreak);
+  interrupter.join();
+  EXPECT_EQ(gConsoleEventPending, 0) << "the wait took the event";
+}
+
+TEST_F(PipeKeyboard, AnInterruptNotedBeforeTheWaitIsBreakAtOnce) {
+  TerminalKeyboard keyboard(fds[0]);
+  Send("x");
+  gConsoleEventPending = 1;
+  EXPECT_EQ(keyboard.WaitKey(), kKeyBreak);
+  EXPECT_EQ(keyboard.WaitKey(), 'x');
+}
+
+TEST_F(PipeKeyboard, TerminationOrAHangUpEndsTheWait) {
+  TerminalKeyboard keyboard(fds[0]);
+  const pthread_t waiting = pthread_self();
+  std::thread terminator([waiting] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    pthread_kill(waiting, SIGTERM);
+  });
+  EXPECT_EQ(keyboard.WaitKey(), kKeyTerminate);
+  terminator.join();
+  gTerminationRequested = 0;
+  close(fds[1]);
+  fds[1] = -1;
+  EXPECT_EQ(keyboard.WaitKey(), kKeyTerminate) << "the writing end is gone";
+}
+
+TEST(KeyWaitFrameTest, TheScreenIsBroughtUpToDateOnlyWhenTheWaitWouldBlock) {
+  ScriptedKeyboard keys({'a', 'b'});
+  int refreshes = 0;
+  KeyWaitFrame frame(keys, -1, [&] { ++refreshes; });
+  EXPECT_EQ(frame.WaitKey(), 'a');
+  EXPECT_EQ(frame.WaitKey(), 'b');
+  EXPECT_EQ(refreshes, 0);
+  EXPECT_EQ(frame.WaitKey(), kKeyEndOfInput);
+  EXPECT_EQ(refreshes, 1);
+}
+
+TEST(KeyWaitFrameTest, TerminationThrowsOnceThenNoMoreKeys) {
+  ScriptedKeyboard keys({kKeyTerminate, 'a'});
+  KeyWaitFrame frame(keys, -1, nullptr);
+  EXPECT_THROW(frame.WaitKey(), TerminationRequest);
+  EXPECT_EQ(frame.WaitKey(), kKeyEndOfInput);
+  EXPECT_FALSE(frame.KeyWaiting());
+}
+
+TEST_F(PipeKeyboard, ARedirectedInputWaitNoticesTheSignals) {
+  ScriptedKeyboard keys({'a'});
+  KeyWaitFrame frame(keys, fds[0], nullptr);
+  Send("a");
+  gConsoleEventPending = 1;
+  EXPECT_EQ(frame.WaitKey(), kKeyBreak);
+  EXPECT_EQ(frame.WaitKey(), 'a');
+  gTerminationRequested = 1;
+  EXPECT_THROW(frame.WaitKey(), TerminationRequest);
+}
+
+}  // namespace
+}  // namespace tfion

@@ -194,3 +194,25 @@ expect_row() {  # expect_row N TEXT: row N reads exactly TEXT (trailing blanks a
   actual=$(row "$1")
   [ "$actual" = "$2" ] || fail "row $1 reads '$actual', not '$2'"
 }
+
+# edit_answer EXPECTED STEP...: at the Z question, plays the steps (text:X
+# types X literally, pause waits a little, anything else is a tmux key
+# name), presses Enter and checks the echoed answer on row 4.
+edit_answer() {
+  local expected=$1
+  shift
+  start 80 25
+  wait_for "Carga nuclear  Z=?"
+  skip_without_editor
+  local step
+  for step in "$@"; do
+    case "$step" in
+      text:*) type_text "${step#text:}" ;;
+      pause) sleep 0.2 ;;
+      *) keys "$step" ;;
+    esac
+  done
+  keys Enter
+  wait_for "no. electrones (N<Z) N=?"
+  expect_row 4 "Carga nuclear  Z=? $expected"
+}

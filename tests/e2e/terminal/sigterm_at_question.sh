@@ -1,0 +1,19 @@
+# SIGTERM, and in a second run SIGHUP, while a question waits: the program
+# ends through its normal end, with exit code 0, the cursor shown and the
+# terminal settings as they were.
+source "$(dirname "$0")/common.bash"
+
+for signal in TERM HUP; do
+  start 80 25
+  wait_for "Carga nuclear  Z=?"
+  type_text 10; keys Enter
+  wait_for "no. electrones (N<Z) N=?"
+  wait_for_file "$WORK/pid"
+  kill -"$signal" "$(cat "$WORK/pid")"
+  expect_terminal_restored
+  [ "$(T display -p '#{cursor_flag}')" = 1 ] || fail "the cursor is hidden after SIG$signal"
+  expect_row 4 "Carga nuclear  Z=? 10"
+  T kill-server
+  rm -f "$WORK"/rc "$WORK"/pid "$WORK"/stty.*
+done
+echo "PASS: SIGTERM and SIGHUP"

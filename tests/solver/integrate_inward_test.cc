@@ -63,14 +63,20 @@ struct GridCase {
   std::vector<int> unwrittenFI;  // elements of FI that stay 0 (besides FI[n])
 };
 
-Grid RunIntegration(float Z, float N, float NP, float x0) {
-  testing::FakeSession fake;
+// A run with its arrays allocated, ready for a pass.
+RunState NewRun(float Z, float N, float NP, float x0) {
   RunState run;
   run.Z = Z;
   run.N = N;
   run.NP = NP;
   run.x0 = x0;
   AllocateGrid(run);
+  return run;
+}
+
+Grid RunIntegration(float Z, float N, float NP, float x0) {
+  testing::FakeSession fake;
+  RunState run = NewRun(Z, N, NP, x0);
   IntegrateInward(run, fake.session);
   return Grid{run.x.Elements(), run.FI.Elements()};
 }
@@ -118,12 +124,7 @@ TEST(IntegrateInward, HalfwayGridAddressesOnlyEvenElementsAndDivergesWhereTheyCo
   // stored there, and i - 1 rounds onto i from i = 8.5 on, so the new value
   // feeds its own formula and the iteration runs away to a negative guess.
   testing::FakeSession fake;
-  RunState run;
-  run.Z = 10;
-  run.N = 9;
-  run.NP = 10.5f;
-  run.x0 = 12.5f;
-  AllocateGrid(run);
+  RunState run = NewRun(10, 9, 10.5f, 12.5f);
   try {
     IntegrateInward(run, fake.session);
     FAIL() << "the aliased point cannot settle";
@@ -141,12 +142,7 @@ TEST(IntegrateInward, HalfwayGridAddressesOnlyEvenElementsAndDivergesWhereTheyCo
 
 TEST(IntegrateInward, WritesTheOriginLineAndAnEmptyLine) {
   testing::FakeSession fake;
-  RunState run;
-  run.Z = 10;
-  run.N = 9;
-  run.NP = 500;
-  run.x0 = 12.5f;
-  AllocateGrid(run);
+  RunState run = NewRun(10, 9, 500, 12.5f);
   IntegrateInward(run, fake.session);
   // 1.779508 is what the independent reference gives for FI[0] (1.77950799).
   EXPECT_EQ(ReferenceIntegration(10, 9, 500, 12.5f).FI[0], run.FI.Elements()[0]);
@@ -155,12 +151,7 @@ TEST(IntegrateInward, WritesTheOriginLineAndAnEmptyLine) {
 
 TEST(IntegrateInward, SettlesEveryPointInAFewRepetitions) {
   testing::FakeSession fake;
-  RunState run;
-  run.Z = 10;
-  run.N = 9;
-  run.NP = 16383;
-  run.x0 = 12.5f;
-  AllocateGrid(run);
+  RunState run = NewRun(10, 9, 16383, 12.5f);
   IntegrationStats stats;
   IntegrateInward(run, fake.session, &stats);
   EXPECT_EQ(stats.points, 16381);

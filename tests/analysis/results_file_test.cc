@@ -51,9 +51,9 @@ std::string ValueField(float value) {
   if (value == 0) return "   0.00E+00";
   char exact[200];
   std::snprintf(exact, sizeof exact, "%.120e", std::fabs(static_cast<double>(value)));
-  std::string digits = std::string(1, exact[0]) + std::string(exact + 2, 4);
+  std::string digits = std::string(1, exact[0]) + std::string(exact + 2, 3);
   int point = std::atoi(std::strchr(exact, 'e') + 1) + 1;
-  if (exact[6] >= '5') {
+  if (exact[5] >= '5') {  // the fifth significant digit
     int n = 3;
     while (n >= 0 && digits[static_cast<std::size_t>(n)] == '9') digits[static_cast<std::size_t>(n--)] = '0';
     if (n < 0) {

@@ -72,8 +72,8 @@ RoundedDigits RoundSignificant(float value, int count) {
     cut = shift >= 0 ? MulPowerOfFiveShifted(m, k, shift)
                      : MulPowerOfFiveShifted(m, k, 0) << -shift;
   } else {
-    // Only values of 10^(wanted) or more get here; they are whole numbers.
-    const Wide whole = static_cast<Wide>(m) << e;
+    // |v| is 10^wanted or more: floor(|v| / 10^-k) = floor(floor(|v|) / 10^-k).
+    const Wide whole = e >= 0 ? static_cast<Wide>(m) << e : static_cast<Wide>(m >> -e);
     cut = static_cast<std::uint64_t>(whole / kPowersOfTen[static_cast<std::size_t>(-k)]);
   }
 

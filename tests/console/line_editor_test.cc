@@ -112,7 +112,7 @@ const KeyCase kKeyCases[] = {
     {"function keys ignored", Keys("a", kKeyF1, kKeyF1 + 5, kKeyF12, "b"), "ab", 2},
 };
 
-TEST_F(LineEditorTest, ActsOnEveryKeyOfTheTable) {
+TEST(LineEditorKeysTest, ActsOnEveryKeyOfTheTable) {
   for (const KeyCase& c : kKeyCases) {
     FakeSession local{{.stdoutRedirected = false, .stdinRedirected = false}};
     TimedKeyboard keys{local.screen};

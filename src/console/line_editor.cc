@@ -194,7 +194,8 @@ bool LineEditor::Act(int key) {
       break;
   }
   if (key >= kKeyF1 && key <= kKeyF12) return false;
-  // The remaining editing keys all switch insert mode off first.
+  // The moving and deleting keys switch insert mode off first; any other
+  // key is refused and changes nothing.
   switch (key) {
     case kKeyLeft:
     case kCtrlBracket:

@@ -10,28 +10,16 @@
 #include "console/report_failure.h"
 #include "console/screen_setup.h"
 #include "platform/fd_sink.h"
+#include "platform/host_file_system.h"
 #include "platform/key_wait_frame.h"
 #include "platform/signals.h"
 #include "platform/stream_keyboard.h"
+#include "platform/system_clock.h"
 #include "platform/terminal_keyboard.h"
 #include "platform/terminal_renderer.h"
 #include "platform/terminal_session.h"
 #include "run/run_program.h"
 #include "textout/console_channel.h"
-
-namespace {
-
-// ---- Placeholders: the system clock and the host file system arrive with
-// ---- the results file; they replace these two classes.
-class SystemClock : public tfion::Clock {
- public:
-  tfion::LocalTime Now() override { return {}; }
-};
-
-class HostFiles : public tfion::FileSystem {};
-// ---- End of placeholders.
-
-}  // namespace
 
 int main() {
   using namespace tfion;
@@ -70,7 +58,7 @@ int main() {
 
   ConsoleChannel console(screen, redirected);
   SystemClock clock;
-  HostFiles files;
+  HostFileSystem files;
   Session session{screen, keyboard, redirected, !stdinTerminal, clock, files, console, nullptr};
   try {
     RunProgram(session);

@@ -87,9 +87,9 @@ expect_terminal_restored() {
     fail "terminal settings changed: $(cat "$WORK/stty.before") -> $(cat "$WORK/stty.after")"
 }
 
-# The line editor echoes each key as it is typed; the editing scripts need
-# it. Types 1 at the question on screen and reports whether it shows before
-# Enter; Backspace takes it away again.
+# The line editor echoes each key as it is typed. Types 1 at the question
+# on screen and reports whether it shows before Enter; Backspace takes it
+# away again.
 editor_echoes() {
   local before
   before=$(screen_text)
@@ -104,11 +104,8 @@ editor_echoes() {
   return 1
 }
 
-skip_without_editor() {
-  if ! editor_echoes; then
-    echo "SKIP: the line editor does not echo typed keys yet"
-    exit 0
-  fi
+expect_echo() {
+  editor_echoes || fail "a typed key is not echoed at once"
 }
 
 # Checks every cell of the given rows (1-based, inclusive) for a light grey
@@ -203,7 +200,7 @@ edit_answer() {
   shift
   start 80 25
   wait_for "Carga nuclear  Z=?"
-  skip_without_editor
+  expect_echo
   local step
   for step in "$@"; do
     case "$step" in

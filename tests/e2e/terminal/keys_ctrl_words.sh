@@ -1,5 +1,4 @@
 # Ctrl+Left and Ctrl+Right move by words.
-# Needs the line editor: skips while typed keys are not echoed.
 source "$(dirname "$0")/common.bash"
 edit_answer 10\ 88\ 5 text:10\ 99\ 7 C-Left C-Left text:88 C-Right text:5
 echo "PASS: keys_ctrl_words"

@@ -1,5 +1,4 @@
 # Esc clears the answer, Backspace deletes before the cursor, Tab fills to the next multiple of 8.
-# Needs the line editor: skips while typed keys are not echoed.
 source "$(dirname "$0")/common.bash"
 edit_answer 12\ \ \ \ \ \ 4 text:99 pause Escape pause text:123 BSpace Tab text:4
 echo "PASS: keys_editing"

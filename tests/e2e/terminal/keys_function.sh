@@ -1,5 +1,4 @@
 # Function keys carry no text: F1 and F12 change nothing.
-# Needs the line editor: skips while typed keys are not echoed.
 source "$(dirname "$0")/common.bash"
 edit_answer 10 text:1 F1 F12 text:0
 echo "PASS: keys_function"

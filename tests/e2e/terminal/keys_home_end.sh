@@ -1,5 +1,4 @@
 # Home and End move to the start and the end of the answer.
-# Needs the line editor: skips while typed keys are not echoed.
 source "$(dirname "$0")/common.bash"
 edit_answer 1345 text:234 Home text:1 End text:5
 echo "PASS: keys_home_end"

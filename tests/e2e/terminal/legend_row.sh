@@ -1,12 +1,11 @@
 # Ctrl+T shows the function-key legend on row 25 in the dialogue colours;
 # scrolling the dialogue leaves it there; Ctrl+T again hides it.
-# Needs the line editor: skips while typed keys are not echoed.
 source "$(dirname "$0")/common.bash"
 
 legend="1       2       3       4       5       6       7       8       9       10"
 start 80 25
 wait_for "Carga nuclear  Z=?"
-skip_without_editor
+expect_echo
 keys C-t
 wait_for "$legend"
 expect_row 25 "$legend"

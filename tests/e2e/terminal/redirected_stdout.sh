@@ -10,17 +10,12 @@ until grep -q "Carga nuclear" "$WORK/out.txt" 2>/dev/null; do
 done
 # The screen is set up on the terminal: light grey, nothing written yet.
 expect_colours 1 25
-echoes=yes
-editor_echoes || echoes=no
+expect_echo
 type_text 10; keys Enter
 until grep -q "N<Z" "$WORK/out.txt"; do
   tries=$((tries + 1)); [ $tries -lt 200 ] || fail "no second question in the file"; sleep 0.1
 done
-if [ $echoes = yes ]; then
-  screen_text | grep -qF "10" || fail "the answer is not echoed on the screen"
-else
-  echo "NOTE: the line editor does not echo yet; the echo on the screen is not checked"
-fi
+screen_text | grep -qF "10" || fail "the answer is not echoed on the screen"
 type_text 9; keys Enter
 sleep 0.3; keys Enter
 sleep 0.3; type_text 12.5; keys Enter

@@ -16,4 +16,17 @@ for signal in TERM HUP; do
   T kill-server
   rm -f "$WORK"/rc "$WORK"/pid "$WORK"/stty.*
 done
-echo "PASS: SIGTERM and SIGHUP"
+# The interrupt signal is Ctrl+Break: "*Break*" right after the prompt, then
+# the end (after any key once the end waits for one).
+start 80 25
+wait_for "Carga nuclear  Z=?"
+wait_for_file "$WORK/pid"
+kill -INT "$(cat "$WORK/pid")"
+wait_for "Carga nuclear  Z=? *Break*"
+tries=0
+until [ -s "$WORK/rc" ]; do
+  screen_text | grep -q "Hit any key" && keys x
+  tries=$((tries + 1)); [ $tries -lt 100 ] || fail "no end after the interrupt"; sleep 0.1
+done
+expect_terminal_restored
+echo "PASS: SIGTERM, SIGHUP and SIGINT"

@@ -12,9 +12,17 @@ namespace tfion {
 // Set by the interrupt handler; nothing else happens in the handler.
 extern volatile std::sig_atomic_t gConsoleEventPending;
 
+#ifdef TFION_COUNT_POLLS
+// Polls made so far, in a build for measuring the cost of the polls only.
+inline long gPollCount = 0;
+#endif
+
 // Acts on flagged console events; the normal path is one flag test.
 void PollConsoleEventsSlow(Session& session);
 inline void PollConsoleEvents(Session& session) {
+#ifdef TFION_COUNT_POLLS
+  ++gPollCount;
+#endif
   if (gConsoleEventPending != 0) PollConsoleEventsSlow(session);
 }
 

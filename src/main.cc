@@ -4,20 +4,11 @@
 #include <unistd.h>
 
 #include "platform/fd_sink.h"
+#include "platform/host_file_system.h"
 #include "platform/stream_keyboard.h"
+#include "platform/system_clock.h"
 #include "run/run_program.h"
 #include "textout/console_channel.h"
-
-namespace {
-
-class SystemClock : public tfion::Clock {
- public:
-  tfion::LocalTime Now() override { return {}; }
-};
-
-class HostFiles : public tfion::FileSystem {};
-
-}  // namespace
 
 int main() {
   const bool stdinRedirected = isatty(STDIN_FILENO) == 0;
@@ -27,8 +18,8 @@ int main() {
   tfion::FdSink out(STDOUT_FILENO);
   tfion::ByteSink* redirected = stdoutRedirected ? &out : nullptr;
   tfion::ConsoleChannel console(screen, redirected);
-  SystemClock clock;
-  HostFiles files;
+  tfion::SystemClock clock;
+  tfion::HostFileSystem files;
   tfion::Session session{screen, keyboard, redirected, stdinRedirected, clock, files, console,
                          nullptr};
   tfion::RunProgram(session);

@@ -1,4 +1,6 @@
-// The results file: the question, the file name and the whole table.
+// The results file: the question whether the whole table is wanted, the
+// file name, and the file itself (title line with date and time, the run's
+// constants, the column header and one row per grid point).
 #pragma once
 
 #include "run/run_state.h"
@@ -6,8 +8,11 @@
 
 namespace tfion {
 
+// Asks the two questions and, on "s" or "S", writes the table to the
+// results channel. Every step carries line label 400.
 void WriteResultsFile(RunState& run, Session& session);
-// Writes out and closes the results file, if one is open.
+// Writes out and closes the results channel, if one is open; a refusal
+// ends the run at the label in progress, with the channel already closed.
 void CloseAllFiles(Session& session);
 
 }  // namespace tfion

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "analysis/results_channel.h"
 #include "platform/byte_sink.h"
 #include "platform/clock.h"
 #include "platform/file_system.h"
@@ -22,7 +23,7 @@ struct Session {
   Clock& clock;
   FileSystem& files;
   OutputChannel& console;
-  std::unique_ptr<OutputChannel> results;  // channel 1 once the results file is open
+  std::unique_ptr<ResultsChannel> results;  // channel 1 once the results file is open
   int label = 0;  // line label of the step in progress; 0 before the banner
   bool stopNoted = false;  // Ctrl+Break seen during a computation; acts at the next key wait
 };

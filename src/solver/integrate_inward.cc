@@ -63,6 +63,7 @@ void SolvePoint(RunState& run, Session& session, RootMemo& lastC1, RootMemo& las
                             run.c3));
 
     BeginStep(session, label::kEqualityTest);
+    if (stats != nullptr && repetition > stats->maxRepetitions) stats->maxRepetitions = repetition;
     if (run.fGuess == run.FI.Read(i - 1)) return;
 
     BeginStep(session, label::kNextGuess);

@@ -14,6 +14,7 @@ struct IntegrationStats {
   long repetitions = 0;  // passes through the c3 step, over all points
   long powers = 0;       // power operator evaluations in the sweep
   long guardHits = 0;    // points that reached the repetition bound
+  long maxRepetitions = 0;  // the most repetitions any one point needed
 };
 
 // A point whose iteration has not settled after this many repetitions keeps

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 namespace tfion {
 
@@ -24,6 +25,11 @@ class OutputChannel {
   virtual int Width() const = 0;
   // Writes one character, advancing the column.
   virtual void PutChar(std::uint8_t ch) = 0;
+  // Writes the characters in order, exactly as PutChar on each would; a
+  // channel may hand them on in one piece.
+  virtual void PutText(std::string_view text) {
+    for (char ch : text) PutChar(static_cast<std::uint8_t>(ch));
+  }
   // Writes the channel's line end; the column becomes 0.
   virtual void LineEnd() = 0;
 };

@@ -1,6 +1,7 @@
 // Print line assembly: every line the program writes, on the console and in
 // the results file, is built from text and number items, each followed by a
-// separator.
+// separator (joined, next zone, line end). The console breaks a line before
+// an item that does not fit; the results file never breaks its lines.
 #pragma once
 
 #include <string_view>
@@ -8,6 +9,9 @@
 #include "textout/output_channel.h"
 
 namespace tfion {
+
+// The width of a print zone; zones begin at columns 0, 14, 28, ...
+inline constexpr int kZoneWidth = 14;
 
 // Writes one text item and applies its separator, with the console's width
 // test before the item.
@@ -18,5 +22,8 @@ void PrintNumber(OutputChannel& channel, float value, ItemSeparator separator);
 void EndOutputLine(OutputChannel& channel);
 // Writes characters at the column with no width test (prompts and echoes).
 void PrintRaw(OutputChannel& channel, std::string_view text);
+// What follows an item: nothing, the blanks to the next zone (or, on the
+// console, a line end when the zones have run out), or a line end.
+void ApplySeparator(OutputChannel& channel, ItemSeparator separator);
 
 }  // namespace tfion

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <optional>
 #include <vector>
@@ -92,6 +93,24 @@ TEST(Power, CubeRootOfEightIsNotQuiteTwo) {
 TEST(Power, PositiveBasesMeetTheExactPowersClosely) {
   EXPECT_NEAR(static_cast<double>(Power(9, 1.5L)), 27.0, 1e-15);
   EXPECT_NEAR(static_cast<double>(Power(10, 3)), 1000.0, 1e-13);
+}
+
+TEST(Power, StoredResultsAgreeWithExtendedPrecisionPowersAllButRarely) {
+  // For the exponents the program uses, the single stored from the power
+  // matches the single nearest the exact power except in rare last-bit cases.
+  std::uint32_t seed = 12345;
+  int differing = 0;
+  int total = 0;
+  for (const Ext exponent : {static_cast<Ext>(kOneThird), 0.5L, 1.5L, 2.0L, 3.0L}) {
+    for (int n = 0; n < 20000; ++n) {
+      seed = seed * 1664525u + 1013904223u;
+      const Ext base = std::ldexp(1 + static_cast<Ext>(seed >> 8) / 0x1p24L, static_cast<int>(seed % 40) - 20);
+      const float stored = StoreReal32(Power(base, exponent));
+      if (stored != static_cast<float>(powl(base, exponent))) ++differing;
+      ++total;
+    }
+  }
+  EXPECT_LE(differing, total / 10000);
 }
 
 TEST(Power, OverflowsOrVanishesBeyondTheExponentRange) {

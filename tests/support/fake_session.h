@@ -1,5 +1,6 @@
 // A session on fakes: a screen model, scripted keys, an in-memory standard
-// output and a fixed clock, for tests of any stage of the run.
+// output, an in-memory file system and a fixed clock, for tests of any
+// stage of the run.
 #pragma once
 
 #include <string>
@@ -11,6 +12,7 @@
 #include "platform/keyboard.h"
 #include "platform/screen.h"
 #include "run/session.h"
+#include "support/fake_file_system.h"
 #include "textout/console_channel.h"
 
 namespace tfion::testing {
@@ -34,7 +36,7 @@ class FakeSession {
   ScriptedKeyboard keyboard;
   StringSink out;  // standard output, when redirected
   FixedClock clock{LocalTime{2003, 3, 5, 14, 7, 33, 0}};
-  FileSystem files;
+  FakeFileSystem files;
   ConsoleChannel console;
   Session session;
 };

@@ -1,0 +1,48 @@
+// One pass of the inward integration at the default and the largest grid,
+// with the repetitions and power evaluations it needs per grid point.
+#include <benchmark/benchmark.h>
+
+#include "platform/byte_sink.h"
+#include "platform/clock.h"
+#include "platform/file_system.h"
+#include "platform/keyboard.h"
+#include "platform/screen.h"
+#include "run/run_program.h"
+#include "solver/integrate_inward.h"
+#include "textout/console_channel.h"
+
+namespace tfion {
+namespace {
+
+void BM_IntegrateInward(benchmark::State& state, float Z, float N, float x0) {
+  Screen screen;
+  ScriptedKeyboard keyboard;
+  StringSink out;
+  FixedClock clock{LocalTime{}};
+  FileSystem files;
+  ConsoleChannel console(screen, &out);
+  Session session{screen, keyboard, &out, true, clock, files, console, nullptr};
+  RunState run;
+  run.Z = Z;
+  run.N = N;
+  run.NP = static_cast<float>(state.range(0));
+  run.x0 = x0;
+  AllocateGrid(run);
+  IntegrationStats stats;
+  for (auto _ : state) {
+    IntegrateInward(run, session, &stats);
+    out.text.clear();
+  }
+  const double points = static_cast<double>(stats.points);
+  state.counters["repetitions/point"] = static_cast<double>(stats.repetitions) / points;
+  state.counters["powers/point"] = static_cast<double>(stats.powers) / points;
+  state.counters["max repetitions"] = static_cast<double>(stats.maxRepetitions);
+  state.counters["guard hits"] = static_cast<double>(stats.guardHits);
+}
+
+BENCHMARK_CAPTURE(BM_IntegrateInward, neon_like_ion, 10.0f, 9.0f, 12.5f)->Arg(500)->Arg(16383);
+BENCHMARK_CAPTURE(BM_IntegrateInward, heavy_ion, 80.0f, 40.0f, 3.0f)->Arg(500)->Arg(16383);
+BENCHMARK_CAPTURE(BM_IntegrateInward, nearly_neutral, 20.0f, 19.99f, 40.0f)->Arg(500)->Arg(16383);
+
+}  // namespace
+}  // namespace tfion

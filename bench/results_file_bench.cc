@@ -1,0 +1,143 @@
+// Writing the largest results table (NP = 16383) to a file: the whole
+// results-file stage, the formatted rows alone through the results channel,
+// and the same values through the C library's fprintf("%11.4E") as the
+// baseline. Each reports the time per row.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "analysis/disk_channel.h"
+#include "analysis/results_file.h"
+#include "platform/host_file_system.h"
+#include "platform/keyboard.h"
+#include "platform/screen.h"
+#include "run/run_program.h"
+#include "run/session.h"
+#include "solver/number_model.h"
+#include "textout/console_channel.h"
+#include "textout/formatted_field.h"
+
+namespace tfion {
+namespace {
+
+constexpr int kRows = 16383;
+
+// A run with the largest grid and a plausible screening function.
+RunState LargestRun() {
+  RunState run;
+  run.Z = 10;
+  run.N = 9;
+  run.pi = kPi;
+  run.k = StoreReal32(Div(kLengthConstant, Power(run.Z, kOneThird)));
+  run.NP = kRows;
+  run.x0 = 12.5f;
+  run.Ef = -0.1946764f;
+  AllocateGrid(run);
+  run.h = StoreReal32(Div(run.x0, run.NP));
+  for (int i = 0; i <= kRows; ++i) {
+    run.x.Write(i, Mul(i, run.h));
+    run.FI.Write(i, Div(kRows - i, Mul(kRows, Add(1, Mul(i, 0.001L)))));
+  }
+  return run;
+}
+
+// A scratch directory, removed when the benchmark ends.
+struct ScratchDir {
+  ScratchDir() {
+    char pattern[] = "/tmp/tbXXXXXX";  // 8 characters: an 8.3 name
+    if (mkdtemp(pattern) != nullptr) path = pattern;
+  }
+  ~ScratchDir() { std::filesystem::remove_all(path); }
+  std::string path = "/tmp";
+};
+
+const std::string& BenchDir() {
+  static const ScratchDir dir;
+  return dir.path;
+}
+
+void SetPerRow(benchmark::State& state) {
+  state.counters["per_row"] = benchmark::Counter(
+      static_cast<double>(state.iterations()) * kRows,
+      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+void BM_WriteResultsFile(benchmark::State& state) {
+  RunState run = LargestRun();
+  Screen screen;
+  StringSink out;
+  ConsoleChannel console(screen, &out);
+  FixedClock clock(LocalTime{2003, 3, 5, 14, 7, 33, 0});
+  HostFileSystem files;
+  const std::string answers = "s\r\n" + BenchDir() + "/TABLE.TXT\r\n";
+  for (auto _ : state) {
+    ScriptedKeyboard keyboard;
+    for (char ch : answers) keyboard.Push(static_cast<unsigned char>(ch));
+    Session session{screen, keyboard, &out, true, clock, files, console, nullptr};
+    WriteResultsFile(run, session);
+    CloseAllFiles(session);
+    out.text.clear();
+  }
+  SetPerRow(state);
+}
+BENCHMARK(BM_WriteResultsFile)->Unit(benchmark::kMillisecond);
+
+// The values of every row, computed once.
+std::vector<std::array<float, 6>> RowValues() {
+  RunState run = LargestRun();
+  const float rhoFactor = StoreReal32(Div(run.Z, Mul(Mul(Power(run.k, 3.0f), run.pi), 4.0f)));
+  std::vector<std::array<float, 6>> rows;
+  for (int i = 1; i <= kRows; ++i) {
+    const float x = StoreReal32(Mul(i, run.h));
+    const float fi = run.FI.Read(i);
+    const float r = StoreReal32(Mul(run.k, x));
+    const float rho = StoreReal32(Mul(Power(Div(fi, run.x.Read(i)), 1.5f), rhoFactor));
+    const float V = StoreReal32(Add(Div(Mul(-static_cast<Ext>(run.Z), fi), r), run.Ef));
+    rows.push_back({static_cast<float>(i), x, fi, r, rho, V});
+  }
+  return rows;
+}
+
+void BM_FormattedRowsThroughTheResultsChannel(benchmark::State& state) {
+  const auto rows = RowValues();
+  HostFileSystem files;
+  const std::string path = BenchDir() + "/ROWS.TXT";
+  for (auto _ : state) {
+    int handle = -1;
+    files.Create(path, handle);
+    DiskChannel channel(files, handle);
+    for (const auto& row : rows) {
+      PrintFormatted(channel, "#####", std::span(row).first(1), ItemSeparator::Join);
+      PrintFormatted(channel, " ###.##^^^^", std::span(row).subspan(1), ItemSeparator::EndLine);
+    }
+    channel.Close();
+  }
+  SetPerRow(state);
+}
+BENCHMARK(BM_FormattedRowsThroughTheResultsChannel)->Unit(benchmark::kMillisecond);
+
+void BM_SameValuesThroughFprintf(benchmark::State& state) {
+  const auto rows = RowValues();
+  const std::string path = BenchDir() + "/PRINTF.TXT";
+  for (auto _ : state) {
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    for (const auto& row : rows) {
+      std::fprintf(file, "%5.0f", static_cast<double>(row[0]));
+      for (std::size_t n = 1; n < row.size(); ++n) {
+        std::fprintf(file, "%11.4E", static_cast<double>(row[n]));
+      }
+      std::fputs("\r\n", file);
+    }
+    std::fclose(file);
+  }
+  SetPerRow(state);
+}
+BENCHMARK(BM_SameValuesThroughFprintf)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace tfion

@@ -1,0 +1,53 @@
+// The results channel on a file the host opened (a disk file, or a device
+// reached by its path): bytes gathered in a 512-byte buffer, or one byte on
+// a character device; the old contents cut at the first write-out; the
+// column kept as an 8-bit count of printable bytes since the last CR.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+#include "analysis/results_channel.h"
+#include "platform/file_system.h"
+
+namespace tfion {
+
+class DiskChannel : public ResultsChannel {
+ public:
+  static constexpr std::size_t kBufferSize = 512;
+
+  // Takes over an open handle; the file's old contents stay until the first
+  // write-out.
+  DiskChannel(FileSystem& files, int handle);
+  // A channel that was not closed (only on a way out that skipped the end
+  // of the program) writes out what it can and releases the handle.
+  ~DiskChannel() override;
+  DiskChannel(const DiskChannel&) = delete;
+  DiskChannel& operator=(const DiskChannel&) = delete;
+
+  int Column() const override { return column_; }
+  int Width() const override { return 0; }
+  void PutChar(std::uint8_t ch) override;
+  void LineEnd() override;
+  void Close() override;
+  bool IsOpen() const { return open_; }
+
+ private:
+  // Writes the buffer out, cutting the file first the first time.
+  void WriteOut();
+  // Closes the handle and ends the run with the error for the refusal.
+  [[noreturn]] void Fail(int runError);
+
+  FileSystem& files_;
+  int handle_;
+  bool open_ = true;
+  bool pendingTruncation_ = true;
+  bool device_;
+  std::size_t capacity_;
+  std::size_t fill_ = 0;
+  std::uint8_t column_ = 0;
+  std::array<char, kBufferSize> buffer_{};
+};
+
+}  // namespace tfion

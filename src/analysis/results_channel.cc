@@ -1,0 +1,120 @@
+// Opening channel 1 and the date and time texts of the title line.
+#include "analysis/results_channel.h"
+
+#include <cstdio>
+
+#include "analysis/disk_channel.h"
+#include "analysis/file_name.h"
+#include "console/failure_code.h"
+#include "platform/error_map.h"
+#include "run/session.h"
+
+namespace tfion {
+namespace {
+
+// SCRN:: the screen, written as console output is (its width, its zones,
+// its line end), through the console channel.
+class ScreenDeviceChannel : public ResultsChannel {
+ public:
+  explicit ScreenDeviceChannel(OutputChannel& console) : console_(console) {}
+  int Column() const override { return console_.Column(); }
+  int Width() const override { return console_.Width(); }
+  void PutChar(std::uint8_t ch) override { console_.PutChar(ch); }
+  void LineEnd() override { console_.LineEnd(); }
+  void Close() override {}
+
+ private:
+  OutputChannel& console_;
+};
+
+// CONS:: standard output with no line width and CR LF line ends, keeping
+// its own column; when standard output is the screen the bytes go to the
+// screen at the cursor.
+class StandardOutputChannel : public ResultsChannel {
+ public:
+  StandardOutputChannel(ByteSink* redirected, Screen& screen)
+      : redirected_(redirected), screen_(screen) {}
+  int Column() const override { return column_; }
+  int Width() const override { return 0; }
+  void PutChar(std::uint8_t ch) override {
+    if (redirected_ != nullptr) {
+      const char byte = static_cast<char>(ch);
+      redirected_->Write(std::string_view(&byte, 1));
+    } else {
+      screen_.Put(ch);
+    }
+    if (ch >= 0x20) ++column_;
+  }
+  void LineEnd() override {
+    if (redirected_ != nullptr) {
+      redirected_->Write("\r\n");
+    } else {
+      screen_.LineEnd();
+    }
+    column_ = 0;
+  }
+  void Close() override {}
+
+ private:
+  ByteSink* redirected_;
+  Screen& screen_;
+  std::uint8_t column_ = 0;
+};
+
+}  // namespace
+
+void OpenResultsChannel(Session& session, std::string_view fileName) {
+  const PreparedName name = PrepareFileName(fileName, session.files);
+  if (name.target == NameTarget::kScreen) {
+    session.results = std::make_unique<ScreenDeviceChannel>(session.console);
+    return;
+  }
+  if (name.target == NameTarget::kStandardOutput) {
+    session.results = std::make_unique<StandardOutputChannel>(session.redirectedOut, session.screen);
+    return;
+  }
+  const HostPath host = FindOnHost(name, session.files);
+  int handle = -1;
+  const int error = host.exists ? session.files.OpenExisting(host.path, handle)
+                                : session.files.Create(host.path, handle);
+  if (error != 0) throw RunFailure{MapHostError(error, FileStep::kOpen)};
+  session.results = std::make_unique<DiskChannel>(session.files, handle);
+}
+
+namespace {
+
+std::string TwoDigits(int value) {
+  char text[4];
+  std::snprintf(text, sizeof text, "%02d", value % 100);
+  return text;
+}
+
+}  // namespace
+
+std::string DateText(Clock& clock) {
+  const LocalTime now = clock.Now();
+  // "19" or "20" and the last two digits cover 1980 to 2099; a host clock
+  // outside them shows its own century.
+  return TwoDigits(now.month) + "-" + TwoDigits(now.day) + "-" + TwoDigits(now.year / 100 % 100) +
+         TwoDigits(now.year);
+}
+
+std::string TimeText(Clock& clock) {
+  const LocalTime now = clock.Now();
+  int hour = now.hour;
+  int minute = now.minute;
+  int second = now.second;
+  const bool lastHalfSecond = hour == 23 && minute == 59 && second == 59;
+  if (now.hundredths >= 50 && !lastHalfSecond) {
+    if (++second == 60) {
+      second = 0;
+      if (++minute == 60) {
+        minute = 0;
+        ++hour;
+      }
+    }
+  }
+  return TwoDigits(hour) + ":" + TwoDigits(minute) + ":" + TwoDigits(second);
+}
+
+}  // namespace tfion

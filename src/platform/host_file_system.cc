@@ -1,0 +1,98 @@
+// POSIX calls behind the file system interface. Interrupted calls are
+// repeated; every other refusal is handed back as the host's errno.
+#include "platform/host_file_system.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <memory>
+
+namespace tfion {
+
+int HostFileSystem::CurrentDirectory(std::string& path) {
+  std::unique_ptr<char, void (*)(void*)> cwd(getcwd(nullptr, 0), free);
+  if (cwd == nullptr) return errno;
+  path = cwd.get();
+  return 0;
+}
+
+bool HostFileSystem::Exists(const std::string& path) {
+  struct stat info;
+  return stat(path.c_str(), &info) == 0;
+}
+
+int HostFileSystem::ListDirectory(const std::string& path, std::vector<std::string>& names) {
+  DIR* dir = opendir(path.c_str());
+  if (dir == nullptr) return errno;
+  names.clear();
+  while (const dirent* entry = readdir(dir)) {
+    const std::string name = entry->d_name;
+    if (name != "." && name != "..") names.push_back(name);
+  }
+  closedir(dir);
+  return 0;
+}
+
+namespace {
+
+int OpenForWriting(const std::string& path, int flags, int& handle) {
+  for (;;) {
+    const int fd = open(path.c_str(), O_WRONLY | O_CLOEXEC | flags, 0666);
+    if (fd >= 0) {
+      handle = fd;
+      return 0;
+    }
+    if (errno != EINTR) return errno;
+  }
+}
+
+}  // namespace
+
+int HostFileSystem::OpenExisting(const std::string& path, int& handle) {
+  return OpenForWriting(path, 0, handle);
+}
+
+int HostFileSystem::Create(const std::string& path, int& handle) {
+  return OpenForWriting(path, O_CREAT, handle);
+}
+
+int HostFileSystem::Write(int handle, std::string_view bytes, std::size_t& written) {
+  written = 0;
+  while (written < bytes.size()) {
+    const ssize_t wrote = write(handle, bytes.data() + written, bytes.size() - written);
+    if (wrote < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    if (wrote == 0) return 0;  // nothing stored and no reason: the medium is full
+    written += static_cast<std::size_t>(wrote);
+  }
+  return 0;
+}
+
+int HostFileSystem::Truncate(int handle) {
+  for (;;) {
+    if (ftruncate(handle, 0) == 0) return 0;
+    // A device or pipe (/dev/null, a terminal) cannot be cut; there is
+    // nothing in it to keep.
+    struct stat info;
+    if (errno == EINVAL && fstat(handle, &info) == 0 && !S_ISREG(info.st_mode)) return 0;
+    if (errno != EINTR) return errno;
+  }
+}
+
+int HostFileSystem::Close(int handle) {
+  // A close that is interrupted has still released the descriptor on Linux,
+  // so it is not repeated.
+  if (close(handle) == 0 || errno == EINTR) return 0;
+  return errno;
+}
+
+bool HostFileSystem::IsCharacterDevice(int handle) {
+  struct stat info;
+  return fstat(handle, &info) == 0 && S_ISCHR(info.st_mode);
+}
+
+}  // namespace tfion

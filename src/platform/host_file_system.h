@@ -1,0 +1,22 @@
+// The real file system: POSIX calls on the host, with the host's errno
+// values passed back unchanged.
+#pragma once
+
+#include "platform/file_system.h"
+
+namespace tfion {
+
+class HostFileSystem : public FileSystem {
+ public:
+  int CurrentDirectory(std::string& path) override;
+  bool Exists(const std::string& path) override;
+  int ListDirectory(const std::string& path, std::vector<std::string>& names) override;
+  int OpenExisting(const std::string& path, int& handle) override;
+  int Create(const std::string& path, int& handle) override;
+  int Write(int handle, std::string_view bytes, std::size_t& written) override;
+  int Truncate(int handle) override;
+  int Close(int handle) override;
+  bool IsCharacterDevice(int handle) override;
+};
+
+}  // namespace tfion

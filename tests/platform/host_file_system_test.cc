@@ -1,0 +1,93 @@
+// The real file system on a temporary directory and on the host's devices.
+#include "platform/host_file_system.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+
+#include "support/run_binary.h"
+
+namespace tfion {
+namespace {
+
+using testing::MakeTempDir;
+using testing::ReadFileBytes;
+
+class HostFileSystemTest : public ::testing::Test {
+ protected:
+  void SetUp() override { dir = MakeTempDir(); }
+  void TearDown() override { std::filesystem::remove_all(dir); }
+  std::string dir;
+  HostFileSystem files;
+};
+
+TEST_F(HostFileSystemTest, OpensAnExistingFileWithoutCuttingItUntilTruncated) {
+  const std::string path = dir + "/OLD.TXT";
+  std::ofstream(path, std::ios::binary) << "old contents";
+  int handle = -1;
+  ASSERT_EQ(files.OpenExisting(path, handle), 0);
+  EXPECT_EQ(ReadFileBytes(path), "old contents");
+  EXPECT_EQ(files.Truncate(handle), 0);
+  std::size_t written = 0;
+  EXPECT_EQ(files.Write(handle, "new", written), 0);
+  EXPECT_EQ(written, 3u);
+  EXPECT_EQ(files.Close(handle), 0);
+  EXPECT_EQ(ReadFileBytes(path), "new");
+}
+
+TEST_F(HostFileSystemTest, CreatesAFileAndListsItInItsDirectory) {
+  int handle = -1;
+  ASSERT_EQ(files.Create(dir + "/RES.TXT", handle), 0);
+  EXPECT_FALSE(files.IsCharacterDevice(handle));
+  EXPECT_EQ(files.Close(handle), 0);
+  EXPECT_TRUE(files.Exists(dir + "/RES.TXT"));
+  EXPECT_FALSE(files.Exists(dir + "/res.txt"));
+  std::vector<std::string> names;
+  ASSERT_EQ(files.ListDirectory(dir, names), 0);
+  EXPECT_EQ(names, std::vector<std::string>{"RES.TXT"});
+}
+
+TEST_F(HostFileSystemTest, ReportsTheHostReasonsForARefusal) {
+  int handle = -1;
+  EXPECT_EQ(files.Create(dir + "/MISSING/RES.TXT", handle), ENOENT);
+  EXPECT_EQ(files.OpenExisting(dir, handle), EISDIR);
+  std::vector<std::string> names;
+  EXPECT_EQ(files.ListDirectory(dir + "/MISSING", names), ENOENT);
+}
+
+TEST_F(HostFileSystemTest, RefusesAReadOnlyFileToAnOrdinaryUser) {
+  if (geteuid() == 0) GTEST_SKIP() << "permission bits do not stop the superuser";
+  const std::string path = dir + "/RO.TXT";
+  std::ofstream(path) << "x";
+  chmod(path.c_str(), 0444);
+  int handle = -1;
+  EXPECT_EQ(files.OpenExisting(path, handle), EACCES);
+}
+
+TEST_F(HostFileSystemTest, TellsCharacterDevicesAndFullDevicesApart) {
+  int handle = -1;
+  ASSERT_EQ(files.OpenExisting("/dev/null", handle), 0);
+  EXPECT_TRUE(files.IsCharacterDevice(handle));
+  EXPECT_EQ(files.Truncate(handle), 0);  // nothing to cut on a device
+  files.Close(handle);
+
+  ASSERT_EQ(files.OpenExisting("/dev/full", handle), 0);
+  std::size_t written = 99;
+  EXPECT_EQ(files.Write(handle, "x", written), ENOSPC);
+  EXPECT_EQ(written, 0u);
+  files.Close(handle);
+}
+
+TEST_F(HostFileSystemTest, GivesTheWorkingDirectoryAsTheHostHasIt) {
+  std::string cwd;
+  ASSERT_EQ(files.CurrentDirectory(cwd), 0);
+  EXPECT_EQ(cwd, std::filesystem::current_path().string());
+}
+
+}  // namespace
+}  // namespace tfion

@@ -1,0 +1,149 @@
+// The run driver: the order of the questions, the derived constants, the
+// grid allocation and the failures that end the run at their labels.
+#include "run/run_program.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "console/failure_code.h"
+#include "support/fake_session.h"
+
+namespace tfion {
+namespace {
+
+struct Outcome {
+  std::optional<int> code;  // nothing: the steps ran to their end
+  int label = 0;
+};
+
+// Runs the steps on the answers (each ends in CR LF) until the end, a
+// failure, or the end of the answers (error 62).
+Outcome RunAnswers(RunState& run, testing::FakeSession& fake, const std::vector<std::string>& answers) {
+  for (const std::string& answer : answers) fake.Type(answer + "\r\n");
+  try {
+    RunSteps(run, fake.session);
+  } catch (const RunFailure& failure) {
+    return Outcome{failure.code, fake.session.label};
+  }
+  return Outcome{std::nullopt, fake.session.label};
+}
+
+struct FailureCase {
+  std::vector<std::string> answers;
+  int code;
+  int label;
+};
+
+TEST(RunSteps, EachFailureEndsTheRunAtItsLabel) {
+  const std::vector<FailureCase> cases = {
+      {{"0", "-1"}, kDivisionByZero, 30},
+      {{"-1", "-2"}, kIllegalFunctionCall, 30},
+      {{"10", "9", "16384"}, kSubscriptOutOfRange, 110},
+      {{"10", "9", "-3"}, kSubscriptOutOfRange, 110},
+      {{"10", "9", "40000"}, kOverflow, 110},
+      {{"10", "9", "", "0"}, kDivisionByZero, 150},
+      {{"10", "9", "", "-5"}, kIllegalFunctionCall, 180},
+      {{"10", "9", "2", "-5"}, kIllegalFunctionCall, 270},
+      {{"10", "9", "10.6", "12.5"}, kOverflow, 190},
+      {{"10", "9", "11.5", "12.5"}, kOverflow, 190},
+      {{"10", "9"}, kInputPastEndOfFile, 100},
+  };
+  for (const FailureCase& c : cases) {
+    SCOPED_TRACE(c.answers.back());
+    testing::FakeSession fake;
+    RunState run;
+    const Outcome outcome = RunAnswers(run, fake, c.answers);
+    EXPECT_EQ(outcome.code, c.code);
+    EXPECT_EQ(outcome.label, c.label);
+  }
+}
+
+TEST(RunSteps, AsksOnlyForNAgainUntilItIsBelowZ) {
+  testing::FakeSession fake;
+  RunState run;
+  RunAnswers(run, fake, {"10", "10", "11", "9.5", "3"});
+  EXPECT_EQ(run.Z, 10.0f);
+  EXPECT_EQ(run.N, 9.5f);
+  EXPECT_EQ(run.NP, 3.0f);
+  const std::string& out = fake.out.text;
+  EXPECT_EQ(out.find("Carga nuclear  Z=? "), out.rfind("Carga nuclear  Z=? "));
+  std::size_t asked = 0;
+  for (std::size_t at = out.find("N=? "); at != std::string::npos; at = out.find("N=? ", at + 1)) {
+    ++asked;
+  }
+  EXPECT_EQ(asked, 3u);
+}
+
+TEST(RunSteps, StartsWithTheBannerAndOneEmptyLine) {
+  testing::FakeSession fake;
+  RunState run;
+  RunAnswers(run, fake, {});
+  EXPECT_EQ(fake.out.text.rfind(
+                "Solucion del modelo Thomas Fermi para iones\r\n"
+                "Velmoran    Mar-2003 v 2.1\r\n"
+                "\r\n"
+                "Carga nuclear  Z=? ",
+                0),
+            0u);
+}
+
+TEST(RunSteps, DerivesTheConstantsAndTheDefaultGrid) {
+  testing::FakeSession fake;
+  RunState run;
+  const Outcome outcome = RunAnswers(run, fake, {"8", "1", ""});
+  EXPECT_EQ(outcome.label, 120);  // the answers end at the radius question
+  EXPECT_EQ(run.k, 0.44266998767852783f);
+  EXPECT_EQ(run.pi, 3.1415920257568359375f);
+  EXPECT_EQ(run.NP, 500.0f);
+  EXPECT_EQ(run.x.Elements().size(), 501u);
+  EXPECT_EQ(run.FI.Elements().size(), 501u);
+  EXPECT_EQ(run.x0, 0.0f);
+}
+
+TEST(RunSteps, KeepsAFractionalGridSizeAsTyped) {
+  testing::FakeSession fake;
+  RunState run;
+  RunAnswers(run, fake, {"10", "9", "2.5"});
+  EXPECT_EQ(run.NP, 2.5f);
+  EXPECT_EQ(run.x.Elements().size(), 3u);  // 2.5 rounds to 2
+}
+
+TEST(RunSteps, TheLargestGridRunsAPass) {
+  testing::FakeSession fake;
+  RunState run;
+  const Outcome outcome = RunAnswers(run, fake, {"10", "9", "16383", "12.5"});
+  EXPECT_EQ(outcome.code, kInputPastEndOfFile);  // at the next radius question
+  EXPECT_EQ(outcome.label, 290);
+  EXPECT_NE(fake.out.text.find("f(0)="), std::string::npos);
+}
+
+TEST(RunSteps, GridsOfOneOrNoIntervalStayInsideTheArrays) {
+  // NP rounding to 0 or 1 addresses elements beyond the arrays; reads there
+  // give 0 and writes are dropped. With one interval the boundary value lands
+  // on FI[0] and the origin step overwrites it with 0; with x[1] missing or
+  // never written the origin step divides 0 by 0.
+  struct Case {
+    const char* np;
+    int code;
+    int label;
+  };
+  // The answers end at the next radius question after a completed pass.
+  for (const Case& c : {Case{"1", kInputPastEndOfFile, 290}, Case{"1.4", kInputPastEndOfFile, 290},
+                        Case{"0.4", kOverflow, 270}, Case{"0.6", kOverflow, 270}}) {
+    SCOPED_TRACE(c.np);
+    testing::FakeSession fake;
+    RunState run;
+    const Outcome outcome = RunAnswers(run, fake, {"10", "9", c.np, "12.5"});
+    EXPECT_EQ(outcome.code, c.code);
+    EXPECT_EQ(outcome.label, c.label);
+    if (c.code == kInputPastEndOfFile) {
+      EXPECT_NE(fake.out.text.find("f(0)= 0 \r\n"), std::string::npos);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tfion

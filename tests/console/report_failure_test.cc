@@ -4,12 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <string>
 #include <vector>
 
+#include "analysis/results_file.h"
 #include "platform/key.h"
 #include "run/line_labels.h"
+#include "run/run_program.h"
+#include "solver/integrate_inward.h"
 #include "support/fake_session.h"
 #include "textout/print_line.h"
 
@@ -167,6 +171,35 @@ TEST(EndProgramTest, WaitsForNoKeyWhenStandardInputOrOutputIsRedirected) {
     EXPECT_EQ(fake.out.text, "");
     EXPECT_EQ(fake.screen.RowText(0), std::string(80, ' '));
   }
+}
+
+TEST(EndProgramTest, AFullDiskAtTheFinalWriteOutIsReportedAndTheEndRunsAgainAsAfterAFailure) {
+  TerminalEnd end;
+  RunState run;
+  run.Z = 10;
+  run.N = 9;
+  run.pi = kPi;
+  run.k = 0.4109384f;
+  run.NP = 2;  // a table short enough to stay in the channel's buffer
+  run.x0 = 10;
+  AllocateGrid(run);
+  IntegrateInward(run, end.fake.session);
+  end.fake.Type("s\r\nres.txt\r\n");
+  WriteResultsFile(run, end.fake.session);
+  end.session.results = std::move(end.fake.session.results);
+  end.fake.files.diskSpace = 0;
+  end.fake.screen.MoveCursor(10, 0);
+
+  EndProgram(end.session, false);
+  EXPECT_EQ(end.fake.screen.RowText(11).rfind(
+                "Disk full in line 600 of module KORVAN   at address 2103:6000", 0),
+            0u);
+  // The report's own line end, then the notice's.
+  EXPECT_EQ(end.fake.screen.RowText(12), std::string(80, ' '));
+  EXPECT_EQ(end.fake.screen.RowText(13).rfind("Hit any key to return to system", 0), 0u);
+  EXPECT_EQ(std::count(end.log.begin(), end.log.end(), "wait"), 1);
+  EXPECT_EQ(end.session.results, nullptr);
+  EXPECT_EQ(end.fake.files.OpenHandles(), 0u);
 }
 
 TEST(ReportStartupFailureTest, WritesALineEndAndTheTextAlone) {

@@ -7,6 +7,8 @@
 
 namespace tfion {
 
+// Prints x0 and r0, asks for m, sums the density over the inner grid points
+// into chargeSum and finds mIndex; all at line label 290.
 void CheckElectronCount(RunState& run, Session& session);
 
 }  // namespace tfion

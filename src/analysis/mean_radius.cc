@@ -1,8 +1,29 @@
-// The mean radius (to be built).
+// The mean radius <r> of the electron cloud: the rectangle rule over every
+// grid point, both ends included, scaled by h, Z and k and divided by N.
 #include "analysis/mean_radius.h"
+
+#include "console/console_events.h"
+#include "run/line_labels.h"
+#include "textout/print_line.h"
 
 namespace tfion {
 
-void PrintMeanRadius(RunState& /*run*/, Session& /*session*/) {}
+void PrintMeanRadius(RunState& run, Session& session) {
+  BeginStep(session, label::kMeanRadius);
+  run.rMean = 0;
+  PollConsoleEvents(session);
+  for (CountedLoop loop = BeginLoop(run.i, 0, run.NP); LoopContinues(loop, run.i);
+       LoopStep(loop, run.i)) {
+    PollConsoleEvents(session);
+    run.rMean =
+        StoreReal32(Add(Power(Mul(run.FI.Read(run.i), run.x.Read(run.i)), 1.5L), run.rMean));
+  }
+  // N = 0 fails here, before the results-file question.
+  PollConsoleEvents(session);
+  run.rMean = StoreReal32(Div(Mul(Mul(Mul(run.rMean, run.h), run.Z), run.k), run.N));
+  PollConsoleEvents(session);
+  PrintText(session.console, "radio medio del atomo <r>=", ItemSeparator::Join);
+  PrintNumber(session.console, run.rMean, ItemSeparator::EndLine);
+}
 
 }  // namespace tfion

@@ -6,6 +6,8 @@
 
 namespace tfion {
 
+// Sums (FI * x)^1.5 over the grid into rMean, scales it to <r> and prints
+// it; at line label 300.
 void PrintMeanRadius(RunState& run, Session& session);
 
 }  // namespace tfion

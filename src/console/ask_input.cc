@@ -1,34 +1,70 @@
-// Prompted input (foundation version): the prompt, an answer read key by key
-// until Enter, and a plain number.
+// Prompted input: the prompt at the cursor, the answer line from the line
+// editor, the line end, the conversion, and "Redo from start" with the same
+// question again after a bad answer, as often as needed.
 #include "console/ask_input.h"
 
-#include <cstdlib>
+#include <string_view>
 
-#include "console/failure_code.h"
-#include "solver/number_model.h"
+#include "console/answer_scan.h"
+#include "console/line_editor.h"
 #include "textout/print_line.h"
 
 namespace tfion {
+namespace {
 
-Answer AskInput(Session& session, const InputRequest& request) {
-  PrintRaw(session.console, request.prompt);
-  if (request.questionMark) PrintRaw(session.console, "? ");
-  std::string line;
-  for (;;) {
-    const int key = session.keyboard.WaitKey();
-    if (key == kKeyEndOfInput) throw RunFailure{kInputPastEndOfFile};
-    if (key == 13) break;
-    if (key >= 32 && key <= 255) line.push_back(static_cast<char>(key));
+// Ends the answer's line. On the screen the line end counts from the row
+// where Enter was pressed. A redirected standard output receives the whole
+// answer now, and the screen (where it was echoed) a line end of its own.
+void EndAnswerLine(Session& session, std::string_view line) {
+  if (session.redirectedOut == nullptr) {
+    EndOutputLine(session.console);
+    return;
   }
   PrintRaw(session.console, line);
   EndOutputLine(session.console);
-  Answer answer;
-  if (request.kind == AnswerKind::TextAnswer) {
-    answer.text = line;
-  } else {
-    answer.number = StoreReal32(std::strtold(line.c_str(), nullptr));
+  if (!session.stdinRedirected) session.screen.LineEnd();
+}
+
+bool OnlyBlanksFrom(std::string_view line, std::size_t at) {
+  for (; at < line.size(); ++at) {
+    if (!IsAnswerBlank(line[at])) return false;
   }
-  return answer;
+  return true;
+}
+
+}  // namespace
+
+Answer AskInput(Session& session, const InputRequest& request) {
+  OutputChannel& console = session.console;
+  for (;;) {
+    PrintRaw(console, request.prompt);
+    if (request.questionMark) PrintRaw(console, "? ");
+    const std::string line = ReadAnswerLine(session);
+    EndAnswerLine(session, line);
+
+    Answer answer;
+    std::size_t end = 0;
+    std::string_view failure;
+    if (request.kind == AnswerKind::Real32Answer) {
+      const NumberScan scan = ScanNumber(line);
+      answer.number = scan.value;
+      end = scan.end;
+      failure = scan.failure;
+    } else {
+      TextScan scan = ScanText(line);
+      answer.text = std::move(scan.text);
+      end = scan.end;
+    }
+    if (failure.empty() && OnlyBlanksFrom(line, end)) return answer;
+
+    if (!failure.empty()) {
+      EndOutputLine(console);
+      PrintRaw(console, failure);
+    }
+    EndOutputLine(console);
+    PrintRaw(console, "Redo from start");
+    EndOutputLine(console);
+  }
 }
 
 }  // namespace tfion

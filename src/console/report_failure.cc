@@ -84,12 +84,10 @@ void ReportFailure(Session& session, const RunFailure& failure) {
   // formatted write that failed was abandoned as the failure unwound it.
   EndPlainLine(session);
   std::string line(FailureText(failure.code));
-  line += " in ";
-  if (session.label == 0) {
-    line += "No line number in ";
-  } else {
-    line += "line " + std::to_string(session.label) + " of ";
-  }
+  // Before the first labelled step the words "No line number in " stand
+  // where the label and " of " would.
+  line += " in line ";
+  line += session.label == 0 ? "No line number in " : std::to_string(session.label) + " of ";
   line += "module KORVAN   at address ";
   line += FailingPoint(session.label, failure);
   WritePlain(session, line);

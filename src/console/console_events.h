@@ -12,10 +12,32 @@ namespace tfion {
 // Set by the interrupt handler; nothing else happens in the handler.
 extern volatile std::sig_atomic_t gConsoleEventPending;
 
-// Acts on flagged console events; the normal path is one flag test.
-void PollConsoleEventsSlow(Session& session);
-inline void PollConsoleEvents(Session& session) {
-  if (gConsoleEventPending != 0) PollConsoleEventsSlow(session);
+#ifdef TFION_COUNT_POLLS
+// Polls made so far.
+inline long gPollCount = 0;
+#endif
+
+// Acts on flagged console events. Only the stop can arrive: it is noted, and
+// the line editor ends the run with "*Break*" at the next key wait when it
+// finds stopNoted set. The flag is cleared first, so an interrupt arriving
+// meanwhile is seen at the next poll rather than lost. Kept inline: an
+// out-of-line call here would make the compiler reload the run's fields
+// after every poll of the integration.
+inline void PollConsoleEventsSlow(Session& session) {
+  gConsoleEventPending = 0;
+  session.stopNoted = true;
+}
+
+// Runs before every step; the normal path is one flag test.
+// TFION_COUNT_POLLS and TFION_POLLS_OFF serve only the poll benchmark's
+// builds: they count the polls, or leave them out to time a pass without.
+inline void PollConsoleEvents([[maybe_unused]] Session& session) {
+#ifdef TFION_COUNT_POLLS
+  ++gPollCount;
+#endif
+#ifndef TFION_POLLS_OFF
+  if (gConsoleEventPending != 0) [[unlikely]] PollConsoleEventsSlow(session);
+#endif
 }
 
 // Marks the start of a labelled step: its label is what a failure reports.

@@ -108,7 +108,13 @@ void RunProgram(Session& session) {
   } catch (const StopRequest&) {
     ReportStop(session);
     failed = true;
+  } catch (const std::bad_alloc&) {
+    // Memory running out anywhere else is the same run-time error as for the
+    // arrays, at the step in progress.
+    ReportFailure(session, RunFailure{kOutOfMemory});
+    failed = true;
   }
+  // A failure within the end sequence is reported and handled there.
   EndProgram(session, failed);
 }
 

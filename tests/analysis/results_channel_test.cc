@@ -11,21 +11,14 @@
 #include "analysis/results_file.h"
 #include "console/failure_code.h"
 #include "support/fake_session.h"
+#include "support/failure_of.h"
 
 namespace tfion {
 namespace {
 
 using testing::FakeSession;
 
-template <typename F>
-std::optional<int> FailureOf(F&& f) {
-  try {
-    f();
-  } catch (const RunFailure& failure) {
-    return failure.code;
-  }
-  return std::nullopt;
-}
+using testing::FailureOf;
 
 void PutBytes(OutputChannel& channel, std::size_t count, char ch = 'a') {
   for (std::size_t n = 0; n < count; ++n) channel.PutChar(static_cast<std::uint8_t>(ch));

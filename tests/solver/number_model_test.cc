@@ -11,20 +11,12 @@
 #include <vector>
 
 #include "console/failure_code.h"
+#include "support/failure_of.h"
 
 namespace tfion {
 namespace {
 
-// The failure number an expression ends with, or nothing when it succeeds.
-template <typename F>
-std::optional<int> FailureOf(F&& f) {
-  try {
-    f();
-  } catch (const RunFailure& failure) {
-    return failure.code;
-  }
-  return std::nullopt;
-}
+using testing::FailureOf;
 
 TEST(StoreReal32, RoundsToNearestSingleAndFailsBeyondTheRange) {
   EXPECT_EQ(StoreReal32(0.1L), 0.1f);
@@ -71,7 +63,7 @@ TEST(Power, FollowsTheTableOfBasesAndExponents) {
       {1, 12345, 1},
   };
   for (const PowerCase& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.base << " ^ " << c.exponent);
+    SCOPED_TRACE(::testing::Message() << c.base << " ^ " << c.exponent);
     if (c.result) {
       EXPECT_EQ(Power(c.base, c.exponent), *c.result);
     } else {

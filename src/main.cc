@@ -63,9 +63,9 @@ int main() {
   try {
     RunProgram(session);
   } catch (const TerminationRequest&) {
+    // SIGTERM or SIGHUP: the normal end sequence, files written out.
     EndProgram(session, false);
   }
-  RestoreScreen(session);
   out.Flush();
   return 0;
 }

@@ -1,8 +1,7 @@
 // The failure report, the stop and the end sequence. Everything here is
 // written as plain standard output: the redirected bytes when standard output
 // is not the screen, else plain text on the screen that scrolls the whole
-// screen, the legend row included, as the writes at the end of a run always
-// did.
+// screen, the legend row included.
 #include "console/report_failure.h"
 
 #include <chrono>
@@ -10,6 +9,7 @@
 #include <thread>
 
 #include "analysis/results_file.h"
+#include "console/screen_setup.h"
 #include "run/line_labels.h"
 
 namespace tfion {
@@ -55,16 +55,6 @@ void AwaitKeyBeforeExit(Session& session) {
   // the key is not echoed.
   session.keyboard.WaitKey();
   EndPlainLine(session);
-}
-
-// The end state of the screen model; the terminal itself is restored by the
-// owner of the terminal session.
-void RestoreScreenForEnd(Session& session) {
-  Screen& screen = session.screen;
-  screen.FillRow(screen.LegendRow(), "");
-  screen.SetCursorVisible(true);
-  screen.SetCursorShape(CursorShape::kStartup);
-  screen.Refresh();
 }
 
 }  // namespace
@@ -113,7 +103,7 @@ void EndProgram(Session& session, bool failed) {
   if (failed && !session.stdinRedirected && session.redirectedOut == nullptr) {
     AwaitKeyBeforeExit(session);
   }
-  RestoreScreenForEnd(session);
+  RestoreScreen(session);
 }
 
 void ReportStartupFailure(ByteSink& standardOutput, std::string_view text) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "console/console_events.h"
 #include "console/failure_code.h"
 #include "support/fake_session.h"
 
@@ -143,6 +144,39 @@ TEST(RunSteps, GridsOfOneOrNoIntervalStayInsideTheArrays) {
       EXPECT_NE(fake.out.text.find("f(0)= 0 \r\n"), std::string::npos);
     }
   }
+}
+
+// Raises the interrupt flag once a given number of keys has been taken, as
+// a Ctrl+Break arriving just after that key.
+class InterruptingKeyboard : public ScriptedKeyboard {
+ public:
+  explicit InterruptingKeyboard(std::size_t after) : after_(after) {}
+  int WaitKey() override {
+    const int key = ScriptedKeyboard::WaitKey();
+    if (++taken_ == after_) gConsoleEventPending = 1;
+    return key;
+  }
+
+ private:
+  std::size_t after_;
+  std::size_t taken_ = 0;
+};
+
+TEST(RunProgram, AnInterruptDuringAPassStopsRightAfterTheNextPrompt) {
+  testing::FakeSession fake;
+  const std::string answers = "10\r\n9\r\n16383\r\n12.5\r";
+  InterruptingKeyboard keyboard(answers.size());  // the Enter of the radius
+  for (char ch : answers + "\n20\r\n") keyboard.Push(static_cast<unsigned char>(ch));
+  Session session{fake.screen, keyboard, &fake.out, true, fake.clock, fake.files, fake.console, nullptr};
+  RunProgram(session);
+  const std::string& out = fake.out.text;
+  // The pass runs to its end and the stop waits for the next key wait; the
+  // answer 20 typed ahead is never read.
+  const std::string tail = "\r\n\r\nCalculo con otro radio maximo (-1=no) x0=? *Break*";
+  ASSERT_GE(out.size(), tail.size());
+  EXPECT_EQ(out.substr(out.size() - tail.size()), tail);
+  EXPECT_NE(out.find("Radio maximo xo ? 12.5\r\nf(0)= "), std::string::npos);
+  EXPECT_EQ(gConsoleEventPending, 0);
 }
 
 }  // namespace

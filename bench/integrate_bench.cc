@@ -19,7 +19,7 @@ void BM_IntegrateInward(benchmark::State& state, float Z, float N, float x0) {
   ScriptedKeyboard keyboard;
   StringSink out;
   FixedClock clock{LocalTime{}};
-  FileSystem files;
+  NullFileSystem files;
   ConsoleChannel console(screen, &out);
   Session session{screen, keyboard, &out, true, clock, files, console, nullptr};
   RunState run;

@@ -31,7 +31,7 @@ struct BenchSession {
   ScriptedKeyboard keyboard;
   StringSink out;
   FixedClock clock{LocalTime{}};
-  FileSystem files;
+  NullFileSystem files;
   ConsoleChannel console{screen, &out};
   Session session{screen, keyboard, &out, true, clock, files, console, nullptr};
 };

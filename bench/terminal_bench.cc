@@ -44,7 +44,7 @@ std::size_t DialogueCharacters() {
   StringSink out;
   ConsoleChannel console(screen, &out);
   FixedClock clock(LocalTime{});
-  FileSystem files;
+  NullFileSystem files;
   Session session{screen, keys, &out, true, clock, files, console, nullptr};
   RunProgram(session);
   std::size_t count = 0;
@@ -65,7 +65,7 @@ void BM_TerminalBytesPerDialogueCharacter(benchmark::State& state) {
     KeyWaitFrame keys(typed, -1, [&] { screen.Refresh(); });
     ConsoleChannel console(screen, nullptr);
     FixedClock clock(LocalTime{});
-    FileSystem files;
+    NullFileSystem files;
     Session session{screen, keys, nullptr, false, clock, files, console, nullptr};
     RunProgram(session);
     RestoreScreen(session);

@@ -68,7 +68,7 @@ void FuzzQuestions(std::uint8_t setup, std::string_view keys) {
   ByteSink* redirected = stdoutRedirected ? &out : nullptr;
   ConsoleChannel console(screen, redirected);
   FixedClock clock{LocalTime{}};
-  FileSystem files;
+  NullFileSystem files;
   Session session{screen, keyboard, redirected, stdinRedirected, clock, files, console, nullptr};
   const InputRequest& request = (setup & 0x40) != 0 ? question::kFileName : question::kZ;
   try {

@@ -19,39 +19,40 @@ class FileSystem {
   virtual ~FileSystem() = default;
 
   // The process's working directory, as an absolute host path.
-  virtual int CurrentDirectory(std::string& path);
+  virtual int CurrentDirectory(std::string& path) = 0;
   // True when something exists under exactly this host path.
-  virtual bool Exists(const std::string& path);
+  virtual bool Exists(const std::string& path) = 0;
   // The entry names of a directory ("." and ".." left out).
-  virtual int ListDirectory(const std::string& path, std::vector<std::string>& names);
+  virtual int ListDirectory(const std::string& path, std::vector<std::string>& names) = 0;
   // Opens an existing file for writing, keeping its contents.
-  virtual int OpenExisting(const std::string& path, int& handle);
+  virtual int OpenExisting(const std::string& path, int& handle) = 0;
   // Creates a file with ordinary permissions and opens it for writing.
-  virtual int Create(const std::string& path, int& handle);
+  virtual int Create(const std::string& path, int& handle) = 0;
   // Writes the bytes; written tells how many were stored, also on failure.
   // A return of 0 with written below the size means the medium is full.
-  virtual int Write(int handle, std::string_view bytes, std::size_t& written);
+  virtual int Write(int handle, std::string_view bytes, std::size_t& written) = 0;
   // Cuts the file to zero length.
-  virtual int Truncate(int handle);
-  virtual int Close(int handle);
-  virtual bool IsCharacterDevice(int handle);
+  virtual int Truncate(int handle) = 0;
+  virtual int Close(int handle) = 0;
+  virtual bool IsCharacterDevice(int handle) = 0;
 };
 
-// The base class is a file system with nothing on it: every operation is
-// refused. HostFileSystem (the real one) and the tests' fake override all.
-inline int FileSystem::CurrentDirectory(std::string&) { return ENOSYS; }
-inline bool FileSystem::Exists(const std::string&) { return false; }
-inline int FileSystem::ListDirectory(const std::string&, std::vector<std::string>&) {
-  return ENOSYS;
-}
-inline int FileSystem::OpenExisting(const std::string&, int&) { return ENOSYS; }
-inline int FileSystem::Create(const std::string&, int&) { return ENOSYS; }
-inline int FileSystem::Write(int, std::string_view, std::size_t& written) {
-  written = 0;
-  return ENOSYS;
-}
-inline int FileSystem::Truncate(int) { return ENOSYS; }
-inline int FileSystem::Close(int) { return 0; }
-inline bool FileSystem::IsCharacterDevice(int) { return false; }
+// A file system with nothing on it: every operation is refused. For runs
+// that never open the results file (benchmarks, fuzzing).
+class NullFileSystem : public FileSystem {
+ public:
+  int CurrentDirectory(std::string&) override { return ENOSYS; }
+  bool Exists(const std::string&) override { return false; }
+  int ListDirectory(const std::string&, std::vector<std::string>&) override { return ENOSYS; }
+  int OpenExisting(const std::string&, int&) override { return ENOSYS; }
+  int Create(const std::string&, int&) override { return ENOSYS; }
+  int Write(int, std::string_view, std::size_t& written) override {
+    written = 0;
+    return ENOSYS;
+  }
+  int Truncate(int) override { return ENOSYS; }
+  int Close(int) override { return 0; }
+  bool IsCharacterDevice(int) override { return false; }
+};
 
 }  // namespace tfion

@@ -131,7 +131,13 @@ PreparedName PrepareFileName(std::string_view typed, FileSystem& files) {
   const std::string folded = FoldUpper(path);
   if (std::any_of(folded.begin(), folded.end(), IsRefused)) Fail(kBadFileName);
   const std::vector<std::string> pieces = SplitTyped(folded);
-  if (pieces.back().find_first_of("*?") != std::string::npos) Fail(kBadFileName);
+  // The last component is the last one typed, also before a closing
+  // separator: "A*\" is refused like "A*".
+  const auto last = std::find_if(pieces.rbegin(), pieces.rend(),
+                                 [](const std::string& piece) { return !piece.empty(); });
+  if (last != pieces.rend() && last->find_first_of("*?") != std::string::npos) {
+    Fail(kBadFileName);
+  }
 
   for (const std::string& piece : pieces) {
     if (piece.empty() || piece == ".") continue;
@@ -155,6 +161,9 @@ PreparedName PrepareFileName(std::string_view typed, FileSystem& files) {
 
   // A drive that does not exist, named with a path from its root.
   if (otherDrive) Fail(kDeviceUnavailable);
+  // A name that ends in a separator names a directory, which cannot be
+  // opened as a file ("SUB\" is not the file SUB).
+  if (pieces.back().empty()) Fail(kPathFileAccessError);
   return prepared;
 }
 

@@ -110,6 +110,9 @@ TEST_F(FileNameTest, RefusesControlBytesAccentsPunctuationAndWildcards) {
       {"a|b", kBadFileName, ""},
       {"res*.txt", kBadFileName, ""},
       {"data\\r?s", kBadFileName, ""},
+      // The last component stays the last one typed before a closing separator.
+      {"a*\\", kBadFileName, ""},
+      {"a?/", kBadFileName, ""},
       // A wildcard in a directory passes the name rules; nothing matches it.
       {"d*\\res", 0, "/work/D*/RES"},
       {"a-b_c!d#", 0, "/work/A-B_C!D#"},
@@ -139,6 +142,18 @@ TEST_F(FileNameTest, ResolvesPointComponentsAndRefusesClimbingAboveTheRoot) {
       {"...", kBadFileName, ""},
       {"..x\\new", kBadFileName, ""},
       {".x", kBadFileName, ""},
+  });
+}
+
+TEST_F(FileNameTest, RefusesANameThatEndsOnADirectory) {
+  Check({
+      {"data\\", kPathFileAccessError, ""},
+      {"new/", kPathFileAccessError, ""},
+      {"\\", kPathFileAccessError, ""},
+      {"C:", kPathFileAccessError, ""},
+      {"D:\\", kDeviceUnavailable, ""},
+      // Repeated separators inside a name are one.
+      {"data//old.txt", 0, "/work/Data/old.txt"},
   });
 }
 

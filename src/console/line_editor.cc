@@ -278,10 +278,12 @@ std::string ReadAnswerLine(Session& session) {
       if (editor.Act(key)) return editor.Text();
       continue;
     }
-    // Characters typed while further keys wait are inserted as one group;
-    // the first other key is acted on after the group.
+    // Characters typed on the keyboard while further keys wait are inserted
+    // as one group; the first other key is acted on after the group. A
+    // redirected standard input always has its next byte waiting, and its
+    // characters are taken one at a time.
     std::string group(1, static_cast<char>(key));
-    while (group.size() < kTypeAheadGroup && editor.KeyWaiting()) {
+    while (!session.stdinRedirected && group.size() < kTypeAheadGroup && editor.KeyWaiting()) {
       const int next = editor.TakeWaitingKey();
       if (!IsCharacterKey(next)) {
         pending = next;

@@ -229,6 +229,19 @@ TEST_F(LineEditorTest, RefusesThe256thCharacterWithABeep) {
   EXPECT_EQ(fake.screen.Beeps(), 3);  // the 256th character, Right at the end, the insert
 }
 
+TEST(LineEditorRedirectedTest, TakesARedirectedInputOneCharacterAtATime) {
+  // Every byte of a pipe is waiting, yet no group forms: the 256th character
+  // alone is refused, and a text of 250 blanks and 11 digits keeps the
+  // first 5 digits.
+  for (const auto& [typed, kept] :
+       {std::pair{Digits(256), Digits(255)}, std::pair{Blanks(250) + "12345678901", Blanks(250) + "12345"}}) {
+    FakeSession fake;
+    fake.Type(typed + "\r\n");
+    EXPECT_EQ(ReadAnswerLine(fake.session), kept);
+    EXPECT_EQ(fake.screen.Beeps(), static_cast<int>(typed.size() - kept.size()));
+  }
+}
+
 TEST_F(LineEditorTest, RefusesATabThatWouldPassTheLimit) {
   Press(Keys(Digits(250).c_str(), 9, 13));
   EXPECT_EQ(Read().size(), 250u);

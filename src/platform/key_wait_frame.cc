@@ -8,6 +8,11 @@ namespace tfion {
 
 int KeyWaitFrame::WaitKey() {
   if (terminated_) return kKeyEndOfInput;
+  // An ending signal counts before keys that were read ahead with earlier ones.
+  if (gTerminationRequested != 0) {
+    terminated_ = true;
+    throw TerminationRequest{};
+  }
   if (beforeWait_ && !inner_.KeyWaiting()) beforeWait_();
   int key = kKeyTerminate;
   if (streamFd_ >= 0) {

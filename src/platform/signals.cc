@@ -15,7 +15,23 @@ volatile std::sig_atomic_t gTerminationRequested = 0;
 
 namespace {
 
-constexpr int kCrashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+constexpr int kCrashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGSYS, SIGTRAP};
+// Every other signal whose default action would end the program ends it
+// through the normal end instead, so that no signal leaves the terminal in
+// raw mode or loses written results.
+constexpr int kTerminationSignals[] = {SIGTERM, SIGHUP,    SIGQUIT, SIGUSR1,
+                                       SIGUSR2, SIGALRM,   SIGVTALRM, SIGPROF,
+                                       SIGXCPU, SIGSTKFLT, SIGPOLL};
+
+// The signals that end a key wait at once.
+sigset_t WaitEndingSignals() {
+  sigset_t set;
+  sigemptyset(&set);
+  sigaddset(&set, SIGINT);
+  for (int sig : kTerminationSignals) sigaddset(&set, sig);
+  for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig) sigaddset(&set, sig);
+  return set;
+}
 
 void OnInterrupt(int) { gConsoleEventPending = 1; }
 
@@ -53,18 +69,17 @@ bool FlagsPending(InputWait& result) {
 
 void InstallSignalHandlers() {
   Install(SIGINT, OnInterrupt);
-  Install(SIGTERM, OnTermination);
-  Install(SIGHUP, OnTermination);
+  for (int sig : kTerminationSignals) Install(sig, OnTermination);
+  for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig) Install(sig, OnTermination);
   for (int sig : kCrashSignals) Install(sig, OnCrash);
   signal(SIGPIPE, SIG_IGN);
+  // A results file past the size limit then fails its write, which the
+  // channel reports as a full disk.
+  signal(SIGXFSZ, SIG_IGN);
 }
 
 InputWait WaitForInput(int fd, int timeoutMs) {
-  sigset_t held;
-  sigemptyset(&held);
-  sigaddset(&held, SIGINT);
-  sigaddset(&held, SIGTERM);
-  sigaddset(&held, SIGHUP);
+  const sigset_t held = WaitEndingSignals();
   sigset_t before;
   sigprocmask(SIG_BLOCK, &held, &before);
   InputWait result = InputWait::kTimeout;

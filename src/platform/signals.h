@@ -8,20 +8,22 @@
 
 namespace tfion {
 
-// Set by SIGTERM and SIGHUP; never cleared. The next key wait ends the run.
+// Set by SIGTERM, SIGHUP and every other signal that would end the program
+// (SIGQUIT, SIGUSR1, SIGALRM, the real-time signals, ...); never cleared. The
+// next key wait ends the run through the normal end.
 extern volatile std::sig_atomic_t gTerminationRequested;
 
-// SIGINT sets gConsoleEventPending; SIGTERM and SIGHUP set
-// gTerminationRequested; SIGSEGV, SIGBUS, SIGFPE, SIGILL and SIGABRT restore
-// the terminal settings and re-raise; SIGPIPE is ignored, since writes to the
-// console cannot fail.
+// SIGINT sets gConsoleEventPending; SIGTERM, SIGHUP and the other ending
+// signals set gTerminationRequested; SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT,
+// SIGSYS and SIGTRAP restore the terminal settings and re-raise; SIGPIPE and
+// SIGXFSZ are ignored, so that the write that met them reports the failure.
 void InstallSignalHandlers();
 
 enum class InputWait {
   kReady,      // input (or its end) can be read without blocking
   kTimeout,    // nothing arrived in time
   kBreak,      // the interrupt signal is pending (gConsoleEventPending)
-  kTerminate,  // SIGTERM or SIGHUP arrived
+  kTerminate,  // an ending signal (SIGTERM, SIGHUP, ...) arrived
 };
 
 // Waits until fd is readable, at most timeoutMs (-1: no limit). A signal

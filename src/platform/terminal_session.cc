@@ -103,9 +103,10 @@ void RestoreTerminalSettings() {
 }
 
 void RestoreTerminalAfterCrash() {
-  // The reset goes out first, while the bytes still pass unchanged.
+  // The reset goes out first, while the bytes still pass unchanged; the
+  // cursor is saved around the scroll-region reset, which would home it.
   if (gScreenFd >= 0) {
-    static const char kReset[] = "\x1b[r\x1b[0m\x1b[?25h\x1b[0 q\r\n";
+    static const char kReset[] = "\x1b" "7\x1b[r\x1b" "8\x1b[0m\x1b[?25h\x1b[0 q\r\n";
     WriteAll(gScreenFd, kReset, sizeof kReset - 1);
   }
   if (gSavedValid != 0) {

@@ -113,6 +113,30 @@ TEST_F(PipeKeyboard, TerminationOrAHangUpEndsTheWait) {
   EXPECT_EQ(keyboard.WaitKey(), kKeyTerminate) << "the writing end is gone";
 }
 
+TEST_F(PipeKeyboard, EveryOtherEndingSignalEndsTheWaitLikeTermination) {
+  TerminalKeyboard keyboard(fds[0]);
+  const pthread_t waiting = pthread_self();
+  for (int sig : {SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGXCPU, SIGRTMIN, SIGRTMAX}) {
+    SCOPED_TRACE(sig);
+    std::thread sender([waiting, sig] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      pthread_kill(waiting, sig);
+    });
+    EXPECT_EQ(keyboard.WaitKey(), kKeyTerminate);
+    sender.join();
+    gTerminationRequested = 0;
+  }
+}
+
+TEST(KeyWaitFrameTest, AnEndingSignalCountsBeforeKeysAlreadyReadAhead) {
+  ScriptedKeyboard keys({'a', 'b'});
+  KeyWaitFrame frame(keys, -1, nullptr);
+  gTerminationRequested = 1;
+  EXPECT_THROW(frame.WaitKey(), TerminationRequest);
+  gTerminationRequested = 0;
+  EXPECT_EQ(frame.WaitKey(), kKeyEndOfInput);
+}
+
 TEST(KeyWaitFrameTest, TheScreenIsBroughtUpToDateOnlyWhenTheWaitWouldBlock) {
   ScriptedKeyboard keys({'a', 'b'});
   int refreshes = 0;

@@ -1,9 +1,10 @@
-# SIGTERM, and in a second run SIGHUP, while a question waits: the program
-# ends through its normal end, with exit code 0, the cursor shown and the
-# terminal settings as they were.
+# SIGTERM, SIGHUP and the other ending signals (QUIT, USR1, ALRM), each in a
+# run of its own, while a question waits: the program ends through its
+# normal end, with exit code 0, the cursor shown and the terminal settings
+# as they were.
 source "$(dirname "$0")/common.bash"
 
-for signal in TERM HUP; do
+for signal in TERM HUP QUIT USR1 ALRM; do
   start 80 25
   wait_for "Carga nuclear  Z=?"
   type_text 10; keys Enter
@@ -29,4 +30,4 @@ until [ -s "$WORK/rc" ]; do
   tries=$((tries + 1)); [ $tries -lt 100 ] || fail "no end after the interrupt"; sleep 0.1
 done
 expect_terminal_restored
-echo "PASS: SIGTERM, SIGHUP and SIGINT"
+echo "PASS: the ending signals and SIGINT"

@@ -173,8 +173,9 @@ answer_to_the_end() {
   done
 }
 
-# Answers the first four questions: Z = 10, N = 9, the default NP, x0 = 12.5.
-first_questions() {
+# answer_first_questions [X0]: Z = 10, N = 9, the default NP and the radius
+# (12.5 unless given).
+answer_first_questions() {
   wait_for "Carga nuclear  Z=?"
   type_text 10; keys Enter
   wait_for "no. electrones (N<Z) N=?"
@@ -182,7 +183,12 @@ first_questions() {
   wait_for "mero de puntos [500]?"
   keys Enter
   wait_for "Radio maximo xo ?"
-  type_text 12.5; keys Enter
+  type_text "${1:-12.5}"; keys Enter
+}
+
+# The first four questions answered and the first pass shown.
+first_questions() {
+  answer_first_questions
   wait_for "f(0)="
 }
 

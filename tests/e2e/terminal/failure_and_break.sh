@@ -5,14 +5,7 @@
 source "$(dirname "$0")/common.bash"
 
 start 80 25
-wait_for "Carga nuclear  Z=?"
-type_text 10; keys Enter
-wait_for "no. electrones (N<Z) N=?"
-type_text 9; keys Enter
-wait_for "mero de puntos [500]?"
-keys Enter
-wait_for "Radio maximo xo ?"
-type_text 0; keys Enter
+answer_first_questions 0
 wait_for "Hit any key to return to system"
 expect_row 7 "Radio maximo xo ? 0"
 expect_row 8 ""

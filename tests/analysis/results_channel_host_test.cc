@@ -17,6 +17,7 @@
 #include "platform/host_file_system.h"
 #include "support/fake_session.h"
 #include "support/run_binary.h"
+#include "support/ordinary_user.h"
 
 namespace tfion {
 namespace {
@@ -94,17 +95,19 @@ TEST_F(HostChannelTest, EndsWithDiskFullOnTheFullDeviceWithTheFileClosed) {
 }
 
 TEST_F(HostChannelTest, RefusesAReadOnlyFileToAnOrdinaryUser) {
-  if (geteuid() == 0) GTEST_SKIP() << "permission bits do not stop the superuser";
   const std::string path = dir + "/RO.TXT";
   std::ofstream(path) << "x";
-  std::filesystem::permissions(path, std::filesystem::perms::owner_read);
-  std::optional<int> error;
-  try {
-    OpenResultsChannel(session, path);
-  } catch (const RunFailure& failure) {
-    error = failure.code;
-  }
-  EXPECT_EQ(error, kPathFileAccessError);
+  std::filesystem::permissions(dir, std::filesystem::perms::all);
+  testing::GiveToOrdinaryUser(path, 0444);
+  EXPECT_EQ(testing::AsOrdinaryUser([&] {
+              try {
+                OpenResultsChannel(session, path);
+              } catch (const RunFailure& failure) {
+                return failure.code;
+              }
+              return 0;
+            }),
+            kPathFileAccessError);
 }
 
 }  // namespace

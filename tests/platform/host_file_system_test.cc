@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "support/ordinary_user.h"
 #include "support/run_binary.h"
 
 namespace tfion {
@@ -61,12 +62,24 @@ TEST_F(HostFileSystemTest, ReportsTheHostReasonsForARefusal) {
 }
 
 TEST_F(HostFileSystemTest, RefusesAReadOnlyFileToAnOrdinaryUser) {
-  if (geteuid() == 0) GTEST_SKIP() << "permission bits do not stop the superuser";
   const std::string path = dir + "/RO.TXT";
   std::ofstream(path) << "x";
-  chmod(path.c_str(), 0444);
-  int handle = -1;
-  EXPECT_EQ(files.OpenExisting(path, handle), EACCES);
+  chmod(dir.c_str(), 0755);
+  testing::GiveToOrdinaryUser(path, 0444);
+  EXPECT_EQ(testing::AsOrdinaryUser([&] {
+              int handle = -1;
+              return files.OpenExisting(path, handle);
+            }),
+            EACCES);
+  // The same user may write a file of its own beside it.
+  const std::string writable = dir + "/RW.TXT";
+  std::ofstream(writable) << "x";
+  testing::GiveToOrdinaryUser(writable, 0644);
+  EXPECT_EQ(testing::AsOrdinaryUser([&] {
+              int handle = -1;
+              return files.OpenExisting(writable, handle);
+            }),
+            0);
 }
 
 TEST_F(HostFileSystemTest, TellsCharacterDevicesAndFullDevicesApart) {

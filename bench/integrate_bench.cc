@@ -2,26 +2,15 @@
 // with the repetitions and power evaluations it needs per grid point.
 #include <benchmark/benchmark.h>
 
-#include "platform/byte_sink.h"
-#include "platform/clock.h"
-#include "platform/file_system.h"
-#include "platform/keyboard.h"
-#include "platform/screen.h"
+#include "bench_session.h"
 #include "run/run_program.h"
 #include "solver/integrate_inward.h"
-#include "textout/console_channel.h"
 
 namespace tfion {
 namespace {
 
 void BM_IntegrateInward(benchmark::State& state, float Z, float N, float x0) {
-  Screen screen;
-  ScriptedKeyboard keyboard;
-  StringSink out;
-  FixedClock clock{LocalTime{}};
-  NullFileSystem files;
-  ConsoleChannel console(screen, &out);
-  Session session{screen, keyboard, &out, true, clock, files, console, nullptr};
+  BenchSession bench;
   RunState run;
   run.Z = Z;
   run.N = N;
@@ -30,8 +19,8 @@ void BM_IntegrateInward(benchmark::State& state, float Z, float N, float x0) {
   AllocateGrid(run);
   IntegrationStats stats;
   for (auto _ : state) {
-    IntegrateInward(run, session, &stats);
-    out.text.clear();
+    IntegrateInward(run, bench.session, &stats);
+    bench.out.text.clear();
   }
   const double points = static_cast<double>(stats.points);
   state.counters["repetitions/point"] = static_cast<double>(stats.repetitions) / points;

@@ -12,29 +12,13 @@
 
 #include <chrono>
 
+#include "bench_session.h"
 #include "console/console_events.h"
-#include "platform/byte_sink.h"
-#include "platform/clock.h"
-#include "platform/file_system.h"
-#include "platform/keyboard.h"
-#include "platform/screen.h"
 #include "run/run_program.h"
-#include "run/session.h"
 #include "solver/integrate_inward.h"
-#include "textout/console_channel.h"
 
 namespace tfion {
 namespace {
-
-struct BenchSession {
-  Screen screen;
-  ScriptedKeyboard keyboard;
-  StringSink out;
-  FixedClock clock{LocalTime{}};
-  NullFileSystem files;
-  ConsoleChannel console{screen, &out};
-  Session session{screen, keyboard, &out, true, clock, files, console, nullptr};
-};
 
 RunState LargestGrid() {
   RunState run;

@@ -12,27 +12,19 @@ namespace {
 
 __extension__ typedef unsigned __int128 Wide;
 
-constexpr std::array<Wide, 56> PowersOfFive() {
-  std::array<Wide, 56> powers{};
+// base^0 .. base^(Count - 1), exact in 128 bits.
+template <std::size_t Count>
+constexpr std::array<Wide, Count> PowersOf(unsigned base) {
+  std::array<Wide, Count> powers{};
   Wide power = 1;
   for (Wide& entry : powers) {
     entry = power;
-    power *= 5;
+    power *= base;
   }
   return powers;
 }
-constexpr std::array<Wide, 56> kPowersOfFive = PowersOfFive();  // 5^55 < 2^128
-
-constexpr std::array<Wide, 39> PowersOfTen() {
-  std::array<Wide, 39> powers{};
-  Wide power = 1;
-  for (Wide& entry : powers) {
-    entry = power;
-    power *= 10;
-  }
-  return powers;
-}
-constexpr std::array<Wide, 39> kPowersOfTen = PowersOfTen();  // 10^38 < 2^128
+constexpr std::array<Wide, 56> kPowersOfFive = PowersOf<56>(5);  // 5^55 < 2^128
+constexpr std::array<Wide, 39> kPowersOfTen = PowersOf<39>(10);  // 10^38 < 2^128
 
 // floor(m * 5^k / 2^shift) for a result below 2^64: the product can exceed
 // 128 bits (up to about 2^129 for the smallest normal singles), so it is kept

@@ -48,11 +48,11 @@ int main() {
 
   TerminalKeyboard terminalKeys(STDIN_FILENO);
   StreamKeyboard streamKeys(STDIN_FILENO);
-  // Before the program blocks for a key, the user sees everything so far:
-  // the screen, and a redirected standard output when someone types.
+  // Before the program blocks for a key, a redirected standard output gets
+  // what was written so far when someone types (the key waits bring the
+  // screen up to date themselves).
   KeyWaitFrame keyboard(stdinTerminal ? static_cast<Keyboard&>(terminalKeys) : streamKeys,
                         stdinTerminal ? -1 : STDIN_FILENO, [&] {
-                          screen.Refresh();
                           if (stdinTerminal) out.Flush();
                         });
 

@@ -1,6 +1,6 @@
-// What happens around every key wait of the run, whatever the keyboard: the
-// screen and a redirected standard output are brought up to date when the
-// program is about to block, the interrupt and termination signals are
+// What happens around every key wait of the run, whatever the keyboard: a
+// redirected standard output is brought up to date when the program is
+// about to block (the waits refresh the screen themselves), the interrupt and termination signals are
 // noticed while it waits, and a termination ends the run by throwing
 // TerminationRequest, which the program's main catches to run the normal
 // end sequence (results file written out and closed, terminal restored).

@@ -12,10 +12,10 @@
 
 #include <chrono>
 
-#include "bench_session.h"
 #include "run/run_program.h"
 #include "solver/integrate_inward.h"
 #include "state/step.h"
+#include "support/fake_session.h"
 
 namespace tfion {
 namespace {
@@ -40,7 +40,7 @@ double NanosecondsPerPoll(Session& session) {
 }
 
 void BM_InwardPass(benchmark::State& state) {
-  BenchSession bench;
+  testing::FakeSession bench;
   RunState run = LargestGrid();
   IntegrationStats stats;
 #ifdef TFION_COUNT_POLLS
@@ -71,7 +71,7 @@ void BM_InwardPass(benchmark::State& state) {
 BENCHMARK(BM_InwardPass)->Unit(benchmark::kMillisecond);
 
 void BM_Poll(benchmark::State& state) {
-  BenchSession bench;
+  testing::FakeSession bench;
   for (auto _ : state) {
     for (int n = 0; n < 1000; ++n) PollConsoleEvents(bench.session);
   }

@@ -7,7 +7,6 @@
 
 #include <cstdlib>
 
-#include "console/report_failure.h"
 #include "console/screen_setup.h"
 #include "platform/fd_sink.h"
 #include "platform/host_file_system.h"
@@ -20,6 +19,7 @@
 #include "platform/terminal_session.h"
 #include "run/run_program.h"
 #include "textout/console_channel.h"
+#include "textout/standard_output.h"
 
 int main() {
   using namespace tfion;
@@ -56,16 +56,18 @@ int main() {
                           if (stdinTerminal) out.Flush();
                         });
 
-  ConsoleChannel console(screen, redirected);
+  StandardOutput standardOutput(screen, redirected);
+  ConsoleChannel console(standardOutput);
   SystemClock clock;
   HostFileSystem files;
-  Session session{screen, keyboard, redirected, !stdinTerminal, clock, files, console, nullptr};
-  try {
-    RunProgram(session);
-  } catch (const TerminationRequest&) {
-    // SIGTERM or SIGHUP: the normal end sequence, files written out.
-    EndProgram(session, false);
-  }
+  Session session{.screen = screen,
+                  .standardOutput = standardOutput,
+                  .console = console,
+                  .keyboard = keyboard,
+                  .stdinRedirected = !stdinTerminal,
+                  .clock = clock,
+                  .files = files};
+  RunProgram(session);
   out.Flush();
   return 0;
 }

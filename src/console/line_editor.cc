@@ -56,7 +56,7 @@ class LineEditor {
   explicit LineEditor(Session& session)
       : session_(session),
         screen_(session.screen),
-        echoing_(!(session.stdinRedirected && session.redirectedOut != nullptr)),
+        echoing_(!(session.stdinRedirected && session.standardOutput.Redirected())),
         echo_(session.screen) {}
 
   int WaitForKey();

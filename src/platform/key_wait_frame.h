@@ -2,7 +2,7 @@
 // redirected standard output is brought up to date when the program is
 // about to block (the waits refresh the screen themselves), the interrupt and termination signals are
 // noticed while it waits, and a termination ends the run by throwing
-// TerminationRequest, which the program's main catches to run the normal
+// TerminationRequest, which the run driver catches to run the normal
 // end sequence (results file written out and closed, terminal restored).
 #pragma once
 
@@ -13,8 +13,8 @@
 namespace tfion {
 
 // SIGTERM or SIGHUP (or a hung-up terminal) seen at a key wait. Thrown out
-// of WaitKey through the line editor and the run driver; only main catches
-// it, and ends the program as after label 600.
+// of WaitKey through the line editor; only the run driver catches it, and
+// ends the program as after label 600.
 struct TerminationRequest {};
 
 class KeyWaitFrame : public Keyboard {

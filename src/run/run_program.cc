@@ -12,6 +12,8 @@
 #include "console/questions.h"
 #include "console/report_failure.h"
 #include "console/screen_setup.h"
+#include "platform/key_wait_frame.h"
+#include "run/end_program.h"
 #include "solver/integrate_inward.h"
 #include "solver/suggest_radius.h"
 #include "state/line_labels.h"
@@ -97,6 +99,7 @@ void RunSteps(RunState& run, Session& session) {
 }
 
 void RunProgram(Session& session) {
+  // Every way a run ends comes here, and only here.
   bool failed = false;
   try {
     SetUpScreen(session);
@@ -113,6 +116,9 @@ void RunProgram(Session& session) {
     // arrays, at the step in progress.
     ReportFailure(session, RunFailure{kOutOfMemory});
     failed = true;
+  } catch (const TerminationRequest&) {
+    // SIGTERM, SIGHUP or another ending signal seen at a key wait: the
+    // normal end, with the results file written out and closed.
   }
   // A failure within the end sequence is reported and handled there.
   EndProgram(session, failed);

@@ -225,8 +225,7 @@ class LongAnswerTest : public ::testing::Test {
   }
   FakeSession fake{{.stdoutRedirected = false, .stdinRedirected = false}};
   TimedKeyboard keyboard{fake.screen};
-  Session session{fake.screen, keyboard,    nullptr, false, fake.clock,
-                  fake.files,  fake.console, nullptr};
+  Session session = fake.SessionWith(keyboard);
 };
 
 TEST_F(LongAnswerTest, EndsTheLineBelowTheRowWhereEnterWasPressed) {

@@ -13,7 +13,7 @@
 
 #include "platform/key_wait_frame.h"
 #include "platform/signals.h"
-#include "state/step.h"
+#include "support/scripted_keyboard.h"
 
 namespace tfion {
 namespace {

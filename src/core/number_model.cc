@@ -17,9 +17,8 @@ Ext Checked(Ext result) {
 }  // namespace
 
 float StoreReal32(Ext value) {
-  if (std::isnan(value)) throw RunFailure{kOverflow};
-  const float stored = static_cast<float>(value);
-  if (std::isinf(stored)) throw RunFailure{kOverflow};
+  float stored = 0;
+  if (!NarrowToSingle(value, stored)) throw RunFailure{kOverflow};
   return stored;
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cfloat>
+#include <cmath>
 
 static_assert(LDBL_MANT_DIG == 64, "tfion needs the x87 80-bit extended format");
 
@@ -18,9 +19,18 @@ inline constexpr float kOneThird = 0.333333343267440796f;  // nearest single to 
 inline constexpr float kLengthConstant = 0.88534f;        // k = 0.88534 / Z^(1/3)
 inline constexpr float kPi = 3.141592f;
 
-// Rounds to the nearest single (ties to even). Fails with Overflow when the
-// rounded magnitude lies beyond the largest finite single; tiny values become
-// denormals or 0 silently.
+// The one narrowing to a single: rounds to the nearest single (ties to
+// even) into single; false, with single unchanged or infinite, when the
+// value is not a number or the rounded magnitude lies beyond the largest
+// finite single. Tiny values become denormals or 0 silently.
+inline bool NarrowToSingle(Ext value, float& single) {
+  if (std::isnan(value)) return false;
+  single = static_cast<float>(value);
+  return !std::isinf(single);
+}
+
+// Stores a value as a single, as every assignment does; fails with Overflow
+// where NarrowToSingle gives false.
 float StoreReal32(Ext value);
 
 // The four operations in extended precision. A result beyond the extended

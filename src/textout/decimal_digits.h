@@ -5,9 +5,39 @@
 // host's conversion routines or locale.
 #pragma once
 
+#include <bit>
 #include <cstdint>
 
 namespace tfion {
+
+// Unsigned 128-bit integers: every whole single fits.
+__extension__ typedef unsigned __int128 Wide;
+
+// A finite single as m * 2^e, with the integer significand m below 2^24
+// (denormals included: their e is -149).
+struct SingleParts {
+  std::uint32_t m;
+  int e;
+};
+inline SingleParts DecomposeSingle(float value) {
+  const auto bits = std::bit_cast<std::uint32_t>(value);
+  const std::uint32_t biased = (bits >> 23) & 0xFF;
+  const std::uint32_t fraction = bits & 0x7FFFFF;
+  if (biased == 0) return {fraction, -149};
+  return {fraction | 0x800000, static_cast<int>(biased) - 150};
+}
+
+// Writes the exponent suffix "E+dd" or "E-dd" (three digits from 100 on) at
+// out; returns the end of what was written.
+inline char* WriteExponentSuffix(int exponent, char* out) {
+  const int magnitude = exponent < 0 ? -exponent : exponent;
+  *out++ = 'E';
+  *out++ = exponent < 0 ? '-' : '+';
+  if (magnitude >= 100) *out++ = static_cast<char>('0' + magnitude / 100);
+  *out++ = static_cast<char>('0' + magnitude / 10 % 10);
+  *out++ = static_cast<char>('0' + magnitude % 10);
+  return out;
+}
 
 // The most significant digits RoundSignificant can keep.
 inline constexpr int kMaxSignificant = 9;

@@ -8,10 +8,10 @@
 #include <limits>
 #include <string>
 
-#include "console/editor_keys.h"
 #include "console/questions.h"
 #include "core/failure_code.h"
 #include "support/fake_session.h"
+#include "support/timed_keyboard.h"
 #include "textout/print_line.h"
 
 namespace tfion::testing {

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "console/editor_keys.h"
 #include "core/failure_code.h"
 #include "support/fake_session.h"
+#include "support/timed_keyboard.h"
 #include "textout/print_line.h"
 
 namespace tfion::testing {

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "support/memory_channel.h"
 #include "textout/decimal_reference.h"
-#include "textout/memory_channel.h"
 
 namespace tfion {
 namespace {

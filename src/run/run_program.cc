@@ -48,9 +48,7 @@ void RunSteps(RunState& run, Session& session) {
 
   BeginStep(session, label::kBanner);
   PrintText(console, "Solucion del modelo Thomas Fermi para iones", ItemSeparator::EndLine);
-  PollConsoleEvents(session);
   PrintText(console, "Velmoran    Mar-2003 v 2.1", ItemSeparator::EndLine);
-  PollConsoleEvents(session);
   PrintText(console, "", ItemSeparator::EndLine);
 
   BeginStep(session, label::kAskZ);
@@ -58,7 +56,6 @@ void RunSteps(RunState& run, Session& session) {
 
   BeginStep(session, label::kAskN);
   do {
-    PollConsoleEvents(session);
     run.N = AskNumber(session, question::kN);
   } while (run.Z <= run.N);
 
@@ -75,12 +72,10 @@ void RunSteps(RunState& run, Session& session) {
 
   BeginStep(session, label::kAskNP);
   run.NP = AskNumber(session, question::kNP);
-  PollConsoleEvents(session);
   if (run.NP == 0) run.NP = 500;
 
   BeginStep(session, label::kAllocate);
   AllocateGrid(run);
-  PollConsoleEvents(session);
   run.x0 = 0;
 
   for (;;) {

@@ -181,6 +181,25 @@ TEST(RunProgram, AnInterruptDuringAPassStopsRightAfterTheNextPrompt) {
 }
 
 
+TEST(RunProgram, AnInterruptBeforeAFailingStepIsTakenAndTheFailureIsReportedNotTheStop) {
+  testing::FakeSession fake;
+  const std::string answers = "10\r\n9\r\n\r\n0\r";
+  InterruptingKeyboard keyboard(answers.size());  // the Enter of the radius 0
+  for (char ch : answers + "\n") keyboard.Push(static_cast<unsigned char>(ch));
+  Session session = fake.SessionWith(keyboard);
+  RunProgram(session);
+  const std::string tail =
+      "Radio maximo xo ? 0\r\n\r\nDivision by zero in line 150 of module KORVAN   at address "
+      "2103:1500\r\n";
+  const std::string& out = fake.out.text;
+  ASSERT_GE(out.size(), tail.size());
+  EXPECT_EQ(out.substr(out.size() - tail.size()), tail);
+  // The poll at the head of the pass took the interrupt: it cannot also end
+  // the key wait that follows a failure at the terminal.
+  EXPECT_FALSE(InterruptPending());
+  EXPECT_TRUE(session.stopNoted);
+}
+
 // Gives its keys, then stands for an ending signal (SIGTERM, SIGHUP) at the
 // next key wait, as the key-wait frame reports it.
 class TerminatingKeyboard : public ScriptedKeyboard {

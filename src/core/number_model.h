@@ -1,7 +1,8 @@
 // The number model every computation follows: values are stored as 32-bit
 // singles, expressions are evaluated in the x87 80-bit extended format with
 // round to nearest, and the operations below end the run with a numbered
-// error where the original floating-point unit raised one.
+// error where an x87 exception (overflow, division by zero, an invalid
+// operation) would arise.
 #pragma once
 
 #include <cfloat>

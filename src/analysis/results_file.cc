@@ -54,15 +54,17 @@ void WriteRows(RunState& run, Session& session) {
     PollConsoleEvents(session);
     run.r = StoreReal32(Mul(run.k, run.xCur));
     PollConsoleEvents(session);
-    run.rho = StoreReal32(
+    // The density and the potential of the row live only in the row.
+    const float rho = StoreReal32(
         Mul(Power(Div(run.FI.Read(run.i), run.x.Read(run.i)), 1.5f), run.rhoFactor));
     PollConsoleEvents(session);
-    run.V = StoreReal32(Add(Div(Mul(-static_cast<Ext>(run.Z), run.FI.Read(run.i)), run.r), run.Ef));
+    const float V =
+        StoreReal32(Add(Div(Mul(-static_cast<Ext>(run.Z), run.FI.Read(run.i)), run.r), run.Ef));
     PollConsoleEvents(session);
     const std::array<float, 1> index{run.i};
     PrintFormatted(file, "#####", index, kJoin);
     PollConsoleEvents(session);
-    const std::array<float, 5> values{run.xCur, run.FI.Read(run.i), run.r, run.rho, run.V};
+    const std::array<float, 5> values{run.xCur, run.FI.Read(run.i), run.r, rho, V};
     PrintFormatted(file, " ###.##^^^^", values, kEnd);
   }
 }

@@ -42,8 +42,7 @@ struct RunState {
   std::string answer;      // answer to the results-file question
   std::string fileName;    // name of the results file
   float rhoFactor = 0;     // density factor
-  float rho = 0;           // density of the current table row
-  float V = 0;             // potential of the current table row
+  // The density and the potential of a table row are locals of that row.
 };
 
 }  // namespace tfion

@@ -1,6 +1,6 @@
 // The number model: stores, the checked operations, the power operator,
 // floor, subscripts and counted loops.
-#include "solver/number_model.h"
+#include "core/number_model.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "console/failure_code.h"
+#include "core/failure_code.h"
 #include "support/failure_of.h"
 
 namespace tfion {

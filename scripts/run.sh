@@ -7,10 +7,11 @@ log=build/build.log
 generator=()
 command -v ninja >/dev/null 2>&1 && generator=(-G Ninja)
 
-# The first build, or one after a change, takes a while: say so once.
+# The first build, or one after a change, takes a while: say so once, on
+# standard error, so that a redirected session stays as the program wrote it.
 if [ ! -x build/tfion ] ||
    [ -n "$(find CMakeLists.txt src man -newer build/tfion -print -quit 2>/dev/null)" ]; then
-  echo "Building tfion (the log is in $log) ..."
+  echo "Building tfion (the log is in $log) ..." >&2
 fi
 mkdir -p build
 if ! { { [ -f build/CMakeCache.txt ] ||

@@ -4,9 +4,9 @@
 #include "analysis/electron_count.h"
 
 #include "analysis/grid_sums.h"
-#include "console/console_events.h"
 #include "console/questions.h"
-#include "run/line_labels.h"
+#include "state/line_labels.h"
+#include "state/step.h"
 #include "textout/print_line.h"
 
 namespace tfion {

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "console/console_events.h"
+#include "state/step.h"
 #include "platform/fp_flags.h"
 #include "solver/fast_path.h"
 #include "solver/power_sequence.h"

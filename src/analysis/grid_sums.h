@@ -7,8 +7,8 @@
 // block and leaves the rest of the loop to the checked steps.
 #pragma once
 
-#include "run/run_state.h"
-#include "run/session.h"
+#include "state/run_state.h"
+#include "state/session.h"
 
 namespace tfion {
 

@@ -3,8 +3,8 @@
 #include "analysis/mean_radius.h"
 
 #include "analysis/grid_sums.h"
-#include "console/console_events.h"
-#include "run/line_labels.h"
+#include "state/line_labels.h"
+#include "state/step.h"
 #include "textout/print_line.h"
 
 namespace tfion {

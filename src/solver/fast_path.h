@@ -3,7 +3,7 @@
 // with) and the test for the common case they handle.
 #pragma once
 
-#include "run/run_state.h"
+#include "state/run_state.h"
 
 namespace tfion {
 

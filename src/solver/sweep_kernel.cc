@@ -7,9 +7,9 @@
 #include <cmath>
 #include <vector>
 
-#include "console/console_events.h"
+#include "state/step.h"
 #include "platform/fp_flags.h"
-#include "run/line_labels.h"
+#include "state/line_labels.h"
 #include "solver/power_sequence.h"
 
 namespace tfion {

@@ -15,7 +15,7 @@
 
 #include "analysis/electron_count.h"
 #include "analysis/mean_radius.h"
-#include "console/failure_code.h"
+#include "core/failure_code.h"
 #include "run/run_program.h"
 #include "solver/integrate_inward.h"
 #include "support/fake_session.h"

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "console/console_events.h"
-#include "console/failure_code.h"
+#include "platform/signals.h"
+#include "core/failure_code.h"
 #include "run/run_program.h"
 #include "solver/integrate_inward.h"
 #include "support/fake_session.h"
@@ -67,7 +67,8 @@ Outcome RunPass(const PassCase& pass, FastPath path, bool interrupted = false) {
   for (std::size_t n = 0; n < fi.size(); ++n) fi[n] = 0.25f + static_cast<float>(n % 7);
   IntegrationStats stats;
   Outcome outcome;
-  gConsoleEventPending = interrupted ? 1 : 0;
+  TakeInterrupt();
+  if (interrupted) RaiseInterrupt();
   try {
     IntegrateInward(run, fake.session, &stats, path);
   } catch (const RunFailure& failure) {
@@ -139,7 +140,7 @@ TEST(SweepKernel, AnInterruptDuringThePassIsNotedAndTheValuesStayTheSame) {
   const PassCase pass{10, 9, 16383, 19.28142f};
   const Outcome checked = RunPass(pass, FastPath::kCheckedOnly, true);
   const Outcome fast = RunPass(pass, FastPath::kUse, true);
-  gConsoleEventPending = 0;
+  TakeInterrupt();
   EXPECT_TRUE(checked.stopNoted);
   EXPECT_EQ(fast, checked);
 }

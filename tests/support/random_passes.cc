@@ -5,9 +5,9 @@
 #include <array>
 #include <cmath>
 
-#include "console/failure_code.h"
+#include "core/failure_code.h"
 #include "run/run_program.h"
-#include "run/run_state.h"
+#include "state/run_state.h"
 #include "solver/integrate_inward.h"
 #include "support/fake_session.h"
 

@@ -30,7 +30,7 @@
 #include "state/session.h"
 #include "solver/integrate_inward.h"
 #include "core/number_model.h"
-#include "solver/power_sequence.h"
+#include "core/power_sequence.h"
 #include "solver/suggest_radius.h"
 #include "textout/console_channel.h"
 

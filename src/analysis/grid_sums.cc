@@ -9,7 +9,7 @@
 #include "state/step.h"
 #include "platform/fp_flags.h"
 #include "solver/fast_path.h"
-#include "solver/power_sequence.h"
+#include "core/power_sequence.h"
 
 namespace tfion {
 namespace {

@@ -10,7 +10,7 @@
 #include "state/step.h"
 #include "platform/fp_flags.h"
 #include "state/line_labels.h"
-#include "solver/power_sequence.h"
+#include "core/power_sequence.h"
 
 namespace tfion {
 namespace {

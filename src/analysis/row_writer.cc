@@ -74,7 +74,14 @@ void WriteRowsFast(RunState& run, Session& session, OutputChannel& file) {
     if (negative || fpu::TroubleFlags(block) != 0) break;
 
     for (int j = 0; j < rows; ++j) {
+      // The run holds the row's values before its text goes out, as in the
+      // checked loop, so that a full disk leaves them the same.
       const Row& row = block[static_cast<std::size_t>(j)];
+      run.i = static_cast<float>(i + j);
+      run.xCur = row.xCur;
+      run.r = row.r;
+      run.rho = row.rho;
+      run.V = row.V;
       char text[6 * (kFieldTextCapacity + 2)];  // six fields, one-character literals
       char* at = AppendField(indexFormat, static_cast<float>(i + j), text);
       for (const float value : {row.xCur, fi[static_cast<std::size_t>(i + j)], row.r, row.rho, row.V}) {
@@ -83,11 +90,6 @@ void WriteRowsFast(RunState& run, Session& session, OutputChannel& file) {
       file.PutText(std::string_view(text, static_cast<std::size_t>(at - text)));
       file.LineEnd();
     }
-    const Row& lastRow = block[static_cast<std::size_t>(rows - 1)];
-    run.xCur = lastRow.xCur;
-    run.r = lastRow.r;
-    run.rho = lastRow.rho;
-    run.V = lastRow.V;
     i = end;
   }
   run.i = static_cast<float>(i);

@@ -39,25 +39,6 @@ struct Outcome {
   bool operator==(const Outcome&) const = default;
 };
 
-// The grid a pass leaves, failed or not, over arrays of an earlier pass.
-RunState GridAfterPass(const PassCase& pass) {
-  testing::FakeSession fake;
-  RunState run;
-  run.Z = pass.Z;
-  run.N = pass.N;
-  run.NP = pass.NP;
-  run.x0 = pass.x0;
-  run.k = StoreReal32(Div(kLengthConstant, Power(run.Z, kOneThird)));
-  AllocateGrid(run);
-  std::vector<float>& fi = run.FI.Elements();
-  for (std::size_t n = 0; n < fi.size(); ++n) fi[n] = 0.5f + static_cast<float>(n % 5);
-  try {
-    IntegrateInward(run, fake.session);
-  } catch (const RunFailure&) {
-  }
-  return run;
-}
-
 template <typename Step>
 Outcome RunStep(RunState run, const std::string& answers, Step step) {
   testing::FakeSession fake;
@@ -98,7 +79,7 @@ TEST(GridSums, RandomGridsMatchTheCheckedLoopsBitForBit) {
   int meanFailures = 0;
   for (int n = 0; n < count; ++n) {
     const PassCase pass = testing::RandomPass(rng);
-    const RunState grid = GridAfterPass(pass);
+    const RunState grid = testing::GridAfterPass(pass);
     const double m = std::uniform_real_distribution<double>(0, 1.2)(rng) * static_cast<double>(pass.N);
     const std::string answer = std::to_string(m) + "\r\n";
 
@@ -120,7 +101,7 @@ TEST(GridSums, ANegativeValueFailsWhereTheCheckedLoopFails) {
   // A negative FI deep in the grid: the square root of a negative density
   // in the count, the 1.5th power of a negative product in the mean radius;
   // both are Illegal function call, at the step's own label.
-  RunState grid = GridAfterPass(PassCase{10, 9, 4000, 19.2f});
+  RunState grid = testing::GridAfterPass(PassCase{10, 9, 4000, 19.2f});
   grid.FI.Elements()[3000] = -0.25f;
   const Outcome checkedCount = RunStep(grid, "4.5\r\n", Count(FastPath::kCheckedOnly));
   ASSERT_EQ(checkedCount.code, kIllegalFunctionCall);

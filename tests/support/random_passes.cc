@@ -4,10 +4,11 @@
 
 #include <array>
 #include <cmath>
+#include <vector>
 
 #include "core/failure_code.h"
+#include "core/number_model.h"
 #include "run/run_program.h"
-#include "state/run_state.h"
 #include "solver/integrate_inward.h"
 #include "support/fake_session.h"
 
@@ -92,6 +93,24 @@ PassCase RandomPass(std::mt19937_64& rng) {
     pass.x0 = kExtreme[static_cast<std::size_t>(Uniform(rng, 0, kExtreme.size())) % kExtreme.size()];
   }
   return pass;
+}
+
+RunState GridAfterPass(const PassCase& pass) {
+  FakeSession fake;
+  RunState run;
+  run.Z = pass.Z;
+  run.N = pass.N;
+  run.NP = pass.NP;
+  run.x0 = pass.x0;
+  run.k = StoreReal32(Div(kLengthConstant, Power(run.Z, kOneThird)));
+  AllocateGrid(run);
+  std::vector<float>& fi = run.FI.Elements();
+  for (std::size_t n = 0; n < fi.size(); ++n) fi[n] = 0.5f + static_cast<float>(n % 5);
+  try {
+    IntegrateInward(run, fake.session);
+  } catch (const RunFailure&) {
+  }
+  return run;
 }
 
 }  // namespace tfion::testing

@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <random>
 
+#include "state/run_state.h"
+
 namespace tfion::testing {
 
 struct PassCase {
@@ -33,5 +35,9 @@ float ApproximateSolution(float Z, float N);
 
 // A random pass; `rng` decides everything.
 PassCase RandomPass(std::mt19937_64& rng);
+
+// The run a pass leaves, finished or cut short by its failure, over arrays
+// that held other values before; k is set from Z.
+RunState GridAfterPass(const PassCase& pass);
 
 }  // namespace tfion::testing

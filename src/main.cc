@@ -33,7 +33,14 @@ int main(int argc, char** argv) {
     FdSink commandErr(STDERR_FILENO);
     // The commands that a first argument names (none yet besides the options).
     const std::vector<CommandWord> words;
-    if (const auto status = RunCommandLine(args, words, commandOut, commandErr)) return *status;
+    if (const auto status = RunCommandLine(args, words, commandOut, commandErr)) {
+      commandOut.Flush();
+      if (commandOut.Lost() && *status == kCommandLineDone) {
+        commandErr.Write("tfion: cannot write to standard output\n");
+        return kCommandLineWriteFailed;
+      }
+      return *status;
+    }
   }
   const bool stdinTerminal = isatty(STDIN_FILENO) == 1;
   const bool stdoutTerminal = isatty(STDOUT_FILENO) == 1;

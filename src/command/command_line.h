@@ -18,6 +18,7 @@ namespace tfion {
 // Exit statuses of the command line itself.
 inline constexpr int kCommandLineDone = 0;     // a text was printed as asked
 inline constexpr int kCommandLineRefused = 2;  // the arguments were not understood
+inline constexpr int kCommandLineWriteFailed = 1;  // standard output refused the text
 
 // A command that its first argument names; it gets the arguments after the
 // word and gives the exit status.

@@ -4,6 +4,9 @@
 // read the input nor write a byte of it.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -57,6 +60,17 @@ TEST(CommandLineBinary, AnswersEachCommandLineWithItsStatusAndTexts) {
   EXPECT_EQ(RunBinary("", dir, {}, {"-h"}).out, help.out);
   EXPECT_EQ(help.out.find("Solucion"), std::string::npos);
   EXPECT_EQ(RunBinary("", dir, {}, {"--version"}).out, "tfion " TFION_PROJECT_VERSION "\n");
+  std::filesystem::remove_all(dir);
+}
+
+TEST(CommandLineBinary, AHelpTextThatCannotBeWrittenIsAFailureNotASuccess) {
+  const std::string dir = MakeTempDir();
+  const std::string errPath = dir + "/err";
+  const int status = std::system(
+      (std::string(TFION_BINARY) + " --help > /dev/full 2> " + errPath).c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 1);
+  EXPECT_EQ(ReadFileBytes(errPath), "tfion: cannot write to standard output\n");
   std::filesystem::remove_all(dir);
 }
 

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Checks the floor plan: every #include "folder/..." in src/ points to the
 # file's own floor or below. Floors, bottom up: platform, core, textout,
-# state, console, solver and analysis, then run and solve side by side (each
-# may use everything below, not the other), then main.cc. Prints each
-# include that points up and fails when there is one.
+# state, console, solver and analysis, then side by side the run driver
+# (run), the command-line solver (solve) and the command line (command),
+# each of which may use everything below but not the others, then main.cc.
+# Prints each include that points up and fails when there is one.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -15,7 +16,7 @@ floor() {  # floor FOLDER: the floor's number, or nothing for an unknown folder
     state) echo 3 ;;
     console) echo 4 ;;
     solver | analysis) echo 5 ;;
-    run | solve) echo 6 ;;
+    run | solve | command) echo 6 ;;
     main) echo 7 ;;
   esac
 }
@@ -47,7 +48,7 @@ while IFS= read -r file; do
       echo "$file:$number: $from includes \"$target\" from a higher floor ($to)"
       bad=1
     elif [ "$to_floor" = 6 ] && [ "$from" != "$to" ] && [ "$from" != main ]; then
-      echo "$file:$number: $from includes \"$target\"; run and solve use only the floors below them"
+      echo "$file:$number: $from includes \"$target\"; run, solve and command use only the floors below them"
       bad=1
     fi
   done < <(grep -nE '^#[[:space:]]*include[[:space:]]*"' "$file" || true)

@@ -42,7 +42,8 @@ struct RunState {
   std::string answer;      // answer to the results-file question
   std::string fileName;    // name of the results file
   float rhoFactor = 0;     // density factor
-  // The density and the potential of a table row are locals of that row.
+  float rho = 0;           // density of the current table row
+  float V = 0;             // potential of the current table row
 };
 
 }  // namespace tfion

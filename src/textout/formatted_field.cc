@@ -82,7 +82,9 @@ std::size_t WriteExponentField(const FieldFormat& format, float value, char* out
     exponent = rounded.point - integerDigits;
   }
 
-  at = WriteExponentSuffix(exponent, at);
+  // The point lies within -44..40 and at most kMaxPositions integer digits
+  // stand before the decimal point.
+  at = WriteExponentSuffix<45 + kMaxPositions>(exponent, at);
   return static_cast<std::size_t>(at - out);
 }
 

@@ -57,7 +57,7 @@ std::size_t WriteFreeNumber(float value, char* out) {
       *at++ = '.';
       for (int i = 1; i < n; ++i) *at++ = digits[i];
     }
-    at = WriteExponentSuffix(p - 1, at);  // two digits: the magnitude is at most 45
+    at = WriteExponentSuffix<45>(p - 1, at);  // a single's point lies within -44..39
   }
   return static_cast<std::size_t>(at - out);
 }

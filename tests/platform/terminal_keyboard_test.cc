@@ -13,6 +13,7 @@
 
 #include "platform/key_wait_frame.h"
 #include "platform/signals.h"
+#include "platform/stream_keyboard.h"
 #include "state/step.h"
 
 namespace tfion {
@@ -130,7 +131,7 @@ TEST_F(PipeKeyboard, EveryOtherEndingSignalEndsTheWaitLikeTermination) {
 
 TEST(KeyWaitFrameTest, AnEndingSignalCountsBeforeKeysAlreadyReadAhead) {
   ScriptedKeyboard keys({'a', 'b'});
-  KeyWaitFrame frame(keys, -1, nullptr);
+  KeyWaitFrame frame(keys, nullptr);
   gTerminationRequested = 1;
   EXPECT_THROW(frame.WaitKey(), TerminationRequest);
   gTerminationRequested = 0;
@@ -140,7 +141,7 @@ TEST(KeyWaitFrameTest, AnEndingSignalCountsBeforeKeysAlreadyReadAhead) {
 TEST(KeyWaitFrameTest, TheScreenIsBroughtUpToDateOnlyWhenTheWaitWouldBlock) {
   ScriptedKeyboard keys({'a', 'b'});
   int refreshes = 0;
-  KeyWaitFrame frame(keys, -1, [&] { ++refreshes; });
+  KeyWaitFrame frame(keys, [&] { ++refreshes; });
   EXPECT_EQ(frame.WaitKey(), 'a');
   EXPECT_EQ(frame.WaitKey(), 'b');
   EXPECT_EQ(refreshes, 0);
@@ -150,15 +151,15 @@ TEST(KeyWaitFrameTest, TheScreenIsBroughtUpToDateOnlyWhenTheWaitWouldBlock) {
 
 TEST(KeyWaitFrameTest, TerminationThrowsOnceThenNoMoreKeys) {
   ScriptedKeyboard keys({kKeyTerminate, 'a'});
-  KeyWaitFrame frame(keys, -1, nullptr);
+  KeyWaitFrame frame(keys, nullptr);
   EXPECT_THROW(frame.WaitKey(), TerminationRequest);
   EXPECT_EQ(frame.WaitKey(), kKeyEndOfInput);
   EXPECT_FALSE(frame.KeyWaiting());
 }
 
 TEST_F(PipeKeyboard, ARedirectedInputWaitNoticesTheSignals) {
-  ScriptedKeyboard keys({'a'});
-  KeyWaitFrame frame(keys, fds[0], nullptr);
+  StreamKeyboard keys(fds[0]);
+  KeyWaitFrame frame(keys, nullptr);
   Send("a");
   RaiseInterrupt();
   EXPECT_EQ(frame.WaitKey(), kKeyBreak);

@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <string_view>
 
 #include "analysis/results_channel.h"
 #include "platform/file_system.h"
@@ -35,6 +36,9 @@ class DiskChannel : public ResultsChannel {
   // A write-out that gave way to an ending signal throws
   // TerminationRequest; the channel stays open for the end to close.
   void PutChar(std::uint8_t ch) override;
+  // The bytes in buffer-sized pieces: the same write-outs, at the same
+  // bytes, as PutChar on each.
+  void PutText(std::string_view text) override;
   void LineEnd() override;
   // After an ending signal, what the file does not take at once is given up
   // without a report.

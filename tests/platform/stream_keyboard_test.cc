@@ -15,30 +15,12 @@
 #include <thread>
 
 #include "platform/signals.h"
+#include "support/signal_pipe.h"
 
 namespace tfion {
 namespace {
 
-struct PipeInput : ::testing::Test {
-  PipeInput() {
-    EXPECT_EQ(pipe(fds), 0);
-    InstallSignalHandlers();
-  }
-  ~PipeInput() override {
-    close(fds[0]);
-    if (fds[1] >= 0) close(fds[1]);
-    TakeInterrupt();
-    gTerminationRequested = 0;
-  }
-  void Send(std::string_view bytes) {
-    ASSERT_EQ(write(fds[1], bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
-  }
-  void CloseWritingEnd() {
-    close(fds[1]);
-    fds[1] = -1;
-  }
-  int fds[2] = {-1, -1};
-};
+using PipeInput = testing::SignalPipe;
 
 TEST_F(PipeInput, TakesOneByteAtATimeAndLeavesTheRestForTheNextReader) {
   StreamKeyboard keys(fds[0]);

@@ -13,28 +13,14 @@
 
 #include "platform/key_wait_frame.h"
 #include "platform/signals.h"
+#include "support/signal_pipe.h"
 #include "platform/stream_keyboard.h"
 #include "state/step.h"
 
 namespace tfion {
 namespace {
 
-struct PipeKeyboard : ::testing::Test {
-  PipeKeyboard() {
-    EXPECT_EQ(pipe(fds), 0);
-    InstallSignalHandlers();
-  }
-  ~PipeKeyboard() override {
-    close(fds[0]);
-    if (fds[1] >= 0) close(fds[1]);
-    TakeInterrupt();
-    gTerminationRequested = 0;
-  }
-  void Send(std::string_view bytes) {
-    ASSERT_EQ(write(fds[1], bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
-  }
-  int fds[2] = {-1, -1};
-};
+using PipeKeyboard = testing::SignalPipe;
 
 TEST_F(PipeKeyboard, SequencesAndCharactersArriveAsKeys) {
   TerminalKeyboard keyboard(fds[0]);
@@ -109,8 +95,7 @@ TEST_F(PipeKeyboard, TerminationOrAHangUpEndsTheWait) {
   EXPECT_EQ(keyboard.WaitKey(), kKeyTerminate);
   terminator.join();
   gTerminationRequested = 0;
-  close(fds[1]);
-  fds[1] = -1;
+  CloseWritingEnd();
   EXPECT_EQ(keyboard.WaitKey(), kKeyTerminate) << "the writing end is gone";
 }
 

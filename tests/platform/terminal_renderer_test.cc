@@ -30,6 +30,16 @@ struct RendererFixture : ::testing::Test {
     screen.SetCursorVisible(false);
     screen.SetRenderer(&renderer);
   }
+  // Rows 1 to 3, the whole text area, written and drawn; the cursor after
+  // "three" on the last text row.
+  void ShowFullTextArea() {
+    Type(screen, "one");
+    screen.LineEnd();
+    Type(screen, "two");
+    screen.LineEnd();
+    Type(screen, "three");
+    screen.Refresh();
+  }
   WriteLog log;
   Screen screen;
   TerminalRenderer renderer;
@@ -172,12 +182,7 @@ TEST(RendererMoveTest, TheCursorMovesByTheShortestSequence) {
 
 TEST_F(RendererFixture, ScrollingTheTextAreaScrollsTheTerminalAndLeavesTheLegendRow) {
   screen.FillRow(3, "F1");  // the legend row
-  Type(screen, "one");
-  screen.LineEnd();
-  Type(screen, "two");
-  screen.LineEnd();
-  Type(screen, "three");
-  screen.Refresh();
+  ShowFullTextArea();
   screen.LineEnd();  // on the last text row: rows 1 to 3 scroll
   Type(screen, "four");
   screen.Refresh();
@@ -187,12 +192,7 @@ TEST_F(RendererFixture, ScrollingTheTextAreaScrollsTheTerminalAndLeavesTheLegend
 }
 
 TEST_F(RendererFixture, WithABlankLegendRowTheWholeScreenScrollsByLineFeeds) {
-  Type(screen, "one");
-  screen.LineEnd();
-  Type(screen, "two");
-  screen.LineEnd();
-  Type(screen, "three");
-  screen.Refresh();
+  ShowFullTextArea();
   screen.LineEnd();  // on the last text row: rows 1 to 3 scroll
   screen.LineEnd();  // and once more
   Type(screen, "four");

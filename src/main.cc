@@ -1,12 +1,16 @@
-// tfion: the Thomas-Fermi ion calculator. Sets up the platform for this
+// tfion: the Thomas-Fermi ion calculator. Answers the command line's options
+// and command words; without arguments, sets up the platform for this
 // process (which terminal is the screen, the keyboard in raw mode or a
 // redirected standard input, a redirected standard output, the signals) and
-// runs the program on it; exit code 0 after a normal end, a failure and a
+// runs the dialogue on it; exit code 0 after a normal end, a failure and a
 // stop alike.
 #include <unistd.h>
 
 #include <cstdlib>
+#include <string>
+#include <vector>
 
+#include "command/command_line.h"
 #include "console/report_failure.h"
 #include "console/screen_setup.h"
 #include "platform/fd_sink.h"
@@ -21,8 +25,23 @@
 #include "run/run_program.h"
 #include "textout/console_channel.h"
 
-int main() {
+int main(int argc, char** argv) {
   using namespace tfion;
+  {
+    const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+    FdSink commandOut(STDOUT_FILENO);
+    FdSink commandErr(STDERR_FILENO);
+    // The commands that a first argument names (none yet besides the options).
+    const std::vector<CommandWord> words;
+    if (const auto status = RunCommandLine(args, words, commandOut, commandErr)) {
+      commandOut.Flush();
+      if (commandOut.Lost() && *status == kCommandLineDone) {
+        commandErr.Write("tfion: cannot write to standard output\n");
+        return kCommandLineWriteFailed;
+      }
+      return *status;
+    }
+  }
   const bool stdinTerminal = isatty(STDIN_FILENO) == 1;
   const bool stdoutTerminal = isatty(STDOUT_FILENO) == 1;
   InstallSignalHandlers();

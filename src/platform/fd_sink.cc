@@ -13,7 +13,7 @@ void FdSink::Write(std::string_view bytes) {
 void FdSink::Flush() {
   if (pending_.empty()) return;
   std::size_t written = 0;
-  YieldingWrite(fd_, pending_, written);
+  if (YieldingWrite(fd_, pending_, written) != 0 || written < pending_.size()) lost_ = true;
   pending_.clear();
 }
 

@@ -19,10 +19,14 @@ class FdSink : public ByteSink {
   // ignores a full disk behind a redirected standard output. After an
   // ending signal a pipe gets only what it takes without waiting.
   void Flush();
+  // True once a write was refused, so that a command's output that never
+  // arrived is not reported as success.
+  bool Lost() const { return lost_; }
 
  private:
   int fd_;
   std::string pending_;
+  bool lost_ = false;
 };
 
 }  // namespace tfion

@@ -73,7 +73,9 @@ int FakeFileSystem::Resolve(const std::string& path, std::string& resolved) cons
     if (++hops > 40) return ELOOP;
     push(link->second);
     if (link->second.empty() || link->second.front() != '/') continue;  // relative: from at
-    at = "/";
+    // Assigned as a character: g++ 12 at -O3 reports a false -Wrestrict
+    // overlap for the one-character literal "/" (GCC bug 105329).
+    at.assign(1, '/');
   }
   resolved = at;
   return 0;

@@ -58,7 +58,7 @@ void BM_TerminalBytesPerDialogueCharacter(benchmark::State& state) {
     TerminalRenderer renderer(terminal);
     fake.screen.SetRenderer(&renderer);
     TypedKeys typed;
-    KeyWaitFrame keys(typed, -1, nullptr);
+    KeyWaitFrame keys(typed, nullptr);
     Session session = fake.SessionWith(keys);
     RunProgram(session);
     RestoreScreen(session);

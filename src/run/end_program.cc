@@ -8,7 +8,7 @@
 #include "analysis/results_file.h"
 #include "console/report_failure.h"
 #include "console/screen_setup.h"
-#include "platform/key_wait_frame.h"
+#include "platform/signals.h"
 #include "state/line_labels.h"
 
 namespace tfion {

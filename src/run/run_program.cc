@@ -12,7 +12,7 @@
 #include "console/questions.h"
 #include "console/report_failure.h"
 #include "console/screen_setup.h"
-#include "platform/key_wait_frame.h"
+#include "platform/signals.h"
 #include "run/end_program.h"
 #include "solver/integrate_inward.h"
 #include "solver/suggest_radius.h"

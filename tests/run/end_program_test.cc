@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "analysis/results_file.h"
-#include "platform/key_wait_frame.h"
+#include "platform/signals.h"
 #include "run/run_program.h"
 #include "solver/integrate_inward.h"
 #include "support/fake_session.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/failure_code.h"
-#include "platform/key_wait_frame.h"
+#include "platform/signals.h"
 #include "state/step.h"
 #include "support/fake_session.h"
 

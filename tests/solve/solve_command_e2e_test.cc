@@ -113,6 +113,16 @@ TEST(SolveCommandEndToEnd, JsonIsOneObjectAParserAccepts) {
       << neutral.out;
 }
 
+TEST(SolveCommandEndToEnd, AnIonBeyondTheExtendedRangeIsRefusedWithStatusOne) {
+  // Z^(7/3) of Z = 1e4000 has no extended value: no number is printed.
+  const testing::CommandRun run = RunCommand({"solve", "1e4000", "1e3999"});
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.err,
+            "tfion solve: no solution: the quantities of this ion lie beyond the range of "
+            "extended numbers\n");
+  EXPECT_EQ(run.out, "");
+}
+
 TEST(SolveCommandEndToEnd, HelpPrintsTheUsage) {
   const testing::CommandRun run = RunCommand({"solve", "--help"});
   EXPECT_EQ(run.exitCode, 0);

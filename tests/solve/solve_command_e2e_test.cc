@@ -75,7 +75,7 @@ TEST(SolveCommandEndToEnd, DigitsSetTheSignificantDigitsOfTheTextForm) {
   EXPECT_EQ(run.exitCode, 0);
   EXPECT_NE(run.out.find("-phi'(0)   1.58807\n"), std::string::npos) << run.out;
   EXPECT_NE(run.out.find("x0         infinite\n"), std::string::npos);
-  EXPECT_NE(run.out.find("Ef         0.00000 hartree\n"), std::string::npos);
+  EXPECT_NE(run.out.find("Ef         0 hartree\n"), std::string::npos);
   EXPECT_NE(run.out.find("electrons  1.00000\n"), std::string::npos);
 }
 

@@ -17,6 +17,13 @@ struct BinaryRun {
 BinaryRun RunBinary(const std::string& input, const std::string& workDir,
                     const std::vector<std::string>& env = {});
 
+// Runs the binary with args after its name, standard input from inPath and
+// standard output (and standard error, unless errPath is empty) to files, in
+// workDir, with env and PATH as its environment; returns the exit status.
+int SpawnBinary(const std::vector<std::string>& args, const std::string& inPath,
+                const std::string& outPath, const std::string& errPath,
+                const std::string& workDir, const std::vector<std::string>& env);
+
 // A fresh empty directory under the system's temporary directory.
 std::string MakeTempDir();
 

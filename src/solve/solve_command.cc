@@ -52,8 +52,7 @@ int SolveCommand(const std::vector<std::string>& args, std::string* out, std::st
   return 0;
 }
 
-int RunSolveCommand(int argc, char** argv) {
-  std::vector<std::string> args(argv, argv + argc);
+int RunSolveCommand(const std::vector<std::string>& args) {
   std::string out, err;
   int status = SolveCommand(args, &out, &err);
   if (!out.empty() && !WriteAll(STDOUT_FILENO, out)) {

@@ -28,18 +28,20 @@ std::string ReadFileBytes(const std::string& path) {
   return bytes.str();
 }
 
-int SpawnBinary(const std::vector<std::string>& args, const std::string& inPath,
-                const std::string& outPath, const std::string& errPath,
-                const std::string& workDir, const std::vector<std::string>& env) {
+BinaryRun RunBinary(const std::string& input, const std::string& workDir,
+                    const std::vector<std::string>& env, const std::vector<std::string>& args) {
+  const std::string inPath = workDir + "/.stdin";
+  const std::string outPath = workDir + "/.stdout";
+  const std::string errPath = workDir + "/.stderr";
+  std::ofstream(inPath, std::ios::binary) << input;
+
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 0, inPath.c_str(), O_RDONLY, 0);
   posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                    0644);
-  if (!errPath.empty()) {
-    posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(),
-                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  }
+  posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                   0644);
   posix_spawn_file_actions_addchdir_np(&actions, workDir.c_str());
 
   std::vector<std::string> environment = env;
@@ -54,26 +56,18 @@ int SpawnBinary(const std::vector<std::string>& args, const std::string& inPath,
   argv.push_back(nullptr);
 
   pid_t pid = 0;
-  int exitCode = -1;
+  BinaryRun run;
   if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data()) == 0) {
     int status = 0;
     waitpid(pid, &status, 0);
-    exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   }
   posix_spawn_file_actions_destroy(&actions);
-  return exitCode;
-}
-
-BinaryRun RunBinary(const std::string& input, const std::string& workDir,
-                    const std::vector<std::string>& env) {
-  const std::string inPath = workDir + "/.stdin";
-  const std::string outPath = workDir + "/.stdout";
-  std::ofstream(inPath, std::ios::binary) << input;
-  BinaryRun run;
-  run.exitCode = SpawnBinary({}, inPath, outPath, "", workDir, env);
   run.out = ReadFileBytes(outPath);
+  run.err = ReadFileBytes(errPath);
   unlink(inPath.c_str());
   unlink(outPath.c_str());
+  unlink(errPath.c_str());
   return run;
 }
 

@@ -3,7 +3,7 @@
 // process (which terminal is the screen, the keyboard in raw mode or a
 // redirected standard input, a redirected standard output, the signals) and
 // runs the dialogue on it; exit code 0 after a normal end, a failure and a
-// stop alike.
+// stop alike. `tfion solve ...` runs the command-line solver instead.
 #include <unistd.h>
 
 #include <cstdlib>
@@ -22,6 +22,7 @@
 #include "platform/terminal_renderer.h"
 #include "platform/terminal_session.h"
 #include "run/run_program.h"
+#include "solve/solve_command.h"
 #include "textout/console_channel.h"
 #include "textout/standard_output.h"
 
@@ -31,8 +32,8 @@ int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
     FdSink commandOut(STDOUT_FILENO);
     FdSink commandErr(STDERR_FILENO);
-    // The commands that a first argument names (none yet besides the options).
-    const std::vector<CommandWord> words;
+    // The commands that a first argument names.
+    const std::vector<CommandWord> words{{"solve", RunSolveCommand}};
     if (const auto status = RunCommandLine(args, words, commandOut, commandErr)) {
       commandOut.Flush();
       if (commandOut.Lost() && *status == kCommandLineDone) {

@@ -29,6 +29,7 @@ int Print(const std::vector<std::string>& args, std::string_view text, ByteSink&
 
 std::string UsageText() {
   return "Usage: tfion\n"
+         "       tfion solve Z N [--digits D] [--format text|json]\n"
          "       tfion --help | --version\n"
          "\n"
          "Without arguments, tfion starts the dialogue of the Thomas-Fermi model of a\n"
@@ -37,6 +38,10 @@ std::string UsageText() {
          "and prints the electron count, the summary, particular values and the mean\n"
          "radius; it can write the whole table to a file. With standard input and\n"
          "output redirected it runs as a batch; each answer then ends in CR LF.\n"
+         "\n"
+         "tfion solve Z N solves the ion with nuclear charge Z and N electrons at once\n"
+         "(0 < N <= Z) and prints x0, r0, -phi'(0), Ef, the electron count, <r> and E to\n"
+         "sixteen digits, or as JSON; tfion solve --help tells more.\n"
          "\n"
          "Options:\n"
          "  -h, --help     print this text and exit\n"

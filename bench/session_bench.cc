@@ -93,10 +93,12 @@ double TimePowers(const RunState& run, bool chained) {
   for (int i = kPoints; i >= 1; --i) {
     const auto n = static_cast<std::size_t>(i);
     const long double zero = chained ? last * 0 : 0;
-    long double a = PowerSequence(static_cast<long double>(fi[n - 1]) / x[n - 1] + zero, 0.5L);
+    long double a = PowerSequence(
+        static_cast<long double>(fi[n - 1]) / static_cast<long double>(x[n - 1]) + zero, 0.5L);
     benchmark::DoNotOptimize(a);
     const long double zeroToo = chained ? a * 0 : 0;
-    long double b = PowerSequence(static_cast<long double>(fi[n]) / x[n - 1] + zeroToo, 0.5L);
+    long double b = PowerSequence(
+        static_cast<long double>(fi[n]) / static_cast<long double>(x[n - 1]) + zeroToo, 0.5L);
     benchmark::DoNotOptimize(b);
     last = b;
   }

@@ -65,6 +65,24 @@ void DiskChannel::LineEnd() {
   PutChar('\n');
 }
 
+void DiskChannel::PutLine(std::string_view printable) {
+  const std::size_t size = printable.size();
+  if (capacity_ - fill_ < size + 2) {
+    // A line that crosses a write-out; the column only matters if one of
+    // them fails part way, and PutText keeps it then.
+    PutText(printable);
+    LineEnd();
+    return;
+  }
+  // The buffer may be left full: the write-out waits for the next byte, as
+  // with PutChar.
+  char* const at = std::copy(printable.begin(), printable.end(), buffer_.data() + fill_);
+  at[0] = '\r';
+  at[1] = '\n';
+  fill_ += size + 2;
+  column_ = 0;
+}
+
 bool DiskChannel::WriteOut() {
   if (beforeBlocking_) beforeBlocking_();
   const FileStep step = device_ ? FileStep::kDeviceWrite : FileStep::kWrite;

@@ -40,6 +40,9 @@ class DiskChannel : public ResultsChannel {
   // bytes, as PutChar on each.
   void PutText(std::string_view text) override;
   void LineEnd() override;
+  // The line copied whole when it fits the buffer, else in pieces with the
+  // same write-outs as PutText and LineEnd.
+  void PutLine(std::string_view printable) override;
   // After an ending signal, what the file does not take at once is given up
   // without a report.
   void Close() override;

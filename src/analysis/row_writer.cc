@@ -6,23 +6,17 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 #include "core/power_sequence.h"
 #include "platform/fp_flags.h"
 #include "solver/fast_path.h"
 #include "state/step.h"
-#include "textout/formatted_field.h"
+#include "textout/table_field.h"
 
 namespace tfion {
 namespace {
-
-// One field with its format's literals, as PrintFormatted writes it.
-char* AppendField(const FieldFormat& format, float value, char* at) {
-  at = std::copy(format.before.begin(), format.before.end(), at);
-  at += WriteField(format, value, at);
-  return std::copy(format.after.begin(), format.after.end(), at);
-}
 
 // The computed values of one row.
 struct Row {
@@ -41,8 +35,6 @@ constexpr int kBlock = 64;
 void WriteRowsFast(RunState& run, Session& session, OutputChannel& file) {
   const int n = CommonGridSize(run);
   if (n < 0 || run.i != 1) return;
-  const FieldFormat indexFormat = ReadFieldFormat("#####");
-  const FieldFormat valueFormat = ReadFieldFormat(" ###.##^^^^");
   const float* const fi = run.FI.Elements().data();
   const float* const x = run.x.Elements().data();
   const Ext h = static_cast<Ext>(run.h);
@@ -82,13 +74,16 @@ void WriteRowsFast(RunState& run, Session& session, OutputChannel& file) {
       run.r = row.r;
       run.rho = row.rho;
       run.V = row.V;
-      char text[6 * (kFieldTextCapacity + 2)];  // six fields, one-character literals
-      char* at = AppendField(indexFormat, static_cast<float>(i + j), text);
-      for (const float value : {row.xCur, fi[static_cast<std::size_t>(i + j)], row.r, row.rho, row.V}) {
-        at = AppendField(valueFormat, value, at);
-      }
-      file.PutText(std::string_view(text, static_cast<std::size_t>(at - text)));
-      file.LineEnd();
+      // The number and five values, as "#####" and " ###.##^^^^" write them
+      // (a non-finite value, never stored, would take up to 6 characters).
+      char text[kRowNumberWidth + 5 * 6 + 5 * kTableValueWidth];
+      char* at = WriteRowNumber(static_cast<std::uint32_t>(i + j), text);
+      at = WriteTableValue(row.xCur, at);
+      at = WriteTableValue(fi[static_cast<std::size_t>(i + j)], at);
+      at = WriteTableValue(row.r, at);
+      at = WriteTableValue(row.rho, at);
+      at = WriteTableValue(row.V, at);
+      file.PutLine(std::string_view(text, static_cast<std::size_t>(at - text)));
     }
     i = end;
   }

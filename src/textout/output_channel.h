@@ -32,6 +32,13 @@ class OutputChannel {
   }
   // Writes the channel's line end; the column becomes 0.
   virtual void LineEnd() = 0;
+  // Writes a text without control characters (every byte 0x20 or above) and
+  // the line end, exactly as PutText and LineEnd would; the results table's
+  // rows come this way, so that a channel can take each in one piece.
+  virtual void PutLine(std::string_view printable) {
+    PutText(printable);
+    LineEnd();
+  }
 };
 
 }  // namespace tfion

@@ -148,6 +148,72 @@ TEST_F(ResultsChannelTest, AWriteThatGaveWayToAnEndingSignalEndsTheRunAndTheClos
   EXPECT_EQ(Log().back(), "close /work/RES.TXT");
 }
 
+// Lines of 0 to 130 printable bytes with other bytes between them, every
+// eighth line ending exactly at a block's end, written once with PutLine and
+// once byte by byte: the same write-outs at the same bytes and at the same
+// moments (a full block waits for the next byte), the same column after each
+// line, the same failure.
+struct LinesOutcome {
+  std::string contents;
+  std::vector<std::string> log;
+  std::vector<int> columns;
+  std::vector<std::size_t> writeOuts;  // the log's length after each line
+  std::optional<int> failure;
+  bool operator==(const LinesOutcome&) const = default;
+};
+
+LinesOutcome WriteLines(bool whole, bool device, std::size_t diskSpace) {
+  FakeSession fake;
+  fake.files.diskSpace = diskSpace;
+  if (device) fake.files.AddCharacterDevice("/dev/tty9");
+  const std::string path = device ? "/dev/tty9" : "/work/RES.TXT";
+  OpenResultsChannel(fake.session, device ? "/dev/tty9" : "res.txt");
+  OutputChannel& file = *fake.session.results;
+  LinesOutcome outcome;
+  outcome.failure = FailureOf([&] {
+    file.PutChar('\x07');  // a control byte first: the column does not count it
+    std::size_t written = 1;
+    for (std::size_t length = 0; length <= 130; ++length) {
+      std::string line;
+      for (std::size_t n = 0; n < length; ++n) line += static_cast<char>(0x20 + (length + n) % 0xE0);
+      if (whole) {
+        file.PutLine(line);
+      } else {
+        for (const char ch : line) file.PutChar(static_cast<std::uint8_t>(ch));
+        file.PutChar('\r');
+        file.PutChar('\n');
+      }
+      outcome.columns.push_back(file.Column());
+      outcome.writeOuts.push_back(fake.files.log.size());
+      // Bytes that shift the next line against the block; every eighth line
+      // is made to end exactly at the block's end.
+      written += length + 2;
+      std::size_t shift = length % 3;
+      if (length % 8 == 0) shift = (2 * 512 - (written + length + 3) % 512) % 512;
+      for (std::size_t n = 0; n < shift; ++n) file.PutChar('#');
+      written += shift;
+      outcome.columns.push_back(file.Column());
+    }
+    CloseAllFiles(fake.session);
+  });
+  if (fake.files.HasFile(path)) outcome.contents = fake.files.Contents(path);
+  outcome.log = fake.files.log;
+  return outcome;
+}
+
+TEST(DiskChannelLines, AWholeLineMakesTheSameWriteOutsAsItsBytesOneByOne) {
+  for (const bool device : {false, true}) {
+    for (const std::size_t space : {static_cast<std::size_t>(-1), std::size_t{0}, std::size_t{511},
+                                    std::size_t{512}, std::size_t{1024}, std::size_t{3000}}) {
+      const LinesOutcome bytes = WriteLines(false, device, space);
+      EXPECT_EQ(WriteLines(true, device, space), bytes) << "device " << device << " space " << space;
+      if (!device) {
+        EXPECT_EQ(bytes.failure.has_value(), space != static_cast<std::size_t>(-1)) << space;
+      }
+    }
+  }
+}
+
 TEST_F(ResultsChannelTest, AnOpenThatGaveWayToAnEndingSignalEndsTheRun) {
   struct InterruptedOpen : testing::FakeFileSystem {
     int Create(const std::string&, int&) override { return EINTR; }

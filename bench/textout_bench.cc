@@ -1,6 +1,7 @@
 // Speed of the number texts: the free form, the results table's value field
-// alone and a whole five-value row through PrintFormatted, each beside the C
-// library's "%.7e" conversion of the same values as the baseline to match.
+// alone (through the general field and the table's own writer) and a whole
+// five-value row through PrintFormatted, each beside the C library's "%.7e"
+// conversion of the same values as the baseline to match.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -12,6 +13,7 @@
 
 #include "textout/formatted_field.h"
 #include "textout/free_number.h"
+#include "textout/table_field.h"
 
 namespace {
 
@@ -104,6 +106,18 @@ void BM_ExponentField(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ExponentField);
+
+// The same field through the table's own writer, literal blank included.
+void BM_TableValue(benchmark::State& state) {
+  const std::vector<float>& values = Values();
+  std::size_t n = 0;
+  char text[tfion::kTableValueWidth + 8];
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(tfion::WriteTableValue(values[n++ & 4095], text));
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_TableValue);
 
 void BM_PrintFormattedRow(benchmark::State& state) {
   const std::vector<float>& values = Values();

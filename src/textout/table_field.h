@@ -137,12 +137,13 @@ inline char* WriteTableValue(float value, char* out) {
 // Writes the row number right-aligned in kRowNumberWidth positions, as
 // "#####" writes a whole number from 0 to 99999.
 inline char* WriteRowNumber(std::uint32_t row, char* out) {
+  // Blanks first, digits over them: a fixed-size store, not a fill call.
+  for (std::size_t n = 0; n < kRowNumberWidth; ++n) out[n] = ' ';
   char* at = out + kRowNumberWidth;
   do {
     *--at = static_cast<char>('0' + row % 10);
     row /= 10;
   } while (row != 0 && at != out);
-  while (at != out) *--at = ' ';
   return out + kRowNumberWidth;
 }
 

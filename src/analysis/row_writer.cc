@@ -75,8 +75,8 @@ void WriteRowsFast(RunState& run, Session& session, OutputChannel& file) {
       run.rho = row.rho;
       run.V = row.V;
       // The number and five values, as "#####" and " ###.##^^^^" write them
-      // (a non-finite value, never stored, would take up to 6 characters).
-      char text[kRowNumberWidth + 5 * 6 + 5 * kTableValueWidth];
+      // (a non-finite value, never stored, would take fewer characters).
+      char text[kRowNumberWidth + 5 * kTableValueWidth];
       char* at = WriteRowNumber(static_cast<std::uint32_t>(i + j), text);
       at = WriteTableValue(row.xCur, at);
       at = WriteTableValue(fi[static_cast<std::size_t>(i + j)], at);

@@ -31,7 +31,10 @@ std::string FastValue(float value) {
 std::string CheckedValue(float value) {
   static const FieldFormat format = ReadFieldFormat(" ###.##^^^^");
   char text[kFieldTextCapacity];
-  return " " + std::string(text, WriteField(format, value, text));
+  // Appended, not " " + text: g++ 12 at -O3 reports a false -Wrestrict
+  // overlap for that form (GCC bug 105329).
+  std::string field(" ");
+  return field.append(text, WriteField(format, value, text));
 }
 
 float FromBits(std::uint32_t bits) { return std::bit_cast<float>(bits); }
@@ -122,8 +125,8 @@ TEST(TableValue, AgreesWithTheGeneralFieldAndTheReferenceOnEdgeSingles) {
   for (const float value : edges) {
     const std::string fast = FastValue(value);
     const std::string checked = CheckedValue(value);
-    const std::string reference =
-        std::isfinite(value) ? " " + testing::ReferenceExponentField(value) : checked;
+    std::string reference(" ");
+    reference.append(std::isfinite(value) ? testing::ReferenceExponentField(value) : checked.substr(1));
     if ((fast != checked || fast != reference) && ++differences <= 10) {
       ADD_FAILURE() << "bits 0x" << std::hex << std::bit_cast<std::uint32_t>(value) << ": \""
                     << fast << "\", the general field \"" << checked << "\", the reference \""

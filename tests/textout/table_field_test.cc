@@ -42,7 +42,7 @@ float FromBits(std::uint32_t bits) { return std::bit_cast<float>(bits); }
 // The singles at and around each point: the nearest single and `spread`
 // neighbours on either side.
 void AddAround(long double point, int spread, std::vector<float>& out) {
-  if (!(point < std::numeric_limits<float>::max())) return;
+  if (!(point < static_cast<long double>(std::numeric_limits<float>::max()))) return;
   float at = static_cast<float>(point);
   for (int n = 0; n < spread; ++n) at = std::nextafter(at, 0.0f);
   for (int n = 0; n <= 2 * spread; ++n) {

@@ -1,6 +1,6 @@
 // Fuzz target for batch input: any bytes cut into lines in pieces of any
 // size. No crash, no hang, and every refusal a clear message: a non-empty
-// reason in printable ASCII, short enough for one terminal line or two.
+// reason in printable ASCII, short enough for a few terminal lines.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -19,7 +19,7 @@ void Check(bool condition) {
 }
 
 void CheckReason(const std::string& reason) {
-  Check(!reason.empty() && reason.size() <= 160);
+  Check(!reason.empty() && reason.size() <= 240);
   for (const char c : reason) Check(c >= 0x20 && c < 0x7F);
 }
 

@@ -13,9 +13,9 @@
 #include <chrono>
 
 #include "bench_session.h"
-#include "console/console_events.h"
 #include "run/run_program.h"
 #include "solver/integrate_inward.h"
+#include "state/step.h"
 
 namespace tfion {
 namespace {

@@ -13,12 +13,12 @@
 
 #include "analysis/disk_channel.h"
 #include "analysis/results_file.h"
+#include "core/number_model.h"
 #include "platform/host_file_system.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"
 #include "run/run_program.h"
-#include "run/session.h"
-#include "solver/number_model.h"
+#include "state/session.h"
 #include "textout/console_channel.h"
 #include "textout/formatted_field.h"
 

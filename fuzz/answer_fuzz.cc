@@ -10,15 +10,15 @@
 
 #include "console/answer_scan.h"
 #include "console/ask_input.h"
-#include "console/failure_code.h"
 #include "console/line_editor.h"
 #include "console/questions.h"
+#include "core/failure_code.h"
 #include "platform/byte_sink.h"
 #include "platform/clock.h"
 #include "platform/file_system.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"
-#include "run/session.h"
+#include "state/session.h"
 #include "textout/console_channel.h"
 
 namespace {

@@ -3,8 +3,8 @@
 
 #include <string_view>
 
-#include "console/failure_code.h"
-#include "platform/error_map.h"
+#include "core/error_map.h"
+#include "core/failure_code.h"
 
 namespace tfion {
 

@@ -3,9 +3,9 @@
 // way the last grid point whose running sum stays below the user's m.
 #include "analysis/electron_count.h"
 
-#include "console/console_events.h"
 #include "console/questions.h"
-#include "run/line_labels.h"
+#include "state/line_labels.h"
+#include "state/step.h"
 #include "textout/print_line.h"
 
 namespace tfion {

@@ -2,8 +2,8 @@
 // units, the integrated charge and the radius that holds m electrons.
 #pragma once
 
-#include "run/run_state.h"
-#include "run/session.h"
+#include "state/run_state.h"
+#include "state/session.h"
 
 namespace tfion {
 

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <array>
 
-#include "console/failure_code.h"
+#include "core/failure_code.h"
 
 namespace tfion {
 namespace {

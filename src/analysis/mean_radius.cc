@@ -2,8 +2,8 @@
 // grid point, both ends included, scaled by h, Z and k and divided by N.
 #include "analysis/mean_radius.h"
 
-#include "console/console_events.h"
-#include "run/line_labels.h"
+#include "state/line_labels.h"
+#include "state/step.h"
 #include "textout/print_line.h"
 
 namespace tfion {

@@ -1,8 +1,8 @@
 // The mean radius <r> of the electron cloud.
 #pragma once
 
-#include "run/run_state.h"
-#include "run/session.h"
+#include "state/run_state.h"
+#include "state/session.h"
 
 namespace tfion {
 

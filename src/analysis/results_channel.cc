@@ -5,9 +5,9 @@
 
 #include "analysis/disk_channel.h"
 #include "analysis/file_name.h"
-#include "console/failure_code.h"
-#include "platform/error_map.h"
-#include "run/session.h"
+#include "core/error_map.h"
+#include "core/failure_code.h"
+#include "state/session.h"
 
 namespace tfion {
 namespace {
@@ -63,14 +63,16 @@ class StandardOutputChannel : public ResultsChannel {
 
 }  // namespace
 
+void ResultsChannelDeleter::operator()(ResultsChannel* channel) const { delete channel; }
+
 void OpenResultsChannel(Session& session, std::string_view fileName) {
   const PreparedName name = PrepareFileName(fileName, session.files);
   if (name.target == NameTarget::kScreen) {
-    session.results = std::make_unique<ScreenDeviceChannel>(session.console);
+    session.results.reset(new ScreenDeviceChannel(session.console));
     return;
   }
   if (name.target == NameTarget::kStandardOutput) {
-    session.results = std::make_unique<StandardOutputChannel>(session.redirectedOut, session.screen);
+    session.results.reset(new StandardOutputChannel(session.redirectedOut, session.screen));
     return;
   }
   const HostPath host = FindOnHost(name, session.files);
@@ -78,7 +80,7 @@ void OpenResultsChannel(Session& session, std::string_view fileName) {
   const int error = host.exists ? session.files.OpenExisting(host.path, handle)
                                 : session.files.Create(host.path, handle);
   if (error != 0) throw RunFailure{MapHostError(error, FileStep::kOpen)};
-  session.results = std::make_unique<DiskChannel>(session.files, handle);
+  session.results.reset(new DiskChannel(session.files, handle));
 }
 
 namespace {

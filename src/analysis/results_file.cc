@@ -6,10 +6,10 @@
 
 #include "analysis/results_channel.h"
 #include "console/ask_input.h"
-#include "console/console_events.h"
 #include "console/questions.h"
-#include "run/line_labels.h"
-#include "solver/number_model.h"
+#include "core/number_model.h"
+#include "state/line_labels.h"
+#include "state/step.h"
 #include "textout/formatted_field.h"
 #include "textout/print_line.h"
 
@@ -86,7 +86,7 @@ void WriteResultsFile(RunState& run, Session& session) {
 void CloseAllFiles(Session& session) {
   // Taken out of the session first, so that a refused close, reported and
   // followed by the end sequence once more, finds nothing left to close.
-  const std::unique_ptr<ResultsChannel> channel = std::move(session.results);
+  const auto channel = std::move(session.results);
   if (channel != nullptr) channel->Close();
 }
 

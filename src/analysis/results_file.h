@@ -3,8 +3,8 @@
 // constants, the column header and one row per grid point).
 #pragma once
 
-#include "run/run_state.h"
-#include "run/session.h"
+#include "state/run_state.h"
+#include "state/session.h"
 
 namespace tfion {
 

@@ -4,9 +4,9 @@
 // asked for.
 #include "analysis/results_summary.h"
 
-#include "console/console_events.h"
 #include "console/questions.h"
-#include "run/line_labels.h"
+#include "state/line_labels.h"
+#include "state/step.h"
 #include "textout/print_line.h"
 
 namespace tfion {

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "run/session.h"
+#include "state/session.h"
 
 namespace tfion {
 

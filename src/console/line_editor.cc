@@ -6,9 +6,9 @@
 #include <algorithm>
 
 #include "console/answer_echo.h"
-#include "console/console_events.h"
-#include "console/failure_code.h"
+#include "core/failure_code.h"
 #include "platform/key.h"
+#include "state/step.h"
 
 namespace tfion {
 namespace {

@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <string>
 
-#include "run/session.h"
+#include "state/session.h"
 
 namespace tfion {
 

@@ -10,7 +10,7 @@
 
 #include "analysis/results_file.h"
 #include "console/screen_setup.h"
-#include "run/line_labels.h"
+#include "state/line_labels.h"
 
 namespace tfion {
 namespace {

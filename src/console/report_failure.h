@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
-#include "console/failure_code.h"
+#include "core/failure_code.h"
 #include "platform/byte_sink.h"
-#include "run/session.h"
+#include "state/session.h"
 
 namespace tfion {
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "run/session.h"
+#include "state/session.h"
 
 namespace tfion {
 

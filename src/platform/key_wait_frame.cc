@@ -1,7 +1,6 @@
 // The frame around each key wait.
 #include "platform/key_wait_frame.h"
 
-#include "console/console_events.h"
 #include "platform/signals.h"
 
 namespace tfion {
@@ -18,7 +17,6 @@ int KeyWaitFrame::WaitKey() {
   if (streamFd_ >= 0) {
     switch (WaitForInput(streamFd_, -1)) {
       case InputWait::kBreak:
-        gConsoleEventPending = 0;
         return kKeyBreak;
       case InputWait::kTerminate:
         break;

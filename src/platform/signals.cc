@@ -6,11 +6,11 @@
 #include <cerrno>
 #include <ctime>
 
-#include "console/console_events.h"
 #include "platform/terminal_session.h"
 
 namespace tfion {
 
+volatile std::sig_atomic_t signal_flags::interrupt = 0;
 volatile std::sig_atomic_t gTerminationRequested = 0;
 
 namespace {
@@ -33,7 +33,7 @@ sigset_t WaitEndingSignals() {
   return set;
 }
 
-void OnInterrupt(int) { gConsoleEventPending = 1; }
+void OnInterrupt(int) { RaiseInterrupt(); }
 
 void OnTermination(int) { gTerminationRequested = 1; }
 
@@ -58,7 +58,7 @@ bool FlagsPending(InputWait& result) {
     result = InputWait::kTerminate;
     return true;
   }
-  if (gConsoleEventPending != 0) {
+  if (TakeInterrupt()) {
     result = InputWait::kBreak;
     return true;
   }

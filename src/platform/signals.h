@@ -8,12 +8,35 @@
 
 namespace tfion {
 
+namespace signal_flags {
+// Set by the interrupt handler; read and cleared only through the functions
+// below.
+extern volatile std::sig_atomic_t interrupt;
+}  // namespace signal_flags
+
+// True while an interrupt signal (Ctrl+Break) waits to be taken. Inline: the
+// computations test it between statements, where a call would cost more than
+// the test.
+inline bool InterruptPending() { return signal_flags::interrupt != 0; }
+
+// Takes a pending interrupt: clears the flag and tells whether it was set.
+// The one place that clears it; an interrupt arriving after the clear is
+// seen at the next test rather than lost.
+inline bool TakeInterrupt() {
+  if (signal_flags::interrupt == 0) return false;
+  signal_flags::interrupt = 0;
+  return true;
+}
+
+// What the interrupt handler does; tests call it to stand for the signal.
+inline void RaiseInterrupt() { signal_flags::interrupt = 1; }
+
 // Set by SIGTERM, SIGHUP and every other signal that would end the program
 // (SIGQUIT, SIGUSR1, SIGALRM, the real-time signals, ...); never cleared. The
 // next key wait ends the run through the normal end.
 extern volatile std::sig_atomic_t gTerminationRequested;
 
-// SIGINT sets gConsoleEventPending; SIGTERM, SIGHUP and the other ending
+// SIGINT raises the interrupt flag; SIGTERM, SIGHUP and the other ending
 // signals set gTerminationRequested; SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT,
 // SIGSYS and SIGTRAP restore the terminal settings and re-raise; SIGPIPE and
 // SIGXFSZ are ignored, so that the write that met them reports the failure.
@@ -22,7 +45,7 @@ void InstallSignalHandlers();
 enum class InputWait {
   kReady,      // input (or its end) can be read without blocking
   kTimeout,    // nothing arrived in time
-  kBreak,      // the interrupt signal is pending (gConsoleEventPending)
+  kBreak,      // an interrupt signal was pending; it is taken (the flag cleared)
   kTerminate,  // an ending signal (SIGTERM, SIGHUP, ...) arrived
 };
 

@@ -6,7 +6,6 @@
 
 #include <cerrno>
 
-#include "console/console_events.h"
 #include "platform/key_decoder.h"
 #include "platform/signals.h"
 
@@ -35,7 +34,6 @@ int TerminalKeyboard::WaitKey() {
         if (!ReadMore()) return kKeyTerminate;
         break;
       case InputWait::kBreak:
-        gConsoleEventPending = 0;
         return kKeyBreak;
       case InputWait::kTerminate:
         return kKeyTerminate;

@@ -9,13 +9,13 @@
 #include "analysis/mean_radius.h"
 #include "analysis/results_file.h"
 #include "analysis/results_summary.h"
-#include "console/console_events.h"
 #include "console/questions.h"
 #include "console/report_failure.h"
 #include "console/screen_setup.h"
-#include "run/line_labels.h"
 #include "solver/integrate_inward.h"
 #include "solver/suggest_radius.h"
+#include "state/line_labels.h"
+#include "state/step.h"
 #include "textout/print_line.h"
 
 namespace tfion {

@@ -2,8 +2,8 @@
 // the questions, the boundary loop and the analysis to the end.
 #pragma once
 
-#include "run/run_state.h"
-#include "run/session.h"
+#include "state/run_state.h"
+#include "state/session.h"
 
 namespace tfion {
 

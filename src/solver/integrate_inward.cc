@@ -3,8 +3,8 @@
 // reports the step in which it happens.
 #include "solver/integrate_inward.h"
 
-#include "console/console_events.h"
-#include "run/line_labels.h"
+#include "state/line_labels.h"
+#include "state/step.h"
 #include "textout/print_line.h"
 
 namespace tfion {

@@ -3,8 +3,8 @@
 // sweep down to x[1] and the value extrapolated to the origin, f(0).
 #pragma once
 
-#include "run/run_state.h"
-#include "run/session.h"
+#include "state/run_state.h"
+#include "state/session.h"
 
 namespace tfion {
 

@@ -7,9 +7,9 @@
 #include <cmath>
 #include <utility>
 
-#include "console/console_events.h"
 #include "console/questions.h"
-#include "run/line_labels.h"
+#include "state/line_labels.h"
+#include "state/step.h"
 #include "textout/print_line.h"
 
 namespace tfion {

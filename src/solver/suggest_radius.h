@@ -2,8 +2,8 @@
 // boundary radius, with the secant suggestion from the boundary memory.
 #pragma once
 
-#include "run/run_state.h"
-#include "run/session.h"
+#include "state/run_state.h"
+#include "state/session.h"
 
 namespace tfion {
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "analysis/hand_grid.h"
-#include "console/failure_code.h"
+#include "core/failure_code.h"
 #include "run/run_program.h"
 #include "support/fake_session.h"
 #include "textout/free_number.h"

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "analysis/hand_grid.h"
-#include "console/failure_code.h"
+#include "core/failure_code.h"
 #include "support/fake_session.h"
 
 namespace tfion::testing {

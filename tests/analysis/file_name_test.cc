@@ -7,7 +7,7 @@
 
 #include <variant>
 
-#include "console/failure_code.h"
+#include "core/failure_code.h"
 #include "support/fake_file_system.h"
 
 namespace tfion {

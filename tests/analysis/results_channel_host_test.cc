@@ -13,11 +13,11 @@
 
 #include "analysis/results_channel.h"
 #include "analysis/results_file.h"
-#include "console/failure_code.h"
+#include "core/failure_code.h"
 #include "platform/host_file_system.h"
 #include "support/fake_session.h"
-#include "support/run_binary.h"
 #include "support/ordinary_user.h"
+#include "support/run_binary.h"
 
 namespace tfion {
 namespace {

@@ -9,9 +9,9 @@
 
 #include "analysis/disk_channel.h"
 #include "analysis/results_file.h"
-#include "console/failure_code.h"
-#include "support/fake_session.h"
+#include "core/failure_code.h"
 #include "support/failure_of.h"
+#include "support/fake_session.h"
 
 namespace tfion {
 namespace {

@@ -12,7 +12,7 @@
 #include <cstring>
 #include <optional>
 
-#include "console/failure_code.h"
+#include "core/failure_code.h"
 #include "run/run_program.h"
 #include "solver/integrate_inward.h"
 #include "support/fake_session.h"

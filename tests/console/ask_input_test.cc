@@ -9,8 +9,8 @@
 #include <string>
 
 #include "console/editor_keys.h"
-#include "console/failure_code.h"
 #include "console/questions.h"
+#include "core/failure_code.h"
 #include "support/fake_session.h"
 #include "textout/print_line.h"
 

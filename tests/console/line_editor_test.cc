@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "console/editor_keys.h"
-#include "console/failure_code.h"
+#include "core/failure_code.h"
 #include "support/fake_session.h"
 #include "textout/print_line.h"
 

@@ -11,9 +11,9 @@
 
 #include "analysis/results_file.h"
 #include "platform/key.h"
-#include "run/line_labels.h"
 #include "run/run_program.h"
 #include "solver/integrate_inward.h"
+#include "state/line_labels.h"
 #include "support/fake_session.h"
 #include "textout/print_line.h"
 

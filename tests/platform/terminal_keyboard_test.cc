@@ -11,9 +11,9 @@
 #include <string>
 #include <thread>
 
-#include "console/console_events.h"
 #include "platform/key_wait_frame.h"
 #include "platform/signals.h"
+#include "state/step.h"
 
 namespace tfion {
 namespace {
@@ -26,7 +26,7 @@ struct PipeKeyboard : ::testing::Test {
   ~PipeKeyboard() override {
     close(fds[0]);
     if (fds[1] >= 0) close(fds[1]);
-    gConsoleEventPending = 0;
+    TakeInterrupt();
     gTerminationRequested = 0;
   }
   void Send(std::string_view bytes) {
@@ -87,13 +87,13 @@ TEST_F(PipeKeyboard, TheInterruptSignalEndsTheWaitWithBreak) {
   });
   EXPECT_EQ(keyboard.WaitKey(), kKeyBreak);
   interrupter.join();
-  EXPECT_EQ(gConsoleEventPending, 0) << "the wait took the event";
+  EXPECT_FALSE(InterruptPending()) << "the wait took the event";
 }
 
 TEST_F(PipeKeyboard, AnInterruptNotedBeforeTheWaitIsBreakAtOnce) {
   TerminalKeyboard keyboard(fds[0]);
   Send("x");
-  gConsoleEventPending = 1;
+  RaiseInterrupt();
   EXPECT_EQ(keyboard.WaitKey(), kKeyBreak);
   EXPECT_EQ(keyboard.WaitKey(), 'x');
 }
@@ -160,7 +160,7 @@ TEST_F(PipeKeyboard, ARedirectedInputWaitNoticesTheSignals) {
   ScriptedKeyboard keys({'a'});
   KeyWaitFrame frame(keys, fds[0], nullptr);
   Send("a");
-  gConsoleEventPending = 1;
+  RaiseInterrupt();
   EXPECT_EQ(frame.WaitKey(), kKeyBreak);
   EXPECT_EQ(frame.WaitKey(), 'a');
   gTerminationRequested = 1;

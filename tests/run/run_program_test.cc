@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "console/console_events.h"
-#include "console/failure_code.h"
+#include "core/failure_code.h"
+#include "state/step.h"
 #include "support/fake_session.h"
 
 namespace tfion {
@@ -153,7 +153,7 @@ class InterruptingKeyboard : public ScriptedKeyboard {
   explicit InterruptingKeyboard(std::size_t after) : after_(after) {}
   int WaitKey() override {
     const int key = ScriptedKeyboard::WaitKey();
-    if (++taken_ == after_) gConsoleEventPending = 1;
+    if (++taken_ == after_) RaiseInterrupt();
     return key;
   }
 
@@ -176,7 +176,7 @@ TEST(RunProgram, AnInterruptDuringAPassStopsRightAfterTheNextPrompt) {
   ASSERT_GE(out.size(), tail.size());
   EXPECT_EQ(out.substr(out.size() - tail.size()), tail);
   EXPECT_NE(out.find("Radio maximo xo ? 12.5\r\nf(0)= "), std::string::npos);
-  EXPECT_EQ(gConsoleEventPending, 0);
+  EXPECT_FALSE(InterruptPending());
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <vector>
 
-#include "console/failure_code.h"
+#include "core/failure_code.h"
 #include "run/run_program.h"
 #include "support/fake_session.h"
 

@@ -10,10 +10,10 @@
 #include <utility>
 #include <vector>
 
-#include "console/failure_code.h"
-#include "run/line_labels.h"
+#include "core/failure_code.h"
 #include "run/run_program.h"
 #include "solver/integrate_inward.h"
+#include "state/line_labels.h"
 #include "support/fake_session.h"
 #include "textout/free_number.h"
 

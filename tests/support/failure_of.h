@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "console/failure_code.h"
+#include "core/failure_code.h"
 
 namespace tfion::testing {
 

@@ -11,7 +11,7 @@
 #include "platform/file_system.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"
-#include "run/session.h"
+#include "state/session.h"
 #include "support/fake_file_system.h"
 #include "textout/console_channel.h"
 

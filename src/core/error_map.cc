@@ -2,11 +2,11 @@
 // (a missing directory, no access, a write-protected disk, a full disk, no
 // free handle, a device fault) keep their numbers; any other refusal takes
 // the number the results file gives an unexplained refusal at that step.
-#include "platform/error_map.h"
+#include "core/error_map.h"
 
 #include <cerrno>
 
-#include "console/failure_code.h"
+#include "core/failure_code.h"
 
 namespace tfion {
 

@@ -1,5 +1,5 @@
 // The table of run-time error numbers and their message texts.
-#include "console/failure_code.h"
+#include "core/failure_code.h"
 
 #include <array>
 #include <utility>

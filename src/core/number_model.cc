@@ -1,9 +1,9 @@
 // The arithmetic operations of the number model and their failures.
-#include "solver/number_model.h"
+#include "core/number_model.h"
 
 #include <cmath>
 
-#include "console/failure_code.h"
+#include "core/failure_code.h"
 #include "platform/x87.h"
 
 namespace tfion {

@@ -1,6 +1,6 @@
 // The poll before every step: a stop flagged by the interrupt handler is
 // only noted, to act at the next key wait.
-#include "console/console_events.h"
+#include "state/step.h"
 
 #include <gtest/gtest.h>
 
@@ -14,10 +14,10 @@ TEST(PollConsoleEventsTest, NotesAFlaggedStopAndClearsTheFlag) {
   PollConsoleEvents(fake.session);
   EXPECT_FALSE(fake.session.stopNoted);
 
-  gConsoleEventPending = 1;
+  RaiseInterrupt();
   BeginStep(fake.session, 170);
   EXPECT_TRUE(fake.session.stopNoted);
-  EXPECT_EQ(gConsoleEventPending, 0);
+  EXPECT_FALSE(InterruptPending());
   EXPECT_EQ(fake.session.label, 170);
   EXPECT_FALSE(fake.keyboard.KeyWaiting());  // nothing is typed for the stop
 }

@@ -1,5 +1,5 @@
 // The grid arrays' one rule for subscripts outside the array.
-#include "run/run_state.h"
+#include "core/grid_array.h"
 
 namespace tfion {
 

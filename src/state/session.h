@@ -5,7 +5,6 @@
 
 #include <memory>
 
-#include "analysis/results_channel.h"
 #include "platform/byte_sink.h"
 #include "platform/clock.h"
 #include "platform/file_system.h"
@@ -15,6 +14,14 @@
 
 namespace tfion {
 
+class ResultsChannel;
+
+// Destroys a results channel (without closing it) where its type is
+// complete, so that the session needs only its name.
+struct ResultsChannelDeleter {
+  void operator()(ResultsChannel* channel) const;
+};
+
 struct Session {
   Screen& screen;
   Keyboard& keyboard;  // the terminal, or the bytes of a redirected standard input
@@ -23,7 +30,7 @@ struct Session {
   Clock& clock;
   FileSystem& files;
   OutputChannel& console;
-  std::unique_ptr<ResultsChannel> results;  // channel 1 once the results file is open
+  std::unique_ptr<ResultsChannel, ResultsChannelDeleter> results;  // channel 1 once the results file is open
   int label = 0;  // line label of the step in progress; 0 before the banner
   bool stopNoted = false;  // Ctrl+Break seen during a computation; acts at the next key wait
 };

@@ -3,14 +3,10 @@
 // takes effect at the next key wait.
 #pragma once
 
-#include <csignal>
-
-#include "run/session.h"
+#include "platform/signals.h"
+#include "state/session.h"
 
 namespace tfion {
-
-// Set by the interrupt handler; nothing else happens in the handler.
-extern volatile std::sig_atomic_t gConsoleEventPending;
 
 #ifdef TFION_COUNT_POLLS
 // Polls made so far.
@@ -24,8 +20,7 @@ inline long gPollCount = 0;
 // out-of-line call here would make the compiler reload the run's fields
 // after every poll of the integration.
 inline void PollConsoleEventsSlow(Session& session) {
-  gConsoleEventPending = 0;
-  session.stopNoted = true;
+  if (TakeInterrupt()) session.stopNoted = true;
 }
 
 // Runs before every step; the normal path is one flag test.
@@ -36,7 +31,7 @@ inline void PollConsoleEvents([[maybe_unused]] Session& session) {
   ++gPollCount;
 #endif
 #ifndef TFION_POLLS_OFF
-  if (gConsoleEventPending != 0) [[unlikely]] PollConsoleEventsSlow(session);
+  if (InterruptPending()) [[unlikely]] PollConsoleEventsSlow(session);
 #endif
 }
 

@@ -3,28 +3,10 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
-#include "solver/number_model.h"
+#include "core/grid_array.h"
 
 namespace tfion {
-
-// A grid array with subscripts 0..n. Subscripts are reals rounded by the
-// subscript rule; one outside 0..n reads 0 and a write there is dropped, so
-// no grid size can reach outside the array.
-class GridArray {
- public:
-  // Creates elements 0..n, all 0.
-  void Create(int n) { elements_.assign(static_cast<std::size_t>(n) + 1, 0.0f); }
-  float Read(Ext subscript) const;
-  // Stores the value (with the store's overflow check) at the subscript.
-  void Write(Ext subscript, Ext value);
-  // Elements for tests and for the results table.
-  const std::vector<float>& Elements() const { return elements_; }
-
- private:
-  std::vector<float> elements_;
-};
 
 struct RunState {
   float Z = 0;             // nuclear charge

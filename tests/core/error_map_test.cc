@@ -1,12 +1,12 @@
 // The translation of host errno values into run-time errors, one row per
 // host condition and step.
-#include "platform/error_map.h"
+#include "core/error_map.h"
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
 
-#include "console/failure_code.h"
+#include "core/failure_code.h"
 
 namespace tfion {
 namespace {

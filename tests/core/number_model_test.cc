@@ -1,6 +1,6 @@
 // The number model: stores, the checked operations, the power operator,
 // floor, subscripts and counted loops.
-#include "solver/number_model.h"
+#include "core/number_model.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <optional>
 #include <vector>
 
-#include "console/failure_code.h"
+#include "core/failure_code.h"
 #include "support/failure_of.h"
 
 namespace tfion {

@@ -1,0 +1,35 @@
+// The physical quantities: rho = Z / (4 pi b^3) (phi / x)^(3/2) makes the
+// electron count Z times the count integral and <r> = (Z b / N) times the
+// radius integral; E = -(3/7) Z^(7/3) / C (-phi'(0) - q^2 / x0).
+#include "solve/ion_quantities.h"
+
+#include <cmath>
+
+namespace tfion {
+
+long double LengthConstant() {
+  constexpr long double kPi = 3.141592653589793238462643383279502884L;
+  const long double base = 0.75L * kPi;
+  return 0.5L * std::cbrt(base * base);
+}
+
+void CompleteQuantities(IonQuantities* ion) {
+  const long double z = ion->z;
+  const long double c = LengthConstant();
+  const long double cbrtZ = std::cbrt(z);
+  ion->q = (z - ion->n) / z;
+  ion->b = c / cbrtZ;
+  if (ion->neutral) {
+    ion->x0 = INFINITY;
+    ion->r0 = INFINITY;
+    ion->ef = 0.0L;
+  } else {
+    ion->r0 = ion->b * ion->x0;
+    ion->ef = -(z - ion->n) / ion->r0;
+  }
+  ion->electrons = z * ion->countIntegral;
+  ion->meanRadius = z * ion->b * ion->radiusIntegral / ion->n;
+  ion->energy = -(3.0L / 7.0L) * (z * z * cbrtZ / c) * ion->energyTerm;
+}
+
+}  // namespace tfion

@@ -1,0 +1,166 @@
+// Shooting on ln x0. The residual is ln(psi(0) / (1 - q)) with 1 - q formed as
+// N / Z: it rises with x0, by d/d ln x0 between about 1.5 (q -> 1) and 21
+// (q -> 0). Secant steps from the fitted first guess, kept inside the
+// bracket once one is known; the shooting stops on the residual alone,
+// because at small q x0 settles long before -phi'(0) does.
+#include "solve/solve_ion.h"
+
+#include <cfloat>
+#include <cmath>
+#include <utility>
+
+#include "solve/first_guess.h"
+#include "solve/ion_quantities.h"
+#include "solve/neutral_atom.h"
+
+namespace tfion {
+namespace {
+
+// One trial radius and what it gave.
+struct Trial {
+  long double logX0 = 0.0L;
+  long double residual = 0.0L;  // +infinity when phi blew up before the origin
+  long double logSlope0 = 0.0L;
+  long double logEnergyTerm = 0.0L;
+  long double logCount = 0.0L;
+  long double logRadius = 0.0L;
+};
+
+// The residual that one unit in the last place of ln x0 moves: below it the
+// shooting cannot go, however well the shot is integrated.
+long double ResidualResolution(long double logX0, long double sensitivity) {
+  return 2.0L * sensitivity * (std::fabs(logX0) + 1.0L) * LDBL_EPSILON;
+}
+
+}  // namespace
+
+std::string CheckIonInput(long double z, long double n) {
+  if (!std::isfinite(z)) return "Z must be a finite number";
+  if (!std::isfinite(n)) return "N must be a finite number";
+  if (!(z > 0.0L)) return "Z must be greater than 0";
+  if (!(n > 0.0L)) return "N must be greater than 0";
+  if (n > z) return "N must not exceed Z (the model has no bound negative ion)";
+  return "";
+}
+
+IonSolution SolveIon(long double z, long double n, const SolveSettings& settings) {
+  IonSolution solution;
+  solution.reason = CheckIonInput(z, n);
+  if (!solution.reason.empty()) return solution;
+  if (n == z) return SolveNeutralAtom(z, settings);
+
+  const long double q = (z - n) / z;
+  const long double oneMinusQ = n / z;
+  const long double logTarget = std::log(oneMinusQ);
+  BoundarySeries boundary;
+  std::vector<ProfileSegment> segments;
+  ShotResult shot;
+  auto shoot = [&](long double logX0) {
+    Trial trial;
+    trial.logX0 = logX0;
+    segments.clear();
+    const long double x0 = std::exp(logX0);
+    shot = ShootInward(x0, q, settings, &boundary, &segments);
+    if (shot.outcome != ShotOutcome::kReachedOrigin || !(shot.origin.psi > 0.0L)) {
+      trial.residual = INFINITY;
+      return trial;
+    }
+    const InwardPoint& o = shot.origin;
+    const long double a = q / x0;
+    trial.residual = std::log(o.psi) - logTarget;
+    trial.logSlope0 = std::log(a - o.slope);
+    trial.logEnergyTerm = std::log(a * oneMinusQ - o.slope);
+    trial.logCount = std::log(o.count);
+    trial.logRadius = std::log(o.radius);
+    return trial;
+  };
+
+  const long double guessSlope = FirstGuessSensitivity(q);
+  long double low = -INFINITY, high = INFINITY;  // ln x0 with residual < 0 and > 0
+  Trial previous;
+  bool havePrevious = false;
+  Trial first;          // the first finite trial, for the derivatives
+  bool haveFirst = false;
+  Trial current = shoot(FirstGuessLogX0(q));
+  int shots = 1;
+  for (;;) {
+    const bool finite = std::isfinite(current.residual);
+    if (finite && std::fabs(current.residual) <=
+                      settings.residualTolerance + ResidualResolution(current.logX0, guessSlope)) {
+      break;
+    }
+    if (current.residual < 0.0L) low = std::fmax(low, current.logX0);
+    if (current.residual > 0.0L) high = std::fmin(high, current.logX0);
+    long double next;
+    if (!finite) {
+      next = std::isfinite(low) ? 0.5L * (low + current.logX0) : current.logX0 - 0.5L;
+    } else if (havePrevious && std::isfinite(previous.residual) &&
+               previous.residual != current.residual) {
+      next = current.logX0 - current.residual * (current.logX0 - previous.logX0) /
+                                 (current.residual - previous.residual);
+    } else {
+      next = current.logX0 - current.residual / guessSlope;
+    }
+    if (std::isfinite(low) && std::isfinite(high) && !(next > low && next < high)) {
+      next = 0.5L * (low + high);
+    }
+    if (next == current.logX0 || shots >= settings.maxShots) {
+      solution.status = SolveStatus::kNoConvergence;
+      solution.reason = "the boundary radius did not converge";
+      return solution;
+    }
+    if (finite && !haveFirst) {
+      first = current;
+      haveFirst = true;
+    }
+    previous = current;
+    havePrevious = true;
+    current = shoot(next);
+    ++shots;
+  }
+
+  IonQuantities& ion = solution.quantities;
+  const long double x0 = std::exp(current.logX0);
+  const long double a = q / x0;
+  ion.z = z;
+  ion.n = n;
+  ion.x0 = x0;
+  ion.slope0 = a - shot.origin.slope;
+  ion.energyTerm = a * oneMinusQ - shot.origin.slope;
+  ion.countIntegral = shot.origin.count;
+  ion.radiusIntegral = shot.origin.radius;
+  ion.areaIntegral = shot.origin.area;
+  ion.shots = shots;
+  ion.steps = shot.steps;
+  CompleteQuantities(&ion);
+
+  // The error estimate: the roundings and truncations of the last shot
+  // (noise), and the remaining residual turned into an error in ln x0 and
+  // carried to each quantity by its derivative along the trials.
+  const long double noise = shot.truncation +
+                            2.0L * LDBL_EPSILON *
+                                static_cast<long double>(shot.steps + settings.boundaryTerms);
+  const Trial& other = haveFirst && first.logX0 != current.logX0 ? first : previous;
+  long double dLog = current.logX0 - other.logX0;
+  const bool haveDerivative =
+      (haveFirst || havePrevious) && std::isfinite(other.residual) && dLog != 0.0L;
+  long double sensitivity = guessSlope;
+  if (haveDerivative) sensitivity = std::fabs((current.residual - other.residual) / dLog);
+  const long double logError = (std::fabs(current.residual) + noise) / sensitivity;
+  auto carried = [&](long double valueNow, long double valueOther) {
+    const long double derivative =
+        haveDerivative ? std::fabs((valueNow - valueOther) / dLog) : 30.0L;
+    return derivative * logError + noise + 4.0L * LDBL_EPSILON;
+  };
+  ion.error.x0 = logError + 2.0L * LDBL_EPSILON;
+  ion.error.slope0 = carried(current.logSlope0, other.logSlope0);
+  ion.error.energy = carried(current.logEnergyTerm, other.logEnergyTerm) + 2.0L * LDBL_EPSILON;
+  ion.error.electrons = carried(current.logCount, other.logCount);
+  ion.error.meanRadius = carried(current.logRadius, other.logRadius) + 2.0L * LDBL_EPSILON;
+
+  solution.profile = IonProfile(z, boundary, settings.boundaryReach, std::move(segments));
+  solution.status = SolveStatus::kSolved;
+  return solution;
+}
+
+}  // namespace tfion

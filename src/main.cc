@@ -2,10 +2,11 @@
 // process (which terminal is the screen, the keyboard in raw mode or a
 // redirected standard input, a redirected standard output, the signals) and
 // runs the program on it; exit code 0 after a normal end, a failure and a
-// stop alike.
+// stop alike. `tfion solve ...` is the command-line solver instead.
 #include <unistd.h>
 
 #include <cstdlib>
+#include <string_view>
 
 #include "console/report_failure.h"
 #include "console/screen_setup.h"
@@ -19,10 +20,12 @@
 #include "platform/terminal_renderer.h"
 #include "platform/terminal_session.h"
 #include "run/run_program.h"
+#include "solve/solve_command.h"
 #include "textout/console_channel.h"
 
-int main() {
+int main(int argc, char** argv) {
   using namespace tfion;
+  if (argc > 1 && std::string_view(argv[1]) == "solve") return RunSolveCommand(argc - 2, argv + 2);
   const bool stdinTerminal = isatty(STDIN_FILENO) == 1;
   const bool stdoutTerminal = isatty(STDOUT_FILENO) == 1;
   InstallSignalHandlers();

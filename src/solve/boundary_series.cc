@@ -108,9 +108,10 @@ long double BoundaryTruncation(const BoundarySeries& series, long double u) {
   long double psi = 0.0L;
   for (int k = terms; k >= 3; --k) psi = psi * u + series.phi[k];
   psi *= u * u * u;
-  const long double last = std::fabs(series.phi[terms] * std::pow(u, terms)) +
-                           std::fabs(series.phi[terms - 1] * std::pow(u, terms - 1));
-  return last / std::fabs(psi);
+  const double du = static_cast<double>(u);
+  const double last = static_cast<double>(std::fabs(series.phi[terms])) * std::pow(du, terms) +
+                      static_cast<double>(std::fabs(series.phi[terms - 1])) * std::pow(du, terms - 1);
+  return static_cast<long double>(last) / std::fabs(psi);
 }
 
 }  // namespace tfion

@@ -23,7 +23,8 @@ ShotResult IntegrateToOrigin(InwardPoint from, long double a, const SolveSetting
     const int k = series.order + 1;
     const long double scale = std::fabs(series.psi[0]);
     if (scale > 0.0L) {
-      result.truncation += std::fabs(series.psi[k] * std::pow(h, k)) / scale;
+      const double size = static_cast<double>(std::fabs(series.psi[k]) / scale);
+      result.truncation += static_cast<long double>(size * std::pow(static_cast<double>(h), k));
     }
     if (segments != nullptr) segments->push_back({point, -h, series});
     point = EvaluateAt(point, series, -h);

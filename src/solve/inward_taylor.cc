@@ -51,15 +51,18 @@ void ExpandAt(const InwardPoint& at, long double a, int order, TaylorSeries* out
 namespace {
 
 // The step at which the last two terms of one series fall to tolerance * size.
+// A step length needs no extended precision, and the double power is many
+// times faster than the long double one.
 long double StepFor(const long double* c, int order, long double size, long double tolerance) {
-  long double h = INFINITY;
+  double h = HUGE_VAL;
   for (int k = order; k <= order + 1; ++k) {
     const long double term = std::fabs(c[k]);
     if (term > 0.0L) {
-      h = std::fmin(h, std::pow(tolerance * size / term, 1.0L / static_cast<long double>(k)));
+      const double ratio = static_cast<double>(tolerance * size / term);
+      h = std::fmin(h, std::pow(ratio, 1.0 / static_cast<double>(k)));
     }
   }
-  return h;
+  return static_cast<long double>(h);
 }
 
 }  // namespace

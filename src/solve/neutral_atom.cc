@@ -22,6 +22,7 @@ IonSolution SolveNeutralAtom(long double z, const SolveSettings& settings) {
   NeutralSeries tail;
   BuildNeutralSeries(kSeriesTerms, &tail);
   std::vector<ProfileSegment> segments;
+  segments.reserve(64);
   const InwardPoint start = NeutralPoint(tail, kStart);
   const ShotResult shot = IntegrateToOrigin(start, 0.0L, settings, INFINITY, &segments);
   if (shot.outcome != ShotOutcome::kReachedOrigin || !(shot.origin.psi > 0.0L)) {

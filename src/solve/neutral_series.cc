@@ -57,9 +57,10 @@ long double NeutralTruncation(const NeutralSeries& series, long double x) {
   long double phi = 0.0L;
   for (int k = series.terms; k >= 0; --k) phi = phi * xi + series.w[k];
   const int last = series.terms;
-  const long double tail = std::fabs(series.w[last] * std::pow(xi, last)) +
-                           std::fabs(series.w[last - 1] * std::pow(xi, last - 1));
-  return tail / std::fabs(phi);
+  const double dxi = static_cast<double>(xi);
+  const double tail = static_cast<double>(std::fabs(series.w[last])) * std::pow(dxi, last) +
+                      static_cast<double>(std::fabs(series.w[last - 1])) * std::pow(dxi, last - 1);
+  return static_cast<long double>(tail) / std::fabs(phi);
 }
 
 }  // namespace tfion

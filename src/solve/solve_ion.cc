@@ -54,6 +54,7 @@ IonSolution SolveIon(long double z, long double n, const SolveSettings& settings
   const long double logTarget = std::log(oneMinusQ);
   BoundarySeries boundary;
   std::vector<ProfileSegment> segments;
+  segments.reserve(64);
   ShotResult shot;
   auto shoot = [&](long double logX0) {
     Trial trial;

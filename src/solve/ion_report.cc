@@ -1,0 +1,77 @@
+// Labels are padded to one column so the values line up; infinite radii are
+// written as the word, never as a number.
+#include "solve/ion_report.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "solve/json_object.h"
+#include "solve/number_text.h"
+
+namespace tfion {
+namespace {
+
+void Line(std::string* out, const char* label, const std::string& value, const char* unit) {
+  std::string line = label;
+  line.resize(std::max<std::size_t>(line.size() + 1, 11), ' ');
+  line += value;
+  if (unit[0] != '\0') {
+    line += ' ';
+    line += unit;
+  }
+  *out += line;
+  *out += '\n';
+}
+
+}  // namespace
+
+long double LargestError(const IonErrors& e) {
+  return std::max({e.x0, e.slope0, e.electrons, e.meanRadius, e.energy});
+}
+
+std::string IonReportText(const IonQuantities& ion, int digits) {
+  auto number = [digits](long double v) { return SignificantText(v, digits, true); };
+  // The inputs as typed numbers: no padding zeros.
+  auto input = [](long double v) { return SignificantText(v, 21, false); };
+  std::string out;
+  Line(&out, "Z", input(ion.z), "");
+  Line(&out, "N", input(ion.n), ion.neutral ? "(neutral atom)" : "");
+  Line(&out, "q", number(ion.q), "");
+  Line(&out, "b", number(ion.b), "bohr");
+  Line(&out, "x0", ion.neutral ? "infinite" : number(ion.x0), "");
+  Line(&out, "r0", ion.neutral ? "infinite" : number(ion.r0), ion.neutral ? "" : "bohr");
+  Line(&out, "-phi'(0)", number(ion.slope0), "");
+  Line(&out, "Ef", number(ion.ef), "hartree");
+  Line(&out, "electrons", number(ion.electrons), "");
+  Line(&out, "<r>", number(ion.meanRadius), "bohr");
+  Line(&out, "E", number(ion.energy), "hartree");
+  Line(&out, "error", SignificantText(LargestError(ion.error), 2, false),
+       "(relative, estimated bound)");
+  return out;
+}
+
+std::string IonReportJson(const IonQuantities& ion) {
+  JsonObject json;
+  json.Number("Z", ion.z).Number("N", ion.n);
+  json.Number("q", ion.q).Number("b", ion.b);
+  json.Number("x0", ion.neutral ? INFINITY : ion.x0);
+  json.Number("r0", ion.neutral ? INFINITY : ion.r0);
+  json.Number("minus_phi_prime_0", ion.slope0);
+  json.Number("Ef", ion.ef);
+  json.Number("electrons", ion.electrons);
+  json.Number("mean_radius", ion.meanRadius);
+  json.Number("E", ion.energy);
+  // The estimates are bounds, not values: three digits say all they mean.
+  json.Begin("relative_error")
+      .Number("x0", ion.neutral ? INFINITY : ion.error.x0, 3)
+      .Number("minus_phi_prime_0", ion.error.slope0, 3)
+      .Number("electrons", ion.error.electrons, 3)
+      .Number("mean_radius", ion.error.meanRadius, 3)
+      .Number("E", ion.error.energy, 3)
+      .End();
+  json.Begin("units").Text("length", "bohr").Text("energy", "hartree").End();
+  json.Integer("shots", ion.shots);
+  return json.Finish();
+}
+
+}  // namespace tfion

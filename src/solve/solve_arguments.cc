@@ -1,0 +1,145 @@
+// Options may come before, between or after Z and N, as "--digits 10" or
+// "--digits=10". A word starting with '-' is an option unless it reads as a
+// number, so negative Z and N reach the ion checks and get their own reason.
+#include "solve/solve_arguments.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+#include "solve/solve_ion.h"
+
+namespace tfion {
+namespace {
+
+bool IsDecimalText(const std::string& text) {
+  std::size_t i = 0;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+  std::size_t digits = 0;
+  while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i, ++digits;
+  if (i < text.size() && text[i] == '.') {
+    ++i;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i, ++digits;
+  }
+  if (digits == 0) return false;
+  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+    ++i;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    std::size_t exponent = 0;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i, ++exponent;
+    if (exponent == 0) return false;
+  }
+  return i == text.size();
+}
+
+bool IsNonFiniteWord(const std::string& text) {
+  std::string word = text;
+  if (!word.empty() && (word[0] == '+' || word[0] == '-')) word.erase(0, 1);
+  for (char& c : word) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  return word == "inf" || word == "infinity" || word == "nan";
+}
+
+// The value of an option given as "--name value" or "--name=value".
+bool OptionValue(const std::vector<std::string>& args, std::size_t* i, const std::string& name,
+                 std::string* value, std::string* error) {
+  const std::string& arg = args[*i];
+  if (arg == name) {
+    if (*i + 1 >= args.size()) {
+      *error = name + " needs a value";
+      return true;
+    }
+    *value = args[++*i];
+    return true;
+  }
+  if (arg.compare(0, name.size() + 1, name + "=") == 0) {
+    *value = arg.substr(name.size() + 1);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+std::string SolveUsage() {
+  return "usage: tfion solve Z N [--digits D] [--format text|json]\n"
+         "  Solves the Thomas-Fermi ion with nuclear charge Z and N electrons\n"
+         "  (0 < N <= Z; N = Z is the neutral atom) and prints its quantities.\n"
+         "  --digits D     significant digits of the text form, 1 to 21 (default 16)\n"
+         "  --format json  one JSON object with 17 significant digits\n";
+}
+
+bool ParseDecimal(const std::string& text, long double* value) {
+  if (IsNonFiniteWord(text)) {
+    *value = std::strtold(text.c_str(), nullptr);
+    return true;
+  }
+  if (!IsDecimalText(text)) return false;
+  errno = 0;
+  *value = std::strtold(text.c_str(), nullptr);
+  // Beyond the extended range: not a finite number either.
+  if (errno == ERANGE && std::fabs(*value) > 1.0L) *value = std::copysign(INFINITY, *value);
+  return true;
+}
+
+ParsedSolveArguments ParseSolveArguments(const std::vector<std::string>& args) {
+  ParsedSolveArguments parsed;
+  SolveRequest& request = parsed.request;
+  std::string& error = parsed.error;
+  std::vector<std::string> positional;
+  for (std::size_t i = 0; i < args.size() && error.empty(); ++i) {
+    const std::string& arg = args[i];
+    std::string value;
+    long double number = 0.0L;
+    if (arg == "--help" || arg == "-h") {
+      request.help = true;
+      return parsed;
+    }
+    if (OptionValue(args, &i, "--digits", &value, &error)) {
+      if (!error.empty()) break;
+      char* end = nullptr;
+      errno = 0;
+      const long digits = std::strtol(value.c_str(), &end, 10);
+      if (value.empty() || *end != '\0' || errno != 0 || digits < 1 || digits > 21) {
+        error = "--digits needs a whole number from 1 to 21, not '" + value + "'";
+      } else {
+        request.digits = static_cast<int>(digits);
+      }
+    } else if (OptionValue(args, &i, "--format", &value, &error)) {
+      if (!error.empty()) break;
+      if (value == "text") {
+        request.format = ReportFormat::kText;
+      } else if (value == "json") {
+        request.format = ReportFormat::kJson;
+      } else {
+        error = "--format must be text or json, not '" + value + "'";
+      }
+    } else if (arg.size() > 1 && arg[0] == '-' && !ParseDecimal(arg, &number)) {
+      error = "unknown option '" + arg + "'";
+    } else {
+      positional.push_back(arg);
+    }
+  }
+  if (!error.empty()) return parsed;
+  if (positional.size() < 2) {
+    error = positional.empty() ? "missing Z and N" : "missing N";
+    return parsed;
+  }
+  if (positional.size() > 2) {
+    error = "unexpected argument '" + positional[2] + "' (only Z and N are given)";
+    return parsed;
+  }
+  const char* names[2] = {"Z", "N"};
+  long double* targets[2] = {&request.z, &request.n};
+  for (int k = 0; k < 2; ++k) {
+    if (!ParseDecimal(positional[static_cast<std::size_t>(k)], targets[k])) {
+      error = std::string(names[k]) + " is not a number: '" +
+              positional[static_cast<std::size_t>(k)] + "'";
+      return parsed;
+    }
+  }
+  error = CheckIonInput(request.z, request.n);
+  return parsed;
+}
+
+}  // namespace tfion

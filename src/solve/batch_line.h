@@ -1,7 +1,7 @@
 // One line of a batch of ions: "Z N", the two numbers separated by blanks or
 // by a comma, `#` starting a comment. Blank and comment-only lines carry no
-// ion. A bad line gets a reason meant for a person, shown with its line
-// number, so it can be mended without guessing.
+// ion. The numbers and the checks of the ion are those of `tfion solve Z N`.
+// A bad line gets a reason meant for a person, shown with its line number.
 #pragma once
 
 #include <string>
@@ -20,17 +20,9 @@ struct BatchLine {
 // Reads one line (without its line feed; a trailing CR is taken as a blank).
 BatchLine ParseBatchLine(std::string_view line);
 
-// A real number in plain decimal notation: an optional sign, digits with an
-// optional point, an optional exponent. Refuses anything else, infinity, NaN
-// and numbers beyond the range of long double. On failure `reason` says why.
-bool ParseReal(std::string_view text, long double& value, std::string& reason);
-
-// Why an ion (z, n) cannot be solved, or "" when it can: z > 0 and
-// 0 < n <= z, both finite.
-std::string IonRangeError(long double z, long double n);
-
 // The text of a piece of input as it may be quoted in a message: printable
-// ASCII kept, other bytes as \xNN, cut after `limit` bytes with "...".
+// ASCII kept, other bytes as \xNN, in single quotes (a quote or backslash
+// inside escaped), cut after `limit` bytes with "...".
 std::string QuoteInput(std::string_view text, std::size_t limit = 40);
 
 }  // namespace tfion

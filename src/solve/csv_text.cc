@@ -1,9 +1,8 @@
-// CSV text. std::to_chars ignores the locale, so the decimal separator is
-// always a point whatever LC_NUMERIC says.
+// CSV text. Numbers share the solver's significant-digit text, which is
+// always in the C locale's form.
 #include "solve/csv_text.h"
 
-#include <charconv>
-#include <cmath>
+#include "solve/number_text.h"
 
 namespace tfion {
 
@@ -18,14 +17,7 @@ std::string CsvField(std::string_view text) {
   return quoted;
 }
 
-std::string CsvNumber(long double value) {
-  if (std::isnan(value)) return "nan";
-  if (std::isinf(value)) return value > 0 ? "inf" : "-inf";
-  char buffer[64];
-  const auto result =
-      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 17);
-  return std::string(buffer, result.ptr);
-}
+std::string CsvNumber(long double value) { return SignificantText(value, 17, false); }
 
 std::string CsvRow(const std::vector<std::string>& fields) {
   std::string row;

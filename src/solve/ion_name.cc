@@ -2,8 +2,9 @@
 // reads the same in a terminal, a CSV viewer and an SVG title.
 #include "solve/ion_name.h"
 
-#include <charconv>
 #include <cmath>
+
+#include "solve/number_text.h"
 
 namespace tfion {
 namespace {
@@ -32,10 +33,7 @@ std::string_view ElementSymbol(long double z) {
 }
 
 std::string ShortNumber(long double value, int digits) {
-  char buffer[64];
-  const auto result =
-      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, digits);
-  return std::string(buffer, result.ptr);
+  return SignificantText(value, digits, false);
 }
 
 std::string IonName(long double z, long double n) {

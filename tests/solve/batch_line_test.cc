@@ -65,6 +65,7 @@ struct BadRow {
 };
 
 TEST(BatchLineTest, EveryKindOfBadLineSaysWhy) {
+  const std::string exceeds = "N must not exceed Z (the model has no bound negative ion)";
   const std::vector<BadRow> rows = {
       {"10", "expected two numbers, Z and N; found one"},
       {"10 9 8", "expected two numbers, Z and N; found 3 fields"},
@@ -74,31 +75,33 @@ TEST(BatchLineTest, EveryKindOfBadLineSaysWhy) {
       {"10,", "nothing after the last comma"},
       {"10,,9", "nothing between two commas"},
       {"10 , , 9", "nothing between two commas"},
-      {"ten 9", "Z: \"ten\" is not a number"},
-      {"10 nine", "N: \"nine\" is not a number"},
-      {"10 9x", "N: \"9x\" is not a number"},
+      {"ten 9", "Z is not a number: 'ten'"},
+      {"10 nine", "N is not a number: 'nine'"},
+      {"10 9x", "N is not a number: '9x'"},
       {"10;9", "expected two numbers, Z and N; found one"},
-      {"0x10 9", "Z: \"0x10\" is not a number"},
-      {"10 1e", "N: \"1e\" is not a number"},
-      {"10 .", "N: \".\" is not a number"},
-      {"10 +-9", "N: \"+-9\" is not a number"},
-      {"10 ++9", "N: \"++9\" is not a number"},
-      {"10 --9", "N: \"--9\" is not a number"},
-      {"inf 9", "Z: \"inf\" is not a number"},
-      {"10 nan", "N: \"nan\" is not a number"},
-      {"-inf 9", "Z: \"-inf\" is not a number"},
-      {"1e5000 9", "Z: \"1e5000\" is out of range"},
-      {"10 1e-5000", "N: \"1e-5000\" is out of range"},
-      {"0 0", "Z = 0 is not positive"},
-      {"-10 9", "Z = -10 is not positive"},
-      {"10 0", "N = 0 is not positive"},
-      {"10 -1", "N = -1 is not positive"},
-      {"10 11", "N = 11 is greater than Z = 10 (the model has no bound negative ion)"},
-      {"10 10.5", "N = 10.5 is greater than Z = 10 (the model has no bound negative ion)"},
-      {"10 9\x01", "N: \"9\\x01\" is not a number"},
+      {"0x10 9", "Z is not a number: '0x10'"},
+      {"10 1e", "N is not a number: '1e'"},
+      {"10 .", "N is not a number: '.'"},
+      {"10 +-9", "N is not a number: '+-9'"},
+      {"10 ++9", "N is not a number: '++9'"},
+      {"10 --9", "N is not a number: '--9'"},
+      {"inf 9", "Z must be a finite number"},
+      {"10 nan", "N must be a finite number"},
+      {"-inf 9", "Z must be a finite number"},
+      {"1e5000 9", "Z must be a finite number"},
+      {"10 1e-5000", "N must be greater than 0"},
+      {"0 0", "Z must be greater than 0"},
+      {"-10 9", "Z must be greater than 0"},
+      {"10 0", "N must be greater than 0"},
+      {"10 -1", "N must be greater than 0"},
+      {"10 11", exceeds},
+      {"10 10.5", exceeds},
+      {"10 10.000000000000000001", exceeds},
+      {"10 9\x01", "N is not a number: '9\\x01'"},
       {std::string("10 9\0", 5), "the line holds a NUL byte"},
-      {"10 \"9\"", "N: \"\\\"9\\\"\" is not a number"},
-      {"10 9\xC3\xA9", "N: \"9\\xC3\\xA9\" is not a number"},
+      {"10 \"9\"", "N is not a number: '\"9\"'"},
+      {"10 '9'", "N is not a number: '\\'9\\''"},
+      {"10 9\xC3\xA9", "N is not a number: '9\\xC3\\xA9'"},
   };
   for (const BadRow& row : rows) {
     const BatchLine parsed = ParseBatchLine(row.line);
@@ -112,19 +115,11 @@ TEST(BatchLineTest, EveryKindOfBadLineSaysWhy) {
 }
 
 TEST(BatchLineTest, QuotesLongAndUnprintableInputShortly) {
-  EXPECT_EQ(QuoteInput("abc"), "\"abc\"");
-  EXPECT_EQ(QuoteInput(std::string(50, 'x'), 40), "\"" + std::string(40, 'x') + "\"...");
-  EXPECT_EQ(QuoteInput("a\tb\x7F"), "\"a\\x09b\\x7F\"");
+  EXPECT_EQ(QuoteInput("abc"), "'abc'");
+  EXPECT_EQ(QuoteInput(std::string(50, 'x'), 40), "'" + std::string(40, 'x') + "'...");
+  EXPECT_EQ(QuoteInput("a\tb\x7F\\"), "'a\\x09b\\x7F\\\\'");
   const BatchLine parsed = ParseBatchLine("10 " + std::string(100, '7') + "z");
-  EXPECT_EQ(parsed.reason, "N: \"" + std::string(40, '7') + "\"... is not a number");
-}
-
-TEST(BatchLineTest, TheRangeRuleAcceptsTheNeutralAtomAndSmallCharges) {
-  EXPECT_EQ(IonRangeError(10, 10), "");
-  EXPECT_EQ(IonRangeError(0.001L, 0.0005L), "");
-  EXPECT_EQ(IonRangeError(10, 10.000000000000000001L),
-            "N = 10.000000000000000001 is greater than Z = 10 (the model has no bound "
-            "negative ion)");
+  EXPECT_EQ(parsed.reason, "N is not a number: '" + std::string(40, '7') + "'...");
 }
 
 }  // namespace

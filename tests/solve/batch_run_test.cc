@@ -69,17 +69,17 @@ TEST(BatchRunTest, WritesARowPerGoodLineInInputOrderAndReportsTheRest) {
               "9,20,20,0\n")
         << jobs << " jobs";
     EXPECT_EQ(streams.err,
-              "ions.txt:5: N = 11 is greater than Z = 10 (the model has no bound negative ion)\n"
+              "ions.txt:5: N must not exceed Z (the model has no bound negative ion)\n"
               "ions.txt:6: the solution did not converge\n"
-              "ions.txt:8: Z: \"x\" is not a number\n");
+              "ions.txt:8: Z is not a number: 'x'\n");
     EXPECT_EQ(streams.both,
               "line,Z,N,q (%)\n"
               "2,10,9,10\n"
               "3,10,5,50\n"
-              "ions.txt:5: N = 11 is greater than Z = 10 (the model has no bound negative ion)\n"
+              "ions.txt:5: N must not exceed Z (the model has no bound negative ion)\n"
               "ions.txt:6: the solution did not converge\n"
               "7,20,1,95\n"
-              "ions.txt:8: Z: \"x\" is not a number\n"
+              "ions.txt:8: Z is not a number: 'x'\n"
               "9,20,20,0\n");
     EXPECT_EQ(summary.rows, 4u);
     EXPECT_EQ(summary.bad, 2u);

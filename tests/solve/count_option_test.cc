@@ -21,7 +21,7 @@ TEST(CountOptionTest, RefusesEverythingElseNamingTheOption) {
                            "99999999999999999999", "18446744073709551617"}) {
     std::uint64_t value = 7;
     EXPECT_EQ(ParseCount("--jobs", text, 1, 1024, value),
-              std::string("--jobs wants a whole number from 1 to 1024, not \"") + text + "\"")
+              std::string("--jobs wants a whole number from 1 to 1024, not '") + text + "'")
         << text;
     EXPECT_EQ(value, 7u) << text;
   }

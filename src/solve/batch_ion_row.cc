@@ -11,7 +11,7 @@ namespace tfion {
 
 std::vector<std::string> BatchColumns() {
   return {"q",           "b (bohr)",   "x0",          "r0 (bohr)",
-          "-phi'(0)",    "Ef (hartree)", "electrons", "<r> (bohr)",
+          "slope -phi'(0)", "Ef (hartree)", "electrons", "<r> (bohr)",
           "E (hartree)", "relative error estimate"};
 }
 

@@ -62,11 +62,21 @@ bool OptionValue(const std::vector<std::string>& args, std::size_t* i, const std
 }  // namespace
 
 std::string SolveUsage() {
-  return "usage: tfion solve Z N [--digits D] [--format text|json]\n"
+  return "usage: tfion solve Z N [--digits D] [--format text|json] [--table FILE]\n"
+         "                   [--plot FILE.svg] [--points K] [--force]\n"
          "  Solves the Thomas-Fermi ion with nuclear charge Z and N electrons\n"
          "  (0 < N <= Z; N = Z is the neutral atom) and prints its quantities.\n"
          "  --digits D     significant digits of the text form, 1 to 21 (default 16)\n"
-         "  --format json  one JSON object with 17 significant digits\n";
+         "  --format json  one JSON object with 17 significant digits\n"
+         "  --table FILE   write the radial table as CSV: r, x, phi, rho, 4 pi r^2 rho and\n"
+         "                 the electrons inside r, at K points from 0 to x0\n"
+         "  --plot FILE    write phi(x) and 4 pi r^2 rho(r) as an SVG plot\n"
+         "  --points K     points of the table and the plot (default 1000)\n"
+         "  --force        replace the table or plot file if it exists\n"
+         "usage: tfion solve --batch FILE|- [--jobs N]\n"
+         "  Solves one ion per line (\"Z N\", blanks or a comma between, # starts a\n"
+         "  comment) and writes CSV to standard output, bad lines reported on\n"
+         "  standard error. - reads standard input. --jobs N: threads (default: cores).\n";
 }
 
 bool ParseDecimal(const std::string& text, long double* value) {

@@ -7,6 +7,9 @@
 #include <cerrno>
 #include <cstring>
 
+#include "solve/batch_command.h"
+#include "solve/batch_options.h"
+#include "solve/ion_files.h"
 #include "solve/ion_report.h"
 #include "solve/solve_arguments.h"
 #include "solve/solve_ion.h"
@@ -28,13 +31,30 @@ bool WriteAll(int fd, const std::string& text) {
 }  // namespace
 
 int SolveCommand(const std::vector<std::string>& args, std::string* out, std::string* err) {
-  const ParsedSolveArguments parsed = ParseSolveArguments(args);
+  const SplitArguments split = SplitBatchOptions(args);
+  if (!split.error.empty()) {
+    *err = "tfion solve: " + split.error + "\n";
+    return kSolveBadInput;
+  }
+  if (split.options.batch) {
+    BatchStreams streams;
+    streams.out = [&](std::string_view text) { out->append(text); };
+    streams.err = [&](std::string_view text) { err->append(text); };
+    return BatchCommand(split.options, streams);
+  }
+  const ParsedSolveArguments parsed = ParseSolveArguments(split.rest);
   if (parsed.request.help) {
     *out = SolveUsage();
     return 0;
   }
   if (!parsed.error.empty()) {
     *err = "tfion solve: " + parsed.error + "\n";
+    return kSolveBadInput;
+  }
+  // A file that cannot be written is refused before the work, not after.
+  const std::string files = CheckIonFiles(split.options);
+  if (!files.empty()) {
+    *err = "tfion solve: " + files + "\n";
     return kSolveBadInput;
   }
   const SolveRequest& request = parsed.request;
@@ -47,6 +67,12 @@ int SolveCommand(const std::vector<std::string>& args, std::string* out, std::st
     *err = "tfion solve: no solution: " + solution.reason + "\n";
     return kSolveFailed;
   }
+  std::string fileError;
+  const int fileStatus = WriteIonFiles(solution, split.options, fileError);
+  if (fileStatus != 0) {
+    *err = "tfion solve: " + fileError + "\n";
+    return fileStatus;
+  }
   *out = request.format == ReportFormat::kJson ? IonReportJson(solution.quantities)
                                                : IonReportText(solution.quantities, request.digits);
   return 0;
@@ -54,6 +80,9 @@ int SolveCommand(const std::vector<std::string>& args, std::string* out, std::st
 
 int RunSolveCommand(int argc, char** argv) {
   std::vector<std::string> args(argv, argv + argc);
+  // A batch streams its rows as they are solved, instead of collecting them.
+  const SplitArguments split = SplitBatchOptions(args);
+  if (split.error.empty() && split.options.batch) return RunBatchCommand(split.options);
   std::string out, err;
   int status = SolveCommand(args, &out, &err);
   if (!out.empty() && !WriteAll(STDOUT_FILENO, out)) {

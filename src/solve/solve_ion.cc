@@ -1,4 +1,4 @@
-// Shooting on ln x0. The residual is ln(psi(0) / (1 - q)) with 1 - q formed as
+// Shooting on ln x0, as its offset from the first guess. The residual is ln(psi(0) / (1 - q)) with 1 - q formed as
 // N / Z: it rises with x0, by d/d ln x0 between about 1.5 (q -> 1) and 21
 // (q -> 0). Secant steps from the fitted first guess, kept inside the
 // bracket once one is known; the shooting stops on the residual alone,
@@ -18,7 +18,8 @@ namespace {
 
 // One trial radius and what it gave.
 struct Trial {
-  long double logX0 = 0.0L;
+  long double offset = 0.0L;    // ln(x0 / first guess): small, so x0 keeps every digit
+  long double x0 = 0.0L;
   long double residual = 0.0L;  // +infinity when phi blew up before the origin
   long double logSlope0 = 0.0L;
   long double logEnergyTerm = 0.0L;
@@ -26,10 +27,12 @@ struct Trial {
   long double logRadius = 0.0L;
 };
 
-// The residual that one unit in the last place of ln x0 moves: below it the
-// shooting cannot go, however well the shot is integrated.
-long double ResidualResolution(long double logX0, long double sensitivity) {
-  return 2.0L * sensitivity * (std::fabs(logX0) + 1.0L) * LDBL_EPSILON;
+// The residual that one unit in the last place of the offset, or of x0
+// itself, moves: below it the shooting cannot go, however well the shot is
+// integrated. Shooting on the offset from the first guess rather than on
+// ln x0 keeps this at a few units of the last place of x0.
+long double ResidualResolution(long double offset, long double sensitivity) {
+  return 2.0L * sensitivity * (std::fabs(offset) + 1.0L) * LDBL_EPSILON;
 }
 
 }  // namespace
@@ -52,15 +55,17 @@ IonSolution SolveIon(long double z, long double n, const SolveSettings& settings
   const long double q = (z - n) / z;
   const long double oneMinusQ = n / z;
   const long double logTarget = std::log(oneMinusQ);
+  const long double guessX0 = std::exp(FirstGuessLogX0(q));
   BoundarySeries boundary;
   std::vector<ProfileSegment> segments;
   segments.reserve(64);
   ShotResult shot;
-  auto shoot = [&](long double logX0) {
+  auto shoot = [&](long double offset) {
     Trial trial;
-    trial.logX0 = logX0;
+    trial.offset = offset;
     segments.clear();
-    const long double x0 = std::exp(logX0);
+    const long double x0 = guessX0 * std::exp(offset);
+    trial.x0 = x0;
     shot = ShootInward(x0, q, settings, &boundary, &segments);
     if (shot.outcome != ShotOutcome::kReachedOrigin || !(shot.origin.psi > 0.0L)) {
       trial.residual = INFINITY;
@@ -82,30 +87,36 @@ IonSolution SolveIon(long double z, long double n, const SolveSettings& settings
   bool havePrevious = false;
   Trial first;          // the first finite trial, for the derivatives
   bool haveFirst = false;
-  Trial current = shoot(FirstGuessLogX0(q));
+  Trial current = shoot(0.0L);
   int shots = 1;
   for (;;) {
     const bool finite = std::isfinite(current.residual);
+    // The slope measured by the last two trials, once there are two.
+    long double slope = guessSlope;
+    if (havePrevious && std::isfinite(previous.residual) && previous.offset != current.offset) {
+      slope = std::fmax(slope, std::fabs((current.residual - previous.residual) /
+                                         (current.offset - previous.offset)));
+    }
     if (finite && std::fabs(current.residual) <=
-                      settings.residualTolerance + ResidualResolution(current.logX0, guessSlope)) {
+                      settings.residualTolerance + ResidualResolution(current.offset, slope)) {
       break;
     }
-    if (current.residual < 0.0L) low = std::fmax(low, current.logX0);
-    if (current.residual > 0.0L) high = std::fmin(high, current.logX0);
+    if (current.residual < 0.0L) low = std::fmax(low, current.offset);
+    if (current.residual > 0.0L) high = std::fmin(high, current.offset);
     long double next;
     if (!finite) {
-      next = std::isfinite(low) ? 0.5L * (low + current.logX0) : current.logX0 - 0.5L;
+      next = std::isfinite(low) ? 0.5L * (low + current.offset) : current.offset - 0.5L;
     } else if (havePrevious && std::isfinite(previous.residual) &&
                previous.residual != current.residual) {
-      next = current.logX0 - current.residual * (current.logX0 - previous.logX0) /
+      next = current.offset - current.residual * (current.offset - previous.offset) /
                                  (current.residual - previous.residual);
     } else {
-      next = current.logX0 - current.residual / guessSlope;
+      next = current.offset - current.residual / guessSlope;
     }
     if (std::isfinite(low) && std::isfinite(high) && !(next > low && next < high)) {
       next = 0.5L * (low + high);
     }
-    if (next == current.logX0 || shots >= settings.maxShots) {
+    if (next == current.offset || shots >= settings.maxShots) {
       solution.status = SolveStatus::kNoConvergence;
       solution.reason = "the boundary radius did not converge";
       return solution;
@@ -121,7 +132,7 @@ IonSolution SolveIon(long double z, long double n, const SolveSettings& settings
   }
 
   IonQuantities& ion = solution.quantities;
-  const long double x0 = std::exp(current.logX0);
+  const long double x0 = current.x0;
   const long double a = q / x0;
   ion.z = z;
   ion.n = n;
@@ -141,8 +152,8 @@ IonSolution SolveIon(long double z, long double n, const SolveSettings& settings
   const long double noise = shot.truncation +
                             2.0L * LDBL_EPSILON *
                                 static_cast<long double>(shot.steps + settings.boundaryTerms);
-  const Trial& other = haveFirst && first.logX0 != current.logX0 ? first : previous;
-  long double dLog = current.logX0 - other.logX0;
+  const Trial& other = haveFirst && first.offset != current.offset ? first : previous;
+  long double dLog = current.offset - other.offset;
   const bool haveDerivative =
       (haveFirst || havePrevious) && std::isfinite(other.residual) && dLog != 0.0L;
   long double sensitivity = guessSlope;

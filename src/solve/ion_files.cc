@@ -1,5 +1,6 @@
-// Writing an ion's files. The table is built once and serves the plot too,
-// so the plot's curve holds exactly the table's values.
+// Writing an ion's files. The table's rows are made as they are written; the
+// plot is drawn from the same rows (made again, the same way), so its curve
+// holds exactly the table's values.
 #include "solve/ion_files.h"
 
 #include "solve/atomic_file.h"
@@ -33,12 +34,19 @@ std::string CheckIonFiles(const BatchOptions& options) {
 
 int WriteIonFiles(const IonSolution& solution, const BatchOptions& options, std::string& error) {
   if (options.tablePath.empty() && options.plotPath.empty()) return 0;
-  const RadialTable table = BuildRadialTable(solution, options.points);
   if (!options.tablePath.empty()) {
     AtomicFile file;
     AtomicWriteResult result = file.Open(options.tablePath, options.force);
     if (result.status == AtomicWriteResult::Status::kWritten) {
-      WriteRadialTableCsv(table, [&](std::string_view text) { file.Write(text); });
+      std::string text(RadialTableHeader());
+      for (std::size_t k = 0; k < options.points; ++k) {
+        text += RadialRowCsv(RadialRowAt(solution, k, options.points));
+        if (text.size() >= 65536) {
+          file.Write(text);
+          text.clear();
+        }
+      }
+      file.Write(text);
       result = file.Commit();
     }
     if (result.status != AtomicWriteResult::Status::kWritten) {
@@ -47,9 +55,8 @@ int WriteIonFiles(const IonSolution& solution, const BatchOptions& options, std:
     }
   }
   if (!options.plotPath.empty()) {
-    const std::string svg =
-        IonPlotSvg(options.points <= kMaxPlotPoints ? table
-                                                    : BuildRadialTable(solution, kDefaultTablePoints));
+    const std::string svg = IonPlotSvg(BuildRadialTable(
+        solution, options.points <= kMaxPlotPoints ? options.points : kDefaultTablePoints));
     const AtomicWriteResult result = WriteFileAtomically(options.plotPath, svg, options.force);
     if (result.status != AtomicWriteResult::Status::kWritten) {
       error = result.message;

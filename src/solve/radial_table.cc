@@ -12,13 +12,17 @@ std::string_view RadialTableHeader() {
          "electrons inside r\n";
 }
 
+std::string RadialRowCsv(const RadialRow& row) {
+  return CsvRow({CsvNumber(row.r), CsvNumber(row.x), CsvNumber(row.phi), CsvNumber(row.rho),
+                 CsvNumber(row.radial), CsvNumber(row.inside)});
+}
+
 void WriteRadialTableCsv(const RadialTable& table,
                          const std::function<void(std::string_view)>& out) {
   constexpr std::size_t kPiece = 65536;
   std::string text(RadialTableHeader());
   for (const RadialRow& row : table.rows) {
-    text += CsvRow({CsvNumber(row.r), CsvNumber(row.x), CsvNumber(row.phi), CsvNumber(row.rho),
-                    CsvNumber(row.radial), CsvNumber(row.inside)});
+    text += RadialRowCsv(row);
     if (text.size() >= kPiece) {
       out(text);
       text.clear();

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -37,5 +38,8 @@ void WriteRadialTableCsv(const RadialTable& table,
 
 // The header line of that CSV (with its line feed).
 std::string_view RadialTableHeader();
+
+// One row of that CSV (with its line feed).
+std::string RadialRowCsv(const RadialRow& row);
 
 }  // namespace tfion

@@ -8,6 +8,24 @@
 
 namespace tfion {
 
+RadialRow RadialRowAt(const IonSolution& solution, std::size_t k, std::size_t points) {
+  const IonQuantities& ion = solution.quantities;
+  const long double end = ion.neutral ? 10 * ion.meanRadius / ion.b : ion.x0;
+  const long double pi = std::numbers::pi_v<long double>;
+  RadialRow row;
+  row.x = k + 1 == points ? end
+                          : end * static_cast<long double>(k) / static_cast<long double>(points - 1);
+  row.r = ion.b * row.x;
+  row.phi = solution.profile.Phi(row.x);
+  const long double phi = row.phi > 0 ? row.phi : 0;
+  row.rho = row.x == 0 ? INFINITY
+                       : ion.z / (4 * pi * ion.b * ion.b * ion.b) * phi * std::sqrt(phi / row.x) /
+                             row.x;
+  row.radial = ion.z / ion.b * std::sqrt(row.x) * phi * std::sqrt(phi);
+  row.inside = solution.profile.ElectronsInside(row.x);
+  return row;
+}
+
 RadialTable BuildRadialTable(const IonSolution& solution, std::size_t points) {
   const IonQuantities& ion = solution.quantities;
   RadialTable table;
@@ -17,21 +35,8 @@ RadialTable BuildRadialTable(const IonSolution& solution, std::size_t points) {
   table.neutral = ion.neutral;
   table.x0 = ion.x0;
   table.r0 = ion.r0;
-  const long double end = ion.neutral ? 10 * ion.meanRadius / ion.b : ion.x0;
-  const long double densityScale = ion.z / (4 * std::numbers::pi_v<long double> * ion.b * ion.b * ion.b);
   table.rows.reserve(points);
-  for (std::size_t k = 0; k < points; ++k) {
-    RadialRow row;
-    row.x = k + 1 == points ? end
-                            : end * static_cast<long double>(k) / static_cast<long double>(points - 1);
-    row.r = ion.b * row.x;
-    row.phi = solution.profile.Phi(row.x);
-    const long double phi = row.phi > 0 ? row.phi : 0;
-    row.rho = row.x == 0 ? INFINITY : densityScale * std::pow(phi / row.x, 1.5L);
-    row.radial = ion.z / ion.b * std::sqrt(row.x) * phi * std::sqrt(phi);
-    row.inside = solution.profile.ElectronsInside(row.x);
-    table.rows.push_back(row);
-  }
+  for (std::size_t k = 0; k < points; ++k) table.rows.push_back(RadialRowAt(solution, k, points));
   return table;
 }
 

@@ -10,7 +10,12 @@
 
 namespace tfion {
 
-// `points` >= 2; the solution must be solved.
+// Row k (0 to points - 1) of the table of `points` >= 2 rows; the
+// solution must be solved. Rows are made one at a time, so a table of
+// millions of rows is written without being held in memory.
+RadialRow RadialRowAt(const IonSolution& solution, std::size_t k, std::size_t points);
+
+// The whole table, with the ion's scales.
 RadialTable BuildRadialTable(const IonSolution& solution, std::size_t points);
 
 }  // namespace tfion

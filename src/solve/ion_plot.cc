@@ -41,6 +41,18 @@ std::string Scales(const RadialTable& table) {
          ",  r0 = " + ShortNumber(table.r0) + " bohr";
 }
 
+// The dashed line at the boundary, or the note that there is none.
+void MarkBoundary(const RadialTable& table, long double at, const std::string& label,
+                  PlotPanel& panel) {
+  if (table.neutral) {
+    panel.note = "neutral atom: no boundary";
+    return;
+  }
+  panel.hasMarker = true;
+  panel.markerAt = Narrow(at);
+  panel.markerLabel = label;
+}
+
 PlotPanel PhiPanel(const RadialTable& table) {
   PlotPanel panel;
   panel.id = "phi-panel";
@@ -54,13 +66,7 @@ PlotPanel PhiPanel(const RadialTable& table) {
   }
   panel.x = NiceAxis(0, xEnd, kTargetTicks, kPanelLeft[0], kPanelLeft[0] + kPanelWidth);
   panel.y = NiceAxis(0, 1, 5, kBottom, kTop);
-  if (!table.neutral) {
-    panel.hasMarker = true;
-    panel.markerAt = Narrow(table.x0);
-    panel.markerLabel = "x0 = " + ShortNumber(table.x0);
-  } else {
-    panel.note = "neutral atom: no boundary";
-  }
+  MarkBoundary(table, table.x0, "x0 = " + ShortNumber(table.x0), panel);
   return panel;
 }
 
@@ -79,13 +85,7 @@ PlotPanel DensityPanel(const RadialTable& table) {
   }
   panel.x = NiceAxis(0, rEnd, kTargetTicks, kPanelLeft[1], kPanelLeft[1] + kPanelWidth);
   panel.y = NiceAxis(0, top, 5, kBottom, kTop);
-  if (!table.neutral) {
-    panel.hasMarker = true;
-    panel.markerAt = Narrow(table.r0);
-    panel.markerLabel = "r0 = " + ShortNumber(table.r0) + " bohr";
-  } else {
-    panel.note = "neutral atom: no boundary";
-  }
+  MarkBoundary(table, table.r0, "r0 = " + ShortNumber(table.r0) + " bohr", panel);
   return panel;
 }
 

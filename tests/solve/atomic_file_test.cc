@@ -5,7 +5,6 @@
 // never a temporary.
 #include "solve/atomic_file.h"
 
-#include <dirent.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -17,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "support/directory_names.h"
 #include "support/run_binary.h"
 
 namespace tfion {
@@ -32,18 +32,7 @@ class AtomicFileTest : public ::testing::Test {
     for (const std::string& name : Names()) unlink((dir_ + "/" + name).c_str());
     rmdir(dir_.c_str());
   }
-  // Every name in the directory, hidden ones included.
-  std::vector<std::string> Names() const {
-    std::vector<std::string> names;
-    if (DIR* dir = opendir(dir_.c_str())) {
-      while (const dirent* entry = readdir(dir)) {
-        const std::string name = entry->d_name;
-        if (name != "." && name != "..") names.push_back(name);
-      }
-      closedir(dir);
-    }
-    return names;
-  }
+  std::vector<std::string> Names() const { return testing::DirectoryNames(dir_); }
   std::string Path(const std::string& name) const { return dir_ + "/" + name; }
   void Put(const std::string& name, const std::string& bytes, mode_t mode = 0644) {
     std::ofstream(Path(name), std::ios::binary) << bytes;

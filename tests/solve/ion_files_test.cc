@@ -3,7 +3,6 @@
 // formula, the electrons inside reaching N at x0, the neutral atom's range,
 // the plot against the table, the refusal to replace a file without
 // --force, and a termination signal in the middle of a large table.
-#include <dirent.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
@@ -21,6 +20,7 @@
 
 #include "solve/number_text.h"
 #include "solve/solve_ion.h"
+#include "support/directory_names.h"
 #include "support/run_binary.h"
 #include "support/run_command.h"
 
@@ -53,17 +53,7 @@ std::vector<std::vector<long double>> Rows(const std::string& csv, std::string* 
   return rows;
 }
 
-std::vector<std::string> Names(const std::string& dir) {
-  std::vector<std::string> names;
-  if (DIR* handle = opendir(dir.c_str())) {
-    while (const dirent* entry = readdir(handle)) {
-      const std::string name = entry->d_name;
-      if (name != "." && name != "..") names.push_back(name);
-    }
-    closedir(handle);
-  }
-  return names;
-}
+std::vector<std::string> Names(const std::string& dir) { return testing::DirectoryNames(dir); }
 
 class IonFilesTest : public ::testing::Test {
  protected:

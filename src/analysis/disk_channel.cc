@@ -1,6 +1,7 @@
 // Buffering, the pending truncation and the failures of a results file.
 #include "analysis/disk_channel.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "core/error_map.h"
@@ -30,6 +31,29 @@ void DiskChannel::PutChar(std::uint8_t ch) {
     column_ = 0;
   } else if (ch >= 0x20) {
     ++column_;
+  }
+}
+
+void DiskChannel::PutText(std::string_view text) {
+  std::size_t from = 0;
+  while (from < text.size()) {
+    if (fill_ == capacity_) WriteOut();
+    const std::size_t piece = std::min(capacity_ - fill_, text.size() - from);
+    const char* begin = text.data() + from;
+    const char* const end = begin + piece;
+    std::copy(begin, end, buffer_.data() + fill_);
+    // The column counts the printable bytes after the last CR.
+    for (const char* at = end; at != begin; --at) {
+      if (at[-1] == '\r') {
+        column_ = 0;
+        begin = at;
+        break;
+      }
+    }
+    column_ = static_cast<std::uint8_t>(
+        column_ + std::count_if(begin, end, [](char ch) { return static_cast<std::uint8_t>(ch) >= 0x20; }));
+    fill_ += piece;
+    from += piece;
   }
 }
 

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 #include "analysis/results_channel.h"
 #include "platform/file_system.h"
@@ -29,6 +30,9 @@ class DiskChannel : public ResultsChannel {
   int Column() const override { return column_; }
   int Width() const override { return 0; }
   void PutChar(std::uint8_t ch) override;
+  // The bytes in buffer-sized pieces: the same write-outs, at the same
+  // bytes, as PutChar on each.
+  void PutText(std::string_view text) override;
   void LineEnd() override;
   void Close() override;
   bool IsOpen() const { return open_; }

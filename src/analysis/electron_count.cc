@@ -3,6 +3,7 @@
 // way the last grid point whose running sum stays below the user's m.
 #include "analysis/electron_count.h"
 
+#include "analysis/grid_sums.h"
 #include "console/questions.h"
 #include "state/line_labels.h"
 #include "state/step.h"
@@ -10,7 +11,7 @@
 
 namespace tfion {
 
-void CheckElectronCount(RunState& run, Session& session) {
+void CheckElectronCount(RunState& run, Session& session, FastPath path) {
   OutputChannel& console = session.console;
 
   BeginStep(session, label::kAskX0);
@@ -37,8 +38,10 @@ void CheckElectronCount(RunState& run, Session& session) {
   run.chargeTarget = StoreReal32(Div(run.m, Mul(run.Z, run.h)));
 
   PollConsoleEvents(session);
-  for (CountedLoop loop = BeginLoop(run.i, 1, Add(run.NP, -1)); LoopContinues(loop, run.i);
-       LoopStep(loop, run.i)) {
+  // The fast path sums what it can; the checked loop goes on from there.
+  CountedLoop loop = BeginLoop(run.i, 1, Add(run.NP, -1));
+  if (path == FastPath::kUse) SumChargeFast(run, session);
+  for (; LoopContinues(loop, run.i); LoopStep(loop, run.i)) {
     PollConsoleEvents(session);
     const Ext term = Power(Mul(Power(run.FI.Read(run.i), 3), run.x.Read(run.i)), 0.5L);
     run.chargeSum = StoreReal32(Add(term, run.chargeSum));

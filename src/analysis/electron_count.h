@@ -4,11 +4,12 @@
 
 #include "state/run_state.h"
 #include "state/session.h"
+#include "solver/fast_path.h"
 
 namespace tfion {
 
 // Prints x0 and r0, asks for m, sums the density over the inner grid points
 // into chargeSum and finds mIndex; all at line label 290.
-void CheckElectronCount(RunState& run, Session& session);
+void CheckElectronCount(RunState& run, Session& session, FastPath path = FastPath::kUse);
 
 }  // namespace tfion

@@ -3,11 +3,12 @@
 
 #include "state/run_state.h"
 #include "state/session.h"
+#include "solver/fast_path.h"
 
 namespace tfion {
 
 // Sums (FI * x)^1.5 over the grid into rMean, scales it to <r> and prints
 // it; at line label 300.
-void PrintMeanRadius(RunState& run, Session& session);
+void PrintMeanRadius(RunState& run, Session& session, FastPath path = FastPath::kUse);
 
 }  // namespace tfion

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "analysis/results_channel.h"
+#include "analysis/row_writer.h"
 #include "console/ask_input.h"
 #include "console/questions.h"
 #include "core/number_model.h"
@@ -42,13 +43,15 @@ void WriteHeading(RunState& run, Session& session) {
   PrintText(file, "    i      x         FI          r        rho          V", kEnd);
 }
 
-void WriteRows(RunState& run, Session& session) {
+void WriteRows(RunState& run, Session& session, FastPath path) {
   OutputChannel& file = *session.results;
   PollConsoleEvents(session);
   run.rhoFactor = StoreReal32(Div(run.Z, Mul(Mul(Power(run.k, 3.0f), run.pi), 4.0f)));
   PollConsoleEvents(session);
-  for (const CountedLoop loop = BeginLoop(run.i, 1.0f, run.NP); LoopContinues(loop, run.i);
-       LoopStep(loop, run.i)) {
+  // The fast path writes what it can; the checked loop goes on from there.
+  const CountedLoop loop = BeginLoop(run.i, 1.0f, run.NP);
+  if (path == FastPath::kUse) WriteRowsFast(run, session, file);
+  for (; LoopContinues(loop, run.i); LoopStep(loop, run.i)) {
     PollConsoleEvents(session);
     run.xCur = StoreReal32(Mul(run.i, run.h));
     PollConsoleEvents(session);
@@ -69,7 +72,7 @@ void WriteRows(RunState& run, Session& session) {
 
 }  // namespace
 
-void WriteResultsFile(RunState& run, Session& session) {
+void WriteResultsFile(RunState& run, Session& session, FastPath path) {
   BeginStep(session, label::kResultsFile);
   run.answer = AskInput(session, question::kWriteFile).text;
   PollConsoleEvents(session);
@@ -80,7 +83,7 @@ void WriteResultsFile(RunState& run, Session& session) {
   OpenResultsChannel(session, run.fileName);
   PollConsoleEvents(session);
   WriteHeading(run, session);
-  WriteRows(run, session);
+  WriteRows(run, session, path);
 }
 
 void CloseAllFiles(Session& session) {

@@ -5,12 +5,13 @@
 
 #include "state/run_state.h"
 #include "state/session.h"
+#include "solver/fast_path.h"
 
 namespace tfion {
 
 // Asks the two questions and, on "s" or "S", writes the table to the
 // results channel. Every step carries line label 400.
-void WriteResultsFile(RunState& run, Session& session);
+void WriteResultsFile(RunState& run, Session& session, FastPath path = FastPath::kUse);
 // Writes out and closes the results channel, if one is open; a refusal
 // ends the run at the label in progress, with the channel already closed.
 void CloseAllFiles(Session& session);

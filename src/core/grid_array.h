@@ -20,6 +20,8 @@ class GridArray {
   void Write(Ext subscript, Ext value);
   // Elements for tests and for the results table.
   const std::vector<float>& Elements() const { return elements_; }
+  // Elements for the fast loops, which keep to subscripts 0..n themselves.
+  std::vector<float>& Elements() { return elements_; }
 
  private:
   std::vector<float> elements_;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/failure_code.h"
+#include "core/power_sequence.h"
 #include "platform/x87.h"
 
 namespace tfion {
@@ -41,11 +42,7 @@ Ext PositivePower(Ext a, Ext b) {
     if (v > 0) throw RunFailure{kOverflow};
     return 0;
   }
-  const Ext n = x87::Rndint(v);
-  const Ext f = v - n;
-  Ext r = x87::F2xm1(std::fabs(f)) + 1;
-  if (f < 0) r = 1 / r;
-  return Checked(x87::Scale(r, n));
+  return Checked(TwoToThe(v));
 }
 
 }  // namespace

@@ -56,8 +56,8 @@ long double Fitted(const long double (&table)[kPieces][kNodes], long double logi
 
 }  // namespace
 
-long double FirstGuessLogX0(long double q) {
-  const long double logit = std::log(q / (1.0L - q));
+long double FirstGuessLogX0(long double q, long double oneMinusQ) {
+  const long double logit = std::log(q) - std::log(oneMinusQ);
   if (logit < -kRange) {
     // x0 grows like q^(-1/3) towards the neutral atom.
     const long double edge = 0.001L;
@@ -65,13 +65,13 @@ long double FirstGuessLogX0(long double q) {
   }
   if (logit > kRange) {
     const long double edge = 0.001L;  // 1 - q at the fit's end
-    return Fitted(kLogX0, kRange) + (2.0L / 3.0L) * (std::log1p(-q) - std::log(edge));
+    return Fitted(kLogX0, kRange) + (2.0L / 3.0L) * (std::log(oneMinusQ) - std::log(edge));
   }
   return Fitted(kLogX0, logit);
 }
 
-long double FirstGuessSensitivity(long double q) {
-  long double logit = std::log(q / (1.0L - q));
+long double FirstGuessSensitivity(long double q, long double oneMinusQ) {
+  long double logit = std::log(q) - std::log(oneMinusQ);
   logit = std::fmax(-kRange, std::fmin(kRange, logit));
   return std::exp(Fitted(kLogSensitivity, logit));
 }

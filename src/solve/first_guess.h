@@ -6,10 +6,11 @@
 
 namespace tfion {
 
-// The first guess of ln x0 for the degree of ionisation q, 0 < q < 1.
-long double FirstGuessLogX0(long double q);
+// The first guess of ln x0 for the degree of ionisation q, 0 < q < 1, with
+// 1 - q given apart (formed as N / Z, it keeps its digits when q rounds to 1).
+long double FirstGuessLogX0(long double q, long double oneMinusQ);
 
 // A guess of d ln psi(0) / d ln x0 at the solution, for the second trial.
-long double FirstGuessSensitivity(long double q);
+long double FirstGuessSensitivity(long double q, long double oneMinusQ);
 
 }  // namespace tfion

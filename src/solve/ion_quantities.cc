@@ -3,6 +3,7 @@
 // radius integral; E = -(3/7) Z^(7/3) / C (-phi'(0) - q^2 / x0).
 #include "solve/ion_quantities.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tfion {
@@ -30,6 +31,25 @@ void CompleteQuantities(IonQuantities* ion) {
   ion->electrons = z * ion->countIntegral;
   ion->meanRadius = z * ion->b * ion->radiusIntegral / ion->n;
   ion->energy = -(3.0L / 7.0L) * (z * z * cbrtZ / c) * ion->energyTerm;
+}
+
+long double LargestError(const IonErrors& e) {
+  return std::max({e.x0, e.slope0, e.electrons, e.meanRadius, e.energy});
+}
+
+std::string UntrustedReason(const IonQuantities& ion) {
+  const long double values[] = {ion.q, ion.b, ion.slope0, ion.electrons, ion.meanRadius,
+                                ion.energy};
+  bool finite = std::all_of(std::begin(values), std::end(values),
+                            [](long double v) { return std::isfinite(v); });
+  if (!ion.neutral) finite = finite && std::isfinite(ion.x0) && std::isfinite(ion.r0);
+  // Z^(7/3) beyond the extended range makes E 0 or infinite.
+  if (!finite || ion.energy == 0.0L || ion.meanRadius == 0.0L) {
+    return "the quantities of this ion lie beyond the range of extended numbers";
+  }
+  const long double error = LargestError(ion.error);
+  if (!(error <= 1e-12L)) return "the solution cannot be made accurate for this ion";
+  return "";
 }
 
 }  // namespace tfion

@@ -3,6 +3,8 @@
 // constant b = (1/2)(3 pi / 4)^(2/3) Z^(-1/3).
 #pragma once
 
+#include <string>
+
 #include "solve/ion_solution.h"
 
 namespace tfion {
@@ -13,5 +15,13 @@ long double LengthConstant();
 // Fills q, b, r0, Ef, the electron count, <r> and E from z, n, x0 (infinite
 // for the neutral atom), slope0, energyTerm and the reduced integrals.
 void CompleteQuantities(IonQuantities* ion);
+
+// The largest of the relative error estimates.
+long double LargestError(const IonErrors& error);
+
+// Empty when every quantity is a finite number (the neutral atom's radii
+// apart) and the estimates stand behind at least twelve digits; otherwise
+// why the solution must not be given.
+std::string UntrustedReason(const IonQuantities& ion);
 
 }  // namespace tfion

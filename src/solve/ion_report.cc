@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "solve/ion_quantities.h"
 #include "solve/json_object.h"
 #include "solve/number_text.h"
 
@@ -24,10 +25,6 @@ void Line(std::string* out, const char* label, const std::string& value, const c
 }
 
 }  // namespace
-
-long double LargestError(const IonErrors& e) {
-  return std::max({e.x0, e.slope0, e.electrons, e.meanRadius, e.energy});
-}
 
 std::string IonReportText(const IonQuantities& ion, int digits) {
   auto number = [digits](long double v) { return SignificantText(v, digits, true); };

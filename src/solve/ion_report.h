@@ -15,7 +15,4 @@ std::string IonReportText(const IonQuantities& ion, int digits);
 // The JSON object: 17 significant digits, null for the neutral atom's x0 and r0.
 std::string IonReportJson(const IonQuantities& ion);
 
-// The largest of the relative error estimates.
-long double LargestError(const IonErrors& error);
-
 }  // namespace tfion

@@ -55,7 +55,7 @@ IonSolution SolveIon(long double z, long double n, const SolveSettings& settings
   const long double q = (z - n) / z;
   const long double oneMinusQ = n / z;
   const long double logTarget = std::log(oneMinusQ);
-  const long double guessX0 = std::exp(FirstGuessLogX0(q));
+  const long double guessX0 = std::exp(FirstGuessLogX0(q, oneMinusQ));
   BoundarySeries boundary;
   std::vector<ProfileSegment> segments;
   segments.reserve(64);
@@ -81,7 +81,7 @@ IonSolution SolveIon(long double z, long double n, const SolveSettings& settings
     return trial;
   };
 
-  const long double guessSlope = FirstGuessSensitivity(q);
+  const long double guessSlope = FirstGuessSensitivity(q, oneMinusQ);
   long double low = -INFINITY, high = INFINITY;  // ln x0 with residual < 0 and > 0
   Trial previous;
   bool havePrevious = false;
@@ -170,6 +170,11 @@ IonSolution SolveIon(long double z, long double n, const SolveSettings& settings
   ion.error.electrons = carried(current.logCount, other.logCount);
   ion.error.meanRadius = carried(current.logRadius, other.logRadius) + 2.0L * LDBL_EPSILON;
 
+  solution.reason = UntrustedReason(ion);
+  if (!solution.reason.empty()) {
+    solution.status = SolveStatus::kNoConvergence;
+    return solution;
+  }
   solution.profile = IonProfile(z, boundary, settings.boundaryReach, std::move(segments));
   solution.status = SolveStatus::kSolved;
   return solution;

@@ -3,22 +3,13 @@
 // reports the step in which it happens.
 #include "solver/integrate_inward.h"
 
+#include "solver/sweep_kernel.h"
 #include "state/line_labels.h"
 #include "state/step.h"
 #include "textout/print_line.h"
 
 namespace tfion {
 namespace {
-
-// The square root of a ratio that an earlier step formed from the very same
-// operands: c1 takes the ratio of the last c3 of the point above, c2 that
-// point's c1. Remembering the pair gives the bit-identical result without a
-// second power evaluation.
-struct RootMemo {
-  bool valid = false;
-  Ext base = 0;
-  Ext root = 0;
-};
 
 Ext SquareRoot(Ext base, const RootMemo& memo, RootMemo& remember, IntegrationStats* stats) {
   Ext root;
@@ -77,17 +68,20 @@ void SolvePoint(RunState& run, Session& session, RootMemo& lastC1, RootMemo& las
 
 }  // namespace
 
-void IntegrateInward(RunState& run, Session& session, IntegrationStats* stats) {
+void IntegrateInward(RunState& run, Session& session, IntegrationStats* stats,
+                     FastPath path) {
   BeginStep(session, label::kLoopHead);
   run.h = StoreReal32(Div(run.x0, run.NP));
   PollConsoleEvents(session);
   run.h2over12 = StoreReal32(Div(Power(run.h, 2), 12));
 
   BeginStep(session, label::kGrid);
-  for (CountedLoop loop = BeginLoop(run.i, 0, run.NP); LoopContinues(loop, run.i);
-       LoopStep(loop, run.i)) {
-    PollConsoleEvents(session);
-    run.x.Write(run.i, Mul(run.h, run.i));
+  if (path == FastPath::kCheckedOnly || !FillGridFast(run, session)) {
+    for (CountedLoop loop = BeginLoop(run.i, 0, run.NP); LoopContinues(loop, run.i);
+         LoopStep(loop, run.i)) {
+      PollConsoleEvents(session);
+      run.x.Write(run.i, Mul(run.h, run.i));
+    }
   }
 
   BeginStep(session, label::kBoundary);
@@ -99,8 +93,11 @@ void IntegrateInward(RunState& run, Session& session, IntegrationStats* stats) {
   BeginStep(session, label::kSweepHead);
   RootMemo lastC1;
   RootMemo lastC3;
-  for (CountedLoop loop = BeginLoop(run.i, Add(run.NP, -1), 2, -1.0f);
-       LoopContinues(loop, run.i); LoopStep(loop, run.i)) {
+  // The fast path solves what it can; the checked steps go on from where
+  // it stopped.
+  CountedLoop loop = BeginLoop(run.i, Add(run.NP, -1), 2, -1.0f);
+  if (path == FastPath::kUse) SweepFast(run, session, lastC1, lastC3, stats);
+  for (; LoopContinues(loop, run.i); LoopStep(loop, run.i)) {
     if (stats != nullptr) ++stats->points;
     SolvePoint(run, session, lastC1, lastC3, stats);
     BeginStep(session, label::kNextPoint);

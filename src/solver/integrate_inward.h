@@ -5,6 +5,7 @@
 
 #include "state/run_state.h"
 #include "state/session.h"
+#include "solver/fast_path.h"
 
 namespace tfion {
 
@@ -23,6 +24,7 @@ inline constexpr long kMaxRepetitionsPerPoint = 100000;
 
 // Fills h, h2over12, x and FI (FI[0] is f(0)) from Z, N, NP and x0, then
 // writes the "f(0)=" line and an empty line.
-void IntegrateInward(RunState& run, Session& session, IntegrationStats* stats = nullptr);
+void IntegrateInward(RunState& run, Session& session, IntegrationStats* stats = nullptr,
+                     FastPath path = FastPath::kUse);
 
 }  // namespace tfion

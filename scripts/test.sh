@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Builds tfion and runs every test: the normal build, the same tests under
-# AddressSanitizer and UndefinedBehaviorSanitizer, and a short run of each
-# fuzz target. Installs the few tools the tests need when they are missing.
+# AddressSanitizer and UndefinedBehaviorSanitizer, the unit and scenario tests
+# of Release builds with g++ and clang++, an install with its manual page,
+# and a short run of each fuzz target. Every build treats warnings as errors.
+# Installs the few tools the tests need when they are missing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc 2>/dev/null || echo 2)
@@ -10,6 +12,7 @@ need=()
 command -v cmake >/dev/null 2>&1 || need+=(cmake)
 command -v tmux >/dev/null 2>&1 || need+=(tmux)
 command -v clang++ >/dev/null 2>&1 || need+=(clang)
+command -v groff >/dev/null 2>&1 || need+=(groff-base)
 [ -f /usr/include/gtest/gtest.h ] || need+=(libgtest-dev)
 [ -d /usr/lib/x86_64-linux-gnu/cmake/benchmark ] || need+=(libbenchmark-dev)
 if [ ${#need[@]} -gt 0 ] && [ "$(id -u)" = 0 ]; then
@@ -30,7 +33,8 @@ command -v ninja >/dev/null 2>&1 && generator=(-G Ninja)
 
 build() {  # build DIR [cmake options...]
   local dir=$1; shift
-  cmake -S . -B "$dir" "${generator[@]}" "$@" >/dev/null
+  cmake -S . -B "$dir" "${generator[@]}" -DTFION_WERROR=ON -DCMAKE_REQUIRE_FIND_PACKAGE_GTest=ON \
+    "$@" >/dev/null
   cmake --build "$dir" -j "$jobs"
 }
 
@@ -39,11 +43,31 @@ build build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 echo "== tests"
 (cd build && ctest --output-on-failure -j "$jobs")
 
+echo "== install and manual page"
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+cmake --install build --prefix "$prefix" >/dev/null
+test -x "$prefix/bin/tfion"
+test -f "$prefix/share/man/man1/tfion.1"
+"$prefix/bin/tfion" --version
+# -ww shows every warning; the check fails on any of them.
+man_warnings=$(groff -ww -z -man "$prefix/share/man/man1/tfion.1" 2>&1) || true
+[ -z "$man_warnings" ] || { echo "$man_warnings"; exit 1; }
+
 echo "== build with sanitizers"
 build build-asan -DCMAKE_BUILD_TYPE=Debug -DTFION_SANITIZE=ON -DTFION_BENCH=OFF
 echo "== tests with sanitizers"
 (cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --output-on-failure -j "$jobs")
+
+# The terminal scripts ran above; a compiler or optimiser difference shows
+# in the unit and scenario tests.
+for compiler in gcc:g++ clang:clang++; do
+  dir=build-release-${compiler%%:*}
+  echo "== Release build with ${compiler#*:}: unit and scenario tests"
+  CXX=${compiler#*:} build "$dir" -DCMAKE_BUILD_TYPE=Release -DTFION_BENCH=OFF
+  (cd "$dir" && ctest --output-on-failure -j "$jobs" -E '^terminal\.')
+done
 
 if command -v clang++ >/dev/null 2>&1 && ls fuzz/*_fuzz.cc >/dev/null 2>&1; then
   echo "== fuzz targets (a few seconds each)"

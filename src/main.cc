@@ -1,13 +1,16 @@
-// tfion: the Thomas-Fermi ion calculator. Sets up the platform for this
+// tfion: the Thomas-Fermi ion calculator. Answers the command line's options
+// and command words; without arguments, sets up the platform for this
 // process (which terminal is the screen, the keyboard in raw mode or a
 // redirected standard input, a redirected standard output, the signals) and
-// runs the program on it; exit code 0 after a normal end, a failure and a
-// stop alike. `tfion solve ...` is the command-line solver instead.
+// runs the dialogue on it; exit code 0 after a normal end, a failure and a
+// stop alike. `tfion solve ...` runs the command-line solver instead.
 #include <unistd.h>
 
 #include <cstdlib>
-#include <string_view>
+#include <string>
+#include <vector>
 
+#include "command/command_line.h"
 #include "console/report_failure.h"
 #include "console/screen_setup.h"
 #include "platform/fd_sink.h"
@@ -25,7 +28,21 @@
 
 int main(int argc, char** argv) {
   using namespace tfion;
-  if (argc > 1 && std::string_view(argv[1]) == "solve") return RunSolveCommand(argc - 2, argv + 2);
+  {
+    const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+    FdSink commandOut(STDOUT_FILENO);
+    FdSink commandErr(STDERR_FILENO);
+    // The commands that a first argument names.
+    const std::vector<CommandWord> words{{"solve", RunSolveCommand}};
+    if (const auto status = RunCommandLine(args, words, commandOut, commandErr)) {
+      commandOut.Flush();
+      if (commandOut.Lost() && *status == kCommandLineDone) {
+        commandErr.Write("tfion: cannot write to standard output\n");
+        return kCommandLineWriteFailed;
+      }
+      return *status;
+    }
+  }
   const bool stdinTerminal = isatty(STDIN_FILENO) == 1;
   const bool stdoutTerminal = isatty(STDOUT_FILENO) == 1;
   InstallSignalHandlers();

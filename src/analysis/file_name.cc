@@ -214,7 +214,9 @@ HostPath FindOnHost(const PreparedName& name, FileSystem& files) {
     }
     found.path = candidate;
   }
-  if (found.path.empty()) found.path = "/";
+  // Assigned as a character: g++ 12 at -O3 reports a false -Wrestrict
+  // overlap for the one-character literal "/" (GCC bug 105329).
+  if (found.path.empty()) found.path.assign(1, '/');
   return found;
 }
 

@@ -43,9 +43,9 @@ void SumChargeFast(RunState& run, Session& session) {
     for (int j = i; j < end; ++j) {
       const auto at = static_cast<std::size_t>(j);
       negative |= fi[at] < 0 || x[at] < 0;
-      const Ext cube = PowerOfNonNegative(fi[at], 3);
-      const Ext term = PowerOfNonNegative(cube * x[at], 0.5L);
-      blockSum = static_cast<float>(term + blockSum);
+      const Ext cube = PowerOfNonNegative(static_cast<Ext>(fi[at]), 3);
+      const Ext term = PowerOfNonNegative(cube * static_cast<Ext>(x[at]), 0.5L);
+      blockSum = static_cast<float>(term + static_cast<Ext>(blockSum));
       if (blockSum < target) blockIndex = static_cast<float>(j);
     }
     if (negative || fpu::TroubleFlags(blockSum) != 0) break;
@@ -73,9 +73,9 @@ void SumMeanRadiusFast(RunState& run, Session& session) {
     bool negative = false;
     for (int j = i; j < end; ++j) {
       const auto at = static_cast<std::size_t>(j);
-      const Ext product = static_cast<Ext>(fi[at]) * x[at];
+      const Ext product = static_cast<Ext>(fi[at]) * static_cast<Ext>(x[at]);
       negative |= product < 0;
-      blockSum = static_cast<float>(PowerOfNonNegative(product, 1.5L) + blockSum);
+      blockSum = static_cast<float>(PowerOfNonNegative(product, 1.5L) + static_cast<Ext>(blockSum));
     }
     if (negative || fpu::TroubleFlags(blockSum) != 0) break;
     sum = blockSum;

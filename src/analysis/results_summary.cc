@@ -68,7 +68,7 @@ void AnswerParticularValues(RunState& run, Session& session) {
     // The limit is the product in extended precision, not x0 and not a
     // stored single.
     PollConsoleEvents(session);
-    if (run.xCur > Mul(run.NP, run.h)) {
+    if (static_cast<Ext>(run.xCur) > Mul(run.NP, run.h)) {
       PrintText(console, "x demasiado grande", ItemSeparator::EndLine);
       continue;
     }

@@ -45,11 +45,11 @@ void WriteRowsFast(RunState& run, Session& session, OutputChannel& file) {
   const FieldFormat valueFormat = ReadFieldFormat(" ###.##^^^^");
   const float* const fi = run.FI.Elements().data();
   const float* const x = run.x.Elements().data();
-  const Ext h = run.h;
-  const Ext k = run.k;
+  const Ext h = static_cast<Ext>(run.h);
+  const Ext k = static_cast<Ext>(run.k);
   const Ext minusZ = -static_cast<Ext>(run.Z);
-  const Ext ef = run.Ef;
-  const Ext rhoFactor = run.rhoFactor;
+  const Ext ef = static_cast<Ext>(run.Ef);
+  const Ext rhoFactor = static_cast<Ext>(run.rhoFactor);
   fpu::ClearFlags();
 
   int i = 1;
@@ -63,13 +63,13 @@ void WriteRowsFast(RunState& run, Session& session, OutputChannel& file) {
       const auto at = static_cast<std::size_t>(i + j);
       Row& row = block[static_cast<std::size_t>(j)];
       row.xCur = static_cast<float>(static_cast<Ext>(i + j) * h);
-      row.r = static_cast<float>(k * row.xCur);
-      const Ext base = static_cast<Ext>(fi[at]) / x[at];
+      row.r = static_cast<float>(k * static_cast<Ext>(row.xCur));
+      const Ext base = static_cast<Ext>(fi[at]) / static_cast<Ext>(x[at]);
       negative |= base < 0;
       // Power(base, 1.5): 0 for a zero base, else the x87 sequence.
       const Ext power = base == 0 ? Ext{0} : PowerSequence(base, 1.5L);
       row.rho = static_cast<float>(power * rhoFactor);
-      row.V = static_cast<float>(minusZ * fi[at] / row.r + ef);
+      row.V = static_cast<float>(minusZ * static_cast<Ext>(fi[at]) / static_cast<Ext>(row.r) + ef);
     }
     if (negative || fpu::TroubleFlags(block) != 0) break;
 

@@ -15,9 +15,9 @@ class GridArray {
  public:
   // Creates elements 0..n, all 0.
   void Create(int n) { elements_.assign(static_cast<std::size_t>(n) + 1, 0.0f); }
-  float Read(Ext subscript) const;
+  float Read(Operand subscript) const;
   // Stores the value (with the store's overflow check) at the subscript.
-  void Write(Ext subscript, Ext value);
+  void Write(Operand subscript, Operand value);
   // Elements for tests and for the results table.
   const std::vector<float>& Elements() const { return elements_; }
   // Elements for the fast loops, which keep to subscripts 0..n themselves.

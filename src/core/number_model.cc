@@ -17,20 +17,21 @@ Ext Checked(Ext result) {
 
 }  // namespace
 
-float StoreReal32(Ext value) {
+float StoreReal32(Operand operand) {
+  const Ext value = operand.value();
   if (std::isnan(value)) throw RunFailure{kOverflow};
   const float stored = static_cast<float>(value);
   if (std::isinf(stored)) throw RunFailure{kOverflow};
   return stored;
 }
 
-Ext Add(Ext a, Ext b) { return Checked(a + b); }
-Ext Sub(Ext a, Ext b) { return Checked(a - b); }
-Ext Mul(Ext a, Ext b) { return Checked(a * b); }
+Ext Add(Operand a, Operand b) { return Checked(a.value() + b.value()); }
+Ext Sub(Operand a, Operand b) { return Checked(a.value() - b.value()); }
+Ext Mul(Operand a, Operand b) { return Checked(a.value() * b.value()); }
 
-Ext Div(Ext a, Ext b) {
-  if (b == 0) throw RunFailure{a == 0 ? kOverflow : kDivisionByZero};
-  return Checked(a / b);
+Ext Div(Operand a, Operand b) {
+  if (b.value() == 0) throw RunFailure{a.value() == 0 ? kOverflow : kDivisionByZero};
+  return Checked(a.value() / b.value());
 }
 
 namespace {
@@ -47,7 +48,9 @@ Ext PositivePower(Ext a, Ext b) {
 
 }  // namespace
 
-Ext Power(Ext a, Ext b) {
+Ext Power(Operand aOperand, Operand bOperand) {
+  const Ext a = aOperand.value();
+  const Ext b = bOperand.value();
   if (b == 0) return 1;
   if (a == 0) {
     if (b > 0) return 0;
@@ -63,15 +66,15 @@ Ext Power(Ext a, Ext b) {
   return odd ? -result : result;
 }
 
-Ext FloorReal(Ext a) { return std::floor(a); }
+Ext FloorReal(Operand a) { return std::floor(a.value()); }
 
-int ToSubscript(Ext value) {
-  const Ext rounded = x87::Rndint(value);
+int ToSubscript(Operand value) {
+  const Ext rounded = x87::Rndint(value.value());
   if (!(rounded >= -32768 && rounded <= 32767)) throw RunFailure{kOverflow};
   return static_cast<int>(rounded);
 }
 
-CountedLoop BeginLoop(float& counter, Ext start, Ext bound, float step) {
+CountedLoop BeginLoop(float& counter, Operand start, Operand bound, float step) {
   counter = StoreReal32(start);
   return CountedLoop{StoreReal32(bound), step};
 }
@@ -81,7 +84,7 @@ bool LoopContinues(const CountedLoop& loop, float counter) {
 }
 
 void LoopStep(const CountedLoop& loop, float& counter) {
-  counter = StoreReal32(static_cast<Ext>(counter) + loop.step);
+  counter = StoreReal32(static_cast<Ext>(counter) + static_cast<Ext>(loop.step));
 }
 
 }  // namespace tfion

@@ -18,30 +18,46 @@ inline constexpr float kOneThird = 0.333333343267440796f;  // nearest single to 
 inline constexpr float kLengthConstant = 0.88534f;        // k = 0.88534 / Z^(1/3)
 inline constexpr float kPi = 3.141592f;
 
+// An operand of the operations below: an extended value, or a stored single
+// or a whole-number constant, which widen to the extended format here,
+// exactly and on purpose. A double has no way in, so a double constant (an
+// inexact 0.1 where 0.1f was meant) cannot slip into an expression.
+class Operand {
+ public:
+  constexpr Operand(Ext value) : value_(value) {}
+  constexpr Operand(float value) : value_(static_cast<Ext>(value)) {}
+  constexpr Operand(int value) : value_(static_cast<Ext>(value)) {}
+  Operand(double) = delete;
+  constexpr Ext value() const { return value_; }
+
+ private:
+  Ext value_;
+};
+
 // Rounds to the nearest single (ties to even). Fails with Overflow when the
 // rounded magnitude lies beyond the largest finite single; tiny values become
 // denormals or 0 silently.
-float StoreReal32(Ext value);
+float StoreReal32(Operand value);
 
 // The four operations in extended precision. A result beyond the extended
 // range fails with Overflow; a nonzero value over 0 with Division by zero;
 // 0 over 0 with Overflow (the invalid operation).
-Ext Add(Ext a, Ext b);
-Ext Sub(Ext a, Ext b);
-Ext Mul(Ext a, Ext b);
-Ext Div(Ext a, Ext b);
+Ext Add(Operand a, Operand b);
+Ext Sub(Operand a, Operand b);
+Ext Mul(Operand a, Operand b);
+Ext Div(Operand a, Operand b);
 
 // a^b as the power operator computes it: 2^(b*log2 a) with b*log2 a formed in
 // one x87 step, the cases of 0 and negative bases, Illegal function call for
 // a negative base with a non-whole exponent and for 0 to a negative one.
-Ext Power(Ext a, Ext b);
+Ext Power(Operand a, Operand b);
 
 // The greatest whole number not above a; never fails.
-Ext FloorReal(Ext a);
+Ext FloorReal(Operand a);
 
 // A real used as a subscript: nearest whole number, ties to even, as a 16-bit
 // signed value; outside -32768..32767 fails with Overflow.
-int ToSubscript(Ext value);
+int ToSubscript(Operand value);
 
 // The counted loop over a real counter: the counter is set to the stored
 // start, the bound is taken once, the test comes before every pass, and the
@@ -50,7 +66,7 @@ struct CountedLoop {
   float bound;
   float step;
 };
-CountedLoop BeginLoop(float& counter, Ext start, Ext bound, float step = 1.0f);
+CountedLoop BeginLoop(float& counter, Operand start, Operand bound, float step = 1.0f);
 bool LoopContinues(const CountedLoop& loop, float counter);
 void LoopStep(const CountedLoop& loop, float& counter);
 

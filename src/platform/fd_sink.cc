@@ -17,7 +17,10 @@ void FdSink::Flush() {
   while (done < pending_.size()) {
     const ssize_t wrote = write(fd_, pending_.data() + done, pending_.size() - done);
     if (wrote < 0 && errno == EINTR) continue;
-    if (wrote <= 0) break;
+    if (wrote <= 0) {
+      lost_ = true;
+      break;
+    }
     done += static_cast<std::size_t>(wrote);
   }
   pending_.clear();

@@ -18,10 +18,14 @@ class FdSink : public ByteSink {
   // Writes what is gathered; a refused write is dropped, as the console
   // ignores a full disk behind a redirected standard output.
   void Flush();
+  // True once a write was refused, so that a command's output that never
+  // arrived is not reported as success.
+  bool Lost() const { return lost_; }
 
  private:
   int fd_;
   std::string pending_;
+  bool lost_ = false;
 };
 
 }  // namespace tfion

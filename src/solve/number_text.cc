@@ -10,6 +10,8 @@ namespace tfion {
 std::string SignificantText(long double value, int digits, bool keepZeros) {
   if (std::isnan(value)) return "nan";
   if (std::isinf(value)) return value > 0.0L ? "inf" : "-inf";
+  // An exact zero (q and Ef of the neutral atom) has no digits to show.
+  if (value == 0.0L) return std::signbit(value) ? "-0" : "0";
   char buffer[64];
   const int length = std::snprintf(buffer, sizeof buffer, keepZeros ? "%#.*Lg" : "%.*Lg", digits,
                                    value);

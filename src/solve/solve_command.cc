@@ -78,8 +78,7 @@ int SolveCommand(const std::vector<std::string>& args, std::string* out, std::st
   return 0;
 }
 
-int RunSolveCommand(int argc, char** argv) {
-  std::vector<std::string> args(argv, argv + argc);
+int RunSolveCommand(const std::vector<std::string>& args) {
   // A batch streams its rows as they are solved, instead of collecting them.
   const SplitArguments split = SplitBatchOptions(args);
   if (split.error.empty() && split.options.batch) return RunBatchCommand(split.options);

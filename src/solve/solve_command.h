@@ -15,8 +15,8 @@ inline constexpr int kSolveFailed = 1;
 // writes; returns the exit status.
 int SolveCommand(const std::vector<std::string>& args, std::string* out, std::string* err);
 
-// The command on the process: arguments from argv (after "solve"), output to
+// The command on the process: the arguments after "solve", output to
 // standard output and standard error; a failed write is a failure (status 1).
-int RunSolveCommand(int argc, char** argv);
+int RunSolveCommand(const std::vector<std::string>& args);
 
 }  // namespace tfion

@@ -25,7 +25,7 @@ Ext SquareRoot(Ext base, const RootMemo& memo, RootMemo& remember, IntegrationSt
 
 void SolvePoint(RunState& run, Session& session, RootMemo& lastC1, RootMemo& lastC3,
                 IntegrationStats* stats) {
-  const Ext i = run.i;
+  const Ext i = static_cast<Ext>(run.i);
   BeginStep(session, label::kFirstGuess);
   run.fGuess = run.FI.Read(i);
 

@@ -27,7 +27,7 @@ bool FillGridFast(RunState& run, Session& session) {
   // i*h is exact in extended precision, so each element is one rounding of
   // the exact product, and the rounding grows with i: when x[NP] is finite
   // every element is.
-  const Ext h = run.h;
+  const Ext h = static_cast<Ext>(run.h);
   if (std::isinf(static_cast<float>(h * n))) return false;
   std::vector<float>& x = run.x.Elements();
   for (int i = 0; i <= n; ++i) x[static_cast<std::size_t>(i)] = static_cast<float>(h * i);
@@ -42,7 +42,7 @@ void SweepFast(RunState& run, Session& session, RootMemo& lastC1, RootMemo& last
   if (n < 0 || run.i != static_cast<float>(n - 1)) return;
   float* const fi = run.FI.Elements().data();
   const float* const x = run.x.Elements().data();
-  const Ext h2over12 = run.h2over12;
+  const Ext h2over12 = static_cast<Ext>(run.h2over12);
   IntegrationStats counts;
   fpu::ClearFlags();
 
@@ -57,7 +57,7 @@ void SweepFast(RunState& run, Session& session, RootMemo& lastC1, RootMemo& last
     // c1 and c2, with their roots taken from the point above where its
     // ratios were the same.
     long powers = 0;
-    const Ext c1Base = static_cast<Ext>(fi[at]) / x[at];
+    const Ext c1Base = static_cast<Ext>(fi[at]) / static_cast<Ext>(x[at]);
     Ext g1;
     if (lastC3.valid && lastC3.base == c1Base) {
       g1 = lastC3.root;
@@ -66,7 +66,7 @@ void SweepFast(RunState& run, Session& session, RootMemo& lastC1, RootMemo& last
       ++powers;
     }
     const float pointC1 = static_cast<float>(((g1 * 5) * h2over12) * 2 + 2);
-    const Ext c2Base = static_cast<Ext>(fi[at + 1]) / x[at + 1];
+    const Ext c2Base = static_cast<Ext>(fi[at + 1]) / static_cast<Ext>(x[at + 1]);
     Ext g2;
     if (lastC1.valid && lastC1.base == c2Base) {
       g2 = lastC1.root;
@@ -77,7 +77,8 @@ void SweepFast(RunState& run, Session& session, RootMemo& lastC1, RootMemo& last
     const float pointC2 = static_cast<float>(1 - g2 * h2over12);
     // The numerator is the same in every repetition; the checked step forms
     // it afresh each time from the same singles.
-    const Ext numerator = static_cast<Ext>(fi[at]) * pointC1 - static_cast<Ext>(fi[at + 1]) * pointC2;
+    const Ext numerator = static_cast<Ext>(fi[at]) * static_cast<Ext>(pointC1) -
+                          static_cast<Ext>(fi[at + 1]) * static_cast<Ext>(pointC2);
 
     float guess = fi[at];
     float value = 0;
@@ -87,11 +88,11 @@ void SweepFast(RunState& run, Session& session, RootMemo& lastC1, RootMemo& last
     bool trouble = false;
     bool guardHit = false;
     for (;; ++repetition) {
-      const Ext c3Base = static_cast<Ext>(guess) / x[at - 1];
+      const Ext c3Base = static_cast<Ext>(guess) / static_cast<Ext>(x[at - 1]);
       const Ext g3 = RootOf(c3Base);
       c3Root = RootMemo{true, c3Base, g3};
       pointC3 = static_cast<float>(1 - g3 * h2over12);
-      value = static_cast<float>(numerator / pointC3);
+      value = static_cast<float>(numerator / static_cast<Ext>(pointC3));
       if (fpu::X87TroubleFlags(value) != 0) {
         trouble = true;
         break;

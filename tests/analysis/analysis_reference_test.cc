@@ -47,7 +47,7 @@ Reference Analyse(float Z, float N, int NP, float x0, float h, float k,
                   const std::vector<float>& answers, const std::vector<std::string>& typed) {
   Reference ref;
   std::vector<std::string>& out = ref.lines;
-  ref.r0 = static_cast<float>(static_cast<Long>(k) * x0);
+  ref.r0 = static_cast<float>(static_cast<Long>(k) * static_cast<Long>(x0));
   out.push_back("");
   out.push_back(Zone("x0=" + Num(x0)) + "r0=" + Num(ref.r0));
   out.push_back("");
@@ -55,15 +55,18 @@ Reference Analyse(float Z, float N, int NP, float x0, float h, float k,
   out.push_back("(para verificar que contiene en no. de electrones correcto)");
   out.push_back(" de paso puedo buscar el radio que contiene m electrones m=" + typed[0]);
 
-  const float target = static_cast<float>(m / (static_cast<Long>(Z) * h));
+  const float target =
+      static_cast<float>(static_cast<Long>(m) / (static_cast<Long>(Z) * static_cast<Long>(h)));
   float sum = 0;
   int mIndex = 0;
   for (int j = 1; j <= NP - 1; ++j) {
-    const Long term = powl(powl(At(fi, j), 3.0L) * At(x, j), 0.5L);
-    sum = static_cast<float>(term + sum);
+    const Long term =
+        powl(powl(static_cast<Long>(At(fi, j)), 3.0L) * static_cast<Long>(At(x, j)), 0.5L);
+    sum = static_cast<float>(term + static_cast<Long>(sum));
     if (sum < target) mIndex = j;
   }
-  ref.chargeSum = static_cast<float>(static_cast<Long>(sum) * Z * h);
+  ref.chargeSum =
+      static_cast<float>(static_cast<Long>(sum) * static_cast<Long>(Z) * static_cast<Long>(h));
   ref.mIndex = static_cast<float>(mIndex);
   out.push_back("");
   out.push_back(Zone("Integral dens.carga=" + Num(ref.chargeSum)) + "N=" + Num(N));
@@ -71,22 +74,24 @@ Reference Analyse(float Z, float N, int NP, float x0, float h, float k,
   out.push_back("     mejor el valor de FI en el origen o calcular con m\xA0s ptos.");
   out.push_back(" ");
   out.push_back("dentro del radio x=" + Num(At(x, mIndex)) + "r=" +
-                Num(static_cast<float>(static_cast<Long>(At(x, mIndex)) * k)) + " hay " + Num(m) +
-                "electrones");
+                Num(static_cast<float>(static_cast<Long>(At(x, mIndex)) * static_cast<Long>(k))) +
+                " hay " + Num(m) + "electrones");
 
   out.push_back("");
   out.push_back("Resumen de resultados");
   out.push_back(Zone("K=" + Num(k)) + "(r=kx)");
-  ref.Ef = static_cast<float>(-(static_cast<Long>(Z) - N) / (static_cast<Long>(x0) * k));
+  ref.Ef = static_cast<float>(-(static_cast<Long>(Z) - static_cast<Long>(N)) /
+                              (static_cast<Long>(x0) * static_cast<Long>(k)));
   out.push_back("Ef=" + Num(ref.Ef));
   auto point = [&](Long ix) {
-    return "i,x,f,r=" + Num(static_cast<float>(ix)) + Num(static_cast<float>(ix * h)) +
-           Num(At(fi, ix)) + Num(static_cast<float>(ix * h * k));
+    return "i,x,f,r=" + Num(static_cast<float>(ix)) +
+           Num(static_cast<float>(ix * static_cast<Long>(h))) + Num(At(fi, ix)) +
+           Num(static_cast<float>(ix * static_cast<Long>(h) * static_cast<Long>(k)));
   };
   for (int multiplier = 5; multiplier <= 50; multiplier += 5) {
-    const float r = static_cast<float>(static_cast<Long>(multiplier) / Z);
-    const float xCur = static_cast<float>(static_cast<Long>(r) / k);
-    const Long ix = floorl(static_cast<Long>(xCur) / h);
+    const float r = static_cast<float>(static_cast<Long>(multiplier) / static_cast<Long>(Z));
+    const float xCur = static_cast<float>(static_cast<Long>(r) / static_cast<Long>(k));
+    const Long ix = floorl(static_cast<Long>(xCur) / static_cast<Long>(h));
     if (ix <= NP) out.push_back(point(ix) + "(r=" + Num(static_cast<float>(multiplier)) + "/Z)");
   }
 
@@ -94,10 +99,10 @@ Reference Analyse(float Z, float N, int NP, float x0, float h, float k,
   for (std::size_t n = 0; n < answers.size(); ++n) {
     const float xCur = answers[n];
     out.push_back(prompt + typed[n + 1]);
-    if (xCur > static_cast<Long>(NP) * h) {
+    if (static_cast<Long>(xCur) > static_cast<Long>(NP) * static_cast<Long>(h)) {
       out.push_back("x demasiado grande");
     } else if (xCur > 0) {
-      const Long ix = floorl(static_cast<Long>(xCur) / h);
+      const Long ix = floorl(static_cast<Long>(xCur) / static_cast<Long>(h));
       out.push_back(point(ix));
       out.push_back(point(ix + 1));
     }
@@ -105,9 +110,13 @@ Reference Analyse(float Z, float N, int NP, float x0, float h, float k,
 
   float rSum = 0;
   for (int j = 0; j <= NP; ++j) {
-    rSum = static_cast<float>(powl(At(fi, j) * static_cast<Long>(At(x, j)), 1.5L) + rSum);
+    rSum =
+        static_cast<float>(powl(static_cast<Long>(At(fi, j)) * static_cast<Long>(At(x, j)), 1.5L) +
+                           static_cast<Long>(rSum));
   }
-  ref.rMean = static_cast<float>(static_cast<Long>(rSum) * h * Z * k / N);
+  ref.rMean =
+      static_cast<float>(static_cast<Long>(rSum) * static_cast<Long>(h) * static_cast<Long>(Z) *
+                         static_cast<Long>(k) / static_cast<Long>(N));
   out.push_back("radio medio del atomo <r>=" + Num(ref.rMean));
   return ref;
 }
@@ -123,8 +132,9 @@ TEST(AnalysisReference, AConvergedSessionAgreesWithAnIndependentComputation) {
 
   const float Z = 10, N = 9, x0 = 10.97383f;
   const int NP = 500;
-  const float k = static_cast<float>(0.88534f / powl(Z, 0.333333343267440796L));
-  const float h = static_cast<float>(x0 / static_cast<Long>(NP));
+  const float k = static_cast<float>(static_cast<Long>(0.88534f) /
+                                     powl(static_cast<Long>(Z), 0.333333343267440796L));
+  const float h = static_cast<float>(static_cast<Long>(x0) / static_cast<Long>(NP));
   ASSERT_EQ(run.k, k);
   ASSERT_EQ(run.h, h);
   const std::vector<float>& x = run.x.Elements();

@@ -73,15 +73,19 @@ std::string ValueField(float value) {
 // One table row, computed with plain extended arithmetic from the grid.
 std::string ExpectedRow(const RunState& run, int i) {
   const auto at = static_cast<std::size_t>(i);
-  const long double Z = run.Z;
-  const long double k = run.k;
-  const auto rhoFactor = static_cast<float>(Z / (powl(k, 3.0L) * run.pi * 4.0L));
-  const auto x = static_cast<float>(static_cast<long double>(i) * run.h);
+  const long double Z = static_cast<long double>(run.Z);
+  const long double k = static_cast<long double>(run.k);
+  const auto rhoFactor =
+      static_cast<float>(Z / (powl(k, 3.0L) * static_cast<long double>(run.pi) * 4.0L));
+  const auto x = static_cast<float>(static_cast<long double>(i) * static_cast<long double>(run.h));
   const float fi = run.FI.Elements()[at];
-  const auto r = static_cast<float>(k * x);
+  const auto r = static_cast<float>(k * static_cast<long double>(x));
   const auto rho = static_cast<float>(
-      powl(static_cast<long double>(fi) / run.x.Elements()[at], 1.5L) * rhoFactor);
-  const auto V = static_cast<float>(-Z * fi / r + run.Ef);
+      powl(static_cast<long double>(fi) / static_cast<long double>(run.x.Elements()[at]), 1.5L) *
+      static_cast<long double>(rhoFactor));
+  const auto V =
+      static_cast<float>(-Z * static_cast<long double>(fi) / static_cast<long double>(r) +
+                         static_cast<long double>(run.Ef));
   return IndexField(i) + ValueField(x) + ValueField(fi) + ValueField(r) + ValueField(rho) +
          ValueField(V);
 }

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 #include "core/failure_code.h"
@@ -18,12 +19,26 @@ namespace {
 
 using testing::FailureOf;
 
+// Singles, extended values and whole-number constants are operands; a double
+// is refused when the program is compiled, so 0.1 cannot stand for 0.1f.
+static_assert(std::is_convertible_v<float, Operand>);
+static_assert(std::is_convertible_v<Ext, Operand>);
+static_assert(std::is_convertible_v<int, Operand>);
+static_assert(!std::is_convertible_v<double, Operand>);
+static_assert(!std::is_invocable_v<decltype(Add), double, Ext>);
+
+TEST(Operand, WidensASingleExactly) {
+  // The single nearest 0.1 is 13421773 * 2^-27 (0.1 * 2^27 = 13421772.8).
+  EXPECT_EQ(Mul(0.1f, 0x1p27L), 13421773.0L);
+  EXPECT_EQ(Sub(0.1f, 13421773 * 0x1p-27L), 0.0L);
+}
+
 TEST(StoreReal32, RoundsToNearestSingleAndFailsBeyondTheRange) {
   EXPECT_EQ(StoreReal32(0.1L), 0.1f);
   EXPECT_EQ(FailureOf([] { StoreReal32(1e39L); }), kOverflow);
   EXPECT_EQ(FailureOf([] { StoreReal32(-1e39L); }), kOverflow);
   // Just below the overflow threshold rounds down to the largest single.
-  const Ext largest = std::numeric_limits<float>::max();
+  const Ext largest = static_cast<Ext>(std::numeric_limits<float>::max());
   EXPECT_EQ(StoreReal32(largest * (1 + 0x1p-25L)), std::numeric_limits<float>::max());
   EXPECT_EQ(FailureOf([&] { StoreReal32(largest * (1 + 0x1p-24L)); }), kOverflow);
   // Underflow is silent: a denormal or 0.
@@ -58,7 +73,7 @@ TEST(Power, FollowsTheTableOfBasesAndExponents) {
   const std::vector<PowerCase> cases = {
       {0, 0.5L, 0},    {0, 1.5L, 0},      {0, 3, 0},           {0, 0, 1},
       {0, -1, {}},     {5, 0, 1},         {-5, 0, 1},          {-2, 2, 4},
-      {-2, 3, -8},     {-8, kOneThird, {}}, {-1, 0.5L, {}},    {-2, 0.5L, {}},
+      {-2, 3, -8},     {-8, Ext(kOneThird), {}}, {-1, 0.5L, {}}, {-2, 0.5L, {}},
       {-2, -2, 0.25L}, {-2, -3, -0.125L}, {4, 0.5L, 2},        {2, 3, 8},
       {1, 12345, 1},
   };
@@ -115,7 +130,7 @@ TEST(Power, OverflowsOrVanishesBeyondTheExponentRange) {
 
 TEST(Power, WholeExponentsGoThroughTheLogarithm) {
   // h^2 agrees with h*h to within the last bits of the extended value.
-  const Ext h = 0.025f;
+  const Ext h = static_cast<Ext>(0.025f);
   const Ext square = Power(h, 2);
   EXPECT_NEAR(static_cast<double>((square - h * h) / (h * h)), 0.0, 1e-18);
 }
@@ -140,7 +155,7 @@ TEST(ToSubscript, RoundsToNearestEvenWithinSixteenBits) {
   EXPECT_EQ(FailureOf([] { ToSubscript(40000); }), kOverflow);
 }
 
-std::vector<float> Visits(Ext start, Ext bound, float step) {
+std::vector<float> Visits(Operand start, Operand bound, float step) {
   std::vector<float> visited;
   float counter = 0;
   for (CountedLoop loop = BeginLoop(counter, start, bound, step); LoopContinues(loop, counter);

@@ -97,6 +97,7 @@ TEST_P(ScenarioTest, WritesExactlyTheExpectedBytes) {
   const BinaryRun run = RunBinary(scenario.input, dir, scenario.env);
   EXPECT_EQ(run.out, scenario.output);
   EXPECT_EQ(run.exitCode, scenario.exitCode);
+  EXPECT_EQ(run.err, "");  // the dialogue writes nothing on standard error
   for (const auto& [name, expected] : scenario.files) {
     std::string actual = ReadFileBytes(dir + "/" + name);
     if (expected.rfind("##-##-####    ##:##:##", 0) == 0) actual = MaskTimeStamp(actual);

@@ -13,13 +13,11 @@
 #include <vector>
 
 #include "support/run_binary.h"
-#include "support/run_command.h"
 
 namespace tfion {
 namespace {
 
-using testing::CommandRun;
-using testing::RunCommand;
+using testing::BinaryRun;
 
 constexpr char kHeader[] =
     "line,Z,N,q,b (bohr),x0,r0 (bohr),slope -phi'(0),Ef (hartree),electrons,<r> (bohr),"
@@ -59,6 +57,10 @@ class BatchCommandTest : public ::testing::Test {
     rmdir(dir_.c_str());
   }
   std::string Path(const std::string& name) const { return dir_ + "/" + name; }
+  // The binary with these arguments, in the test's directory.
+  BinaryRun Tfion(const std::vector<std::string>& args, const std::string& input = "") const {
+    return testing::RunBinary(input, dir_, {}, args);
+  }
   std::string Put(const std::string& text) {
     std::ofstream(Path("ions.txt"), std::ios::binary) << text;
     return Path("ions.txt");
@@ -81,7 +83,7 @@ TEST_F(BatchCommandTest, WritesARowPerIonAndReportsEveryBadLine) {
       "10 9 8\n"
       "10,,9\n"
       "nan 1\n");
-  const CommandRun run = RunCommand({"solve", "--batch", path, "--jobs", "2"});
+  const BinaryRun run = Tfion({"solve", "--batch", path, "--jobs", "2"});
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_EQ(run.err,
             path + ":6: expected two numbers, Z and N; found one\n" +
@@ -122,7 +124,7 @@ TEST_F(BatchCommandTest, WritesARowPerIonAndReportsEveryBadLine) {
 }
 
 TEST_F(BatchCommandTest, ReadsStandardInputAndNamesItInMessages) {
-  const CommandRun run = RunCommand({"solve", "--batch", "-"}, "1 1\nbad\n2,1\n");
+  const BinaryRun run = Tfion({"solve", "--batch", "-"}, "1 1\nbad\n2,1\n");
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_EQ(run.err, "standard input:2: expected two numbers, Z and N; found one\n");
   const std::vector<std::string> lines = Lines(run.out);
@@ -132,21 +134,21 @@ TEST_F(BatchCommandTest, ReadsStandardInputAndNamesItInMessages) {
 }
 
 TEST_F(BatchCommandTest, AGoodBatchEndsWithStatusZeroAndAnEmptyOneWithTheHeader) {
-  CommandRun run = RunCommand({"solve", "--batch", Put("3 2\n")});
+  BinaryRun run = Tfion({"solve", "--batch", Put("3 2\n")});
   EXPECT_EQ(run.exitCode, 0);
   EXPECT_EQ(run.err, "");
-  run = RunCommand({"solve", "--batch", Put("# nothing\n\n")});
+  run = Tfion({"solve", "--batch", Put("# nothing\n\n")});
   EXPECT_EQ(run.exitCode, 0);
   EXPECT_EQ(run.out, kHeader);
 }
 
 TEST_F(BatchCommandTest, AMissingFileIsAClearErrorWithNothingOnStandardOutput) {
-  const CommandRun run = RunCommand({"solve", "--batch", Path("none.txt")});
+  const BinaryRun run = Tfion({"solve", "--batch", Path("none.txt")});
   EXPECT_EQ(run.exitCode, 2);
   EXPECT_EQ(run.out, "");
   EXPECT_EQ(run.err,
             "tfion solve: cannot open " + Path("none.txt") + ": No such file or directory\n");
-  const CommandRun directory = RunCommand({"solve", "--batch", dir_});
+  const BinaryRun directory = Tfion({"solve", "--batch", dir_});
   EXPECT_EQ(directory.exitCode, 2);
   EXPECT_EQ(directory.err, "tfion solve: cannot read " + dir_ + ": Is a directory\n");
 }
@@ -162,8 +164,8 @@ TEST_F(BatchCommandTest, RowsKeepTheInputOrderOnFourThreads) {
     ions.emplace_back(z, n);
     input += std::to_string(z) + " " + std::to_string(n) + "\n";
   }
-  const CommandRun four = RunCommand({"solve", "--batch", Put(input), "--jobs", "4"});
-  const CommandRun one = RunCommand({"solve", "--batch", Path("ions.txt"), "--jobs=1"});
+  const BinaryRun four = Tfion({"solve", "--batch", Put(input), "--jobs", "4"});
+  const BinaryRun one = Tfion({"solve", "--batch", Path("ions.txt"), "--jobs=1"});
   EXPECT_EQ(four.exitCode, 0) << four.err;
   const std::vector<std::string> lines = Lines(four.out);
   ASSERT_EQ(lines.size(), ions.size() + 1);
@@ -189,7 +191,7 @@ TEST_F(BatchCommandTest, RefusesOptionsThatCannotGoWithABatch) {
       {{"solve", "10", "9", "--jobs", "2"}, "--jobs is for --batch; one ion is solved on one thread"},
   };
   for (const auto& [args, message] : rows) {
-    const CommandRun run = RunCommand(args);
+    const BinaryRun run = Tfion(args);
     EXPECT_EQ(run.exitCode, 2) << message;
     EXPECT_EQ(run.out, "") << message;
     EXPECT_EQ(run.err, "tfion solve: " + message + "\n");

@@ -147,8 +147,8 @@ TEST(Energy, VirialTheoremHoldsForIonsAndTheNeutralAtom) {
     const EnergyParts e = EnergiesOf(ion.z, ion.n);
     SCOPED_TRACE(::testing::Message() << "Z=" << ion.z << " N=" << ion.n);
     const long double total = e.kinetic + e.potential;
-    EXPECT_LT(std::fabs(total - e.formula) / std::fabs(e.formula), 1e-14L);
-    EXPECT_LT(std::fabs(total + e.kinetic) / std::fabs(e.formula), 1e-14L);  // E = -T
+    EXPECT_LT(std::fabs(total - e.formula) / std::fabs(e.formula), 1e-16L);
+    EXPECT_LT(std::fabs(total + e.kinetic) / std::fabs(e.formula), 1e-16L);  // E = -T
   }
 }
 

@@ -22,14 +22,12 @@
 #include "solve/solve_ion.h"
 #include "support/directory_names.h"
 #include "support/run_binary.h"
-#include "support/run_command.h"
 
 namespace tfion {
 namespace {
 
-using testing::CommandRun;
+using testing::BinaryRun;
 using testing::ReadFileBytes;
-using testing::RunCommand;
 
 constexpr char kHeader[] =
     "r (bohr),x (r/b),phi,rho (electrons/bohr^3),4 pi r^2 rho (electrons/bohr),"
@@ -63,6 +61,10 @@ class IonFilesTest : public ::testing::Test {
     rmdir(dir_.c_str());
   }
   std::string Path(const std::string& name) const { return dir_ + "/" + name; }
+  // The binary with these arguments, in the test's directory.
+  BinaryRun Tfion(const std::vector<std::string>& args, const std::string& input = "") const {
+    return testing::RunBinary(input, dir_, {}, args);
+  }
   std::string dir_;
 };
 
@@ -75,7 +77,7 @@ TEST_F(IonFilesTest, TheTableFollowsTheSolutionAndCountsAllElectronsAtTheBoundar
     nText.precision(21);
     zText << z;
     nText << n;
-    const CommandRun run = RunCommand(
+    const BinaryRun run = Tfion(
         {"solve", zText.str(), nText.str(), "--table", Path("t.csv"), "--points", "257", "--force"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_NE(run.out.find("x0 "), std::string::npos);  // the report still comes
@@ -118,7 +120,7 @@ TEST_F(IonFilesTest, TheTableFollowsTheSolutionAndCountsAllElectronsAtTheBoundar
 }
 
 TEST_F(IonFilesTest, TheNeutralAtomsTableReachesTenMeanRadii) {
-  const CommandRun run = RunCommand({"solve", "18", "18", "--table", Path("t.csv")});
+  const BinaryRun run = Tfion({"solve", "18", "18", "--table", Path("t.csv")});
   ASSERT_EQ(run.exitCode, 0) << run.err;
   std::string header;
   const auto rows = Rows(ReadFileBytes(Path("t.csv")), &header);
@@ -133,7 +135,7 @@ TEST_F(IonFilesTest, TheNeutralAtomsTableReachesTenMeanRadii) {
 
 TEST_F(IonFilesTest, ThePlotDrawsTheTablesPoints) {
   for (const char* n : {"9", "10"}) {
-    const CommandRun run = RunCommand({"solve", "10", n, "--table", Path("t.csv"), "--plot",
+    const BinaryRun run = Tfion({"solve", "10", n, "--table", Path("t.csv"), "--plot",
                                        Path("p.svg"), "--points", "300", "--force"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const std::string command = std::string("python3 ") + TFION_SOURCE_DIR +
@@ -145,16 +147,16 @@ TEST_F(IonFilesTest, ThePlotDrawsTheTablesPoints) {
 
 TEST_F(IonFilesTest, AnExistingFileIsReplacedOnlyWithForce) {
   std::ofstream(Path("t.csv")) << "old";
-  CommandRun run = RunCommand({"solve", "10", "9", "--table", Path("t.csv")});
+  BinaryRun run = Tfion({"solve", "10", "9", "--table", Path("t.csv")});
   EXPECT_EQ(run.exitCode, 2);
   EXPECT_EQ(run.out, "");
   EXPECT_EQ(run.err,
             "tfion solve: " + Path("t.csv") + " already exists (add --force to replace it)\n");
   EXPECT_EQ(ReadFileBytes(Path("t.csv")), "old");
-  run = RunCommand({"solve", "10", "9", "--plot", Path("t.csv")});
+  run = Tfion({"solve", "10", "9", "--plot", Path("t.csv")});
   EXPECT_EQ(run.exitCode, 2);
   EXPECT_EQ(ReadFileBytes(Path("t.csv")), "old");
-  run = RunCommand({"solve", "10", "9", "--table", Path("t.csv"), "--force"});
+  run = Tfion({"solve", "10", "9", "--table", Path("t.csv"), "--force"});
   EXPECT_EQ(run.exitCode, 0) << run.err;
   EXPECT_EQ(ReadFileBytes(Path("t.csv")).substr(0, 8), "r (bohr)");
   EXPECT_EQ(Names(dir_), std::vector<std::string>{"t.csv"});
@@ -170,7 +172,7 @@ TEST_F(IonFilesTest, AFileThatCannotBeWrittenIsRefusedBeforeSolving) {
       {{"solve", "10", "9", "--points", "5"}, "--points is for --table and --plot"},
   };
   for (const auto& [args, message] : rows) {
-    const CommandRun run = RunCommand(args);
+    const BinaryRun run = Tfion(args);
     EXPECT_EQ(run.exitCode, 2) << message;
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err, "tfion solve: " + message + "\n");

@@ -56,7 +56,7 @@ TEST(IonReport, NeutralAtomHasInfiniteRadii) {
   EXPECT_NE(text.find("N          10 (neutral atom)\n"), std::string::npos);
   EXPECT_NE(text.find("x0         infinite\n"), std::string::npos);
   EXPECT_NE(text.find("r0         infinite\n"), std::string::npos);
-  EXPECT_NE(text.find("Ef         0.00 hartree\n"), std::string::npos);
+  EXPECT_NE(text.find("Ef         0 hartree\n"), std::string::npos);
   const std::string json = IonReportJson(ion);
   EXPECT_NE(json.find("\"x0\": null,"), std::string::npos);
   EXPECT_NE(json.find("\"r0\": null,"), std::string::npos);
@@ -92,6 +92,8 @@ TEST(NumberText, SignificantDigitsInTheCLocaleForm) {
       {INFINITY, 5, true, "inf"},
       {-INFINITY, 5, true, "-inf"},
       {NAN, 5, true, "nan"},
+      {0.0L, 16, true, "0"},
+      {-0.0L, 16, true, "-0"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(SignificantText(c.value, c.digits, c.keepZeros), c.text) << c.text;

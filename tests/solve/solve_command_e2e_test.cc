@@ -8,13 +8,20 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "support/run_binary.h"
-#include "support/run_command.h"
 
 namespace tfion {
 namespace {
 
-using testing::RunCommand;
+// The binary with these arguments, in a fresh directory removed afterwards.
+testing::BinaryRun RunCommand(const std::vector<std::string>& args) {
+  const std::string dir = testing::MakeTempDir();
+  testing::BinaryRun run = testing::RunBinary("", dir, {}, args);
+  rmdir(dir.c_str());
+  return run;
+}
 
 TEST(SolveCommandEndToEnd, EveryBadInputIsOneLineOnStandardErrorWithStatusTwo) {
   const struct {
@@ -44,7 +51,7 @@ TEST(SolveCommandEndToEnd, EveryBadInputIsOneLineOnStandardErrorWithStatusTwo) {
       {{"solve", "26", "20", "--fast"}, "tfion solve: unknown option '--fast'\n"},
   };
   for (const auto& c : cases) {
-    const testing::CommandRun run = RunCommand(c.args);
+    const testing::BinaryRun run = RunCommand(c.args);
     SCOPED_TRACE(c.err);
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_EQ(run.err, c.err);
@@ -53,7 +60,7 @@ TEST(SolveCommandEndToEnd, EveryBadInputIsOneLineOnStandardErrorWithStatusTwo) {
 }
 
 TEST(SolveCommandEndToEnd, AnIonPrintsEveryQuantityWithItsUnit) {
-  const testing::CommandRun run = RunCommand({"solve", "26", "20"});
+  const testing::BinaryRun run = RunCommand({"solve", "26", "20"});
   EXPECT_EQ(run.exitCode, 0);
   EXPECT_EQ(run.err, "");
   const char* starts[] = {"Z          26\n", "N          20\n", "q          0.2307692307692308\n",
@@ -71,11 +78,11 @@ TEST(SolveCommandEndToEnd, AnIonPrintsEveryQuantityWithItsUnit) {
 }
 
 TEST(SolveCommandEndToEnd, DigitsSetTheSignificantDigitsOfTheTextForm) {
-  const testing::CommandRun run = RunCommand({"solve", "1", "1", "--digits", "6"});
+  const testing::BinaryRun run = RunCommand({"solve", "1", "1", "--digits", "6"});
   EXPECT_EQ(run.exitCode, 0);
   EXPECT_NE(run.out.find("-phi'(0)   1.58807\n"), std::string::npos) << run.out;
   EXPECT_NE(run.out.find("x0         infinite\n"), std::string::npos);
-  EXPECT_NE(run.out.find("Ef         0.00000 hartree\n"), std::string::npos);
+  EXPECT_NE(run.out.find("Ef         0 hartree\n"), std::string::npos);
   EXPECT_NE(run.out.find("electrons  1.00000\n"), std::string::npos);
 }
 
@@ -100,12 +107,12 @@ std::string ParsedByPython(const std::string& json, const std::string& expressio
 
 TEST(SolveCommandEndToEnd, JsonIsOneObjectAParserAccepts) {
   if (std::system("python3 -c pass >/dev/null 2>&1") != 0) GTEST_SKIP() << "no python3";
-  const testing::CommandRun ion = RunCommand({"solve", "26", "20", "--format", "json"});
+  const testing::BinaryRun ion = RunCommand({"solve", "26", "20", "--format", "json"});
   EXPECT_EQ(ion.exitCode, 0);
   EXPECT_EQ(ParsedByPython(ion.out, "d[\"Z\"], d[\"N\"], round(d[\"electrons\"], 12), "
                                     "d[\"x0\"] > 0, d[\"relative_error\"][\"E\"] < 1e-16"),
             "26 20 20 True True\n");
-  const testing::CommandRun neutral = RunCommand({"solve", "--format=json", "26", "26"});
+  const testing::BinaryRun neutral = RunCommand({"solve", "--format=json", "26", "26"});
   EXPECT_EQ(neutral.exitCode, 0);
   EXPECT_EQ(ParsedByPython(neutral.out, "d[\"x0\"], d[\"r0\"], d[\"Ef\"]"), "None None 0\n");
   // The published 1.588071022611375312718684509 to 17 significant digits.
@@ -115,7 +122,7 @@ TEST(SolveCommandEndToEnd, JsonIsOneObjectAParserAccepts) {
 
 TEST(SolveCommandEndToEnd, AnIonBeyondTheExtendedRangeIsRefusedWithStatusOne) {
   // Z^(7/3) of Z = 1e4000 has no extended value: no number is printed.
-  const testing::CommandRun run = RunCommand({"solve", "1e4000", "1e3999"});
+  const testing::BinaryRun run = RunCommand({"solve", "1e4000", "1e3999"});
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_EQ(run.err,
             "tfion solve: no solution: the quantities of this ion lie beyond the range of "
@@ -124,10 +131,14 @@ TEST(SolveCommandEndToEnd, AnIonBeyondTheExtendedRangeIsRefusedWithStatusOne) {
 }
 
 TEST(SolveCommandEndToEnd, HelpPrintsTheUsage) {
-  const testing::CommandRun run = RunCommand({"solve", "--help"});
+  const testing::BinaryRun run = RunCommand({"solve", "--help"});
   EXPECT_EQ(run.exitCode, 0);
   EXPECT_EQ(run.out.rfind("usage: tfion solve Z N", 0), 0u);
   EXPECT_EQ(run.err, "");
+  // The program's own usage names the command too.
+  const testing::BinaryRun top = RunCommand({"--help"});
+  EXPECT_NE(top.out.find("tfion solve Z N [--digits D] [--format text|json]\n"),
+            std::string::npos);
 }
 
 TEST(SolveCommandEndToEnd, AFullStandardOutputIsAFailure) {

@@ -21,39 +21,42 @@ struct Grid {
 
 // An independent reference: the same steps written as plain float and long
 // double code, powl for the powers, rintl (nearest, ties to even) for the
-// subscripts, with the loops as the counted-loop rule says.
+// subscripts, with the loops as the counted-loop rule says. Every single is
+// widened with L(...) where it meets an extended value.
 Grid ReferenceIntegration(float Z, float N, float NP, float x0) {
-  const auto n = static_cast<std::size_t>(std::rintl(NP));
+  using L = long double;
+  const auto n = static_cast<std::size_t>(std::rintl(L(NP)));
   Grid g{std::vector<float>(n + 1, 0.0f), std::vector<float>(n + 1, 0.0f)};
-  auto at = [&](std::vector<float>& a, long double s) -> float& {
+  auto at = [&](std::vector<float>& a, L s) -> float& {
     return a[static_cast<std::size_t>(std::rintl(s))];
   };
-  const float h = static_cast<float>(static_cast<long double>(x0) / NP);
-  const float h12 = static_cast<float>(powl(h, 2) / 12);
-  for (float i = 0; i <= NP; i = static_cast<float>(static_cast<long double>(i) + 1)) {
-    at(g.x, i) = static_cast<float>(static_cast<long double>(h) * i);
+  const float h = static_cast<float>(L(x0) / L(NP));
+  const float h12 = static_cast<float>(powl(L(h), 2) / 12);
+  for (float i = 0; i <= NP; i = static_cast<float>(L(i) + 1)) {
+    at(g.x, L(i)) = static_cast<float>(L(h) * L(i));
   }
-  at(g.FI, NP) = 0;
-  at(g.FI, static_cast<long double>(NP) - 1) = static_cast<float>(
-      (static_cast<long double>(Z) - N) / (static_cast<long double>(Z) * x0) * h);
-  for (float i = static_cast<float>(static_cast<long double>(NP) - 1); i >= 2;
-       i = static_cast<float>(static_cast<long double>(i) - 1)) {
-    const long double li = i;
+  at(g.FI, L(NP)) = 0;
+  at(g.FI, L(NP) - 1) = static_cast<float>((L(Z) - L(N)) / (L(Z) * L(x0)) * L(h));
+  for (float i = static_cast<float>(L(NP) - 1); i >= 2; i = static_cast<float>(L(i) - 1)) {
+    const L li = L(i);
     float guess = at(g.FI, li);
-    const float c1 = static_cast<float>(powl(static_cast<long double>(at(g.FI, li)) / at(g.x, li), 0.5L) * 5 * h12 * 2 + 2);
-    const float c2 = static_cast<float>(1 - powl(static_cast<long double>(at(g.FI, li + 1)) / at(g.x, li + 1), 0.5L) * h12);
+    const float c1 =
+        static_cast<float>(powl(L(at(g.FI, li)) / L(at(g.x, li)), 0.5L) * 5 * L(h12) * 2 + 2);
+    const float c2 =
+        static_cast<float>(1 - powl(L(at(g.FI, li + 1)) / L(at(g.x, li + 1)), 0.5L) * L(h12));
     for (;;) {
-      const float c3 = static_cast<float>(1 - powl(static_cast<long double>(guess) / at(g.x, li - 1), 0.5L) * h12);
-      at(g.FI, li - 1) = static_cast<float>(
-          (static_cast<long double>(at(g.FI, li)) * c1 - static_cast<long double>(at(g.FI, li + 1)) * c2) / c3);
+      const float c3 = static_cast<float>(1 - powl(L(guess) / L(at(g.x, li - 1)), 0.5L) * L(h12));
+      at(g.FI, li - 1) =
+          static_cast<float>((L(at(g.FI, li)) * L(c1) - L(at(g.FI, li + 1)) * L(c2)) / L(c3));
       if (guess == at(g.FI, li - 1)) break;
       guess = at(g.FI, li - 1);
     }
   }
-  const long double fi1 = n >= 1 ? g.FI[1] : 0.0f;
-  const long double fi2 = n >= 2 ? g.FI[2] : 0.0f;
-  const long double x1 = n >= 1 ? g.x[1] : 0.0f;
-  g.FI[0] = static_cast<float>(fi1 * 2 + ((powl(h, 2) * powl(fi1, 1.5L)) / powl(x1, 0.5L) - fi2));
+  const L fi1 = n >= 1 ? L(g.FI[1]) : 0.0L;
+  const L fi2 = n >= 2 ? L(g.FI[2]) : 0.0L;
+  const L x1 = n >= 1 ? L(g.x[1]) : 0.0L;
+  g.FI[0] =
+      static_cast<float>(fi1 * 2 + ((powl(L(h), 2) * powl(fi1, 1.5L)) / powl(x1, 0.5L) - fi2));
   return g;
 }
 
@@ -109,8 +112,10 @@ TEST(IntegrateInward, TwoPointsGiveTheOriginFromTheBoundaryValueAlone) {
   const float boundary = static_cast<float>((10.0L - 9) / (10.0L * 12.5L) * h);
   EXPECT_EQ(got.FI[2], 0.0f);
   EXPECT_EQ(got.FI[1], boundary);
-  EXPECT_FLOAT_EQ(got.FI[0], static_cast<float>(2 * static_cast<long double>(boundary) +
-                                                h * h * powl(boundary, 1.5L) / sqrtl(h)));
+  EXPECT_FLOAT_EQ(
+      got.FI[0],
+      static_cast<float>(2 * static_cast<long double>(boundary) +
+                         h * h * powl(static_cast<long double>(boundary), 1.5L) / sqrtl(h)));
 }
 
 TEST(IntegrateInward, FractionalGridThatRoundsUpLeavesTheOriginAsMinusTheBoundaryValue) {
@@ -134,7 +139,9 @@ TEST(IntegrateInward, HalfwayGridAddressesOnlyEvenElementsAndDivergesWhereTheyCo
   }
   const std::vector<float>& FI = run.FI.Elements();
   ASSERT_EQ(FI.size(), 11u);
-  EXPECT_EQ(FI[10], static_cast<float>((10.0L - 9) / (10.0L * 12.5L) * static_cast<float>(12.5L / 10.5f)));
+  const float h = static_cast<float>(12.5L / 10.5L);
+  EXPECT_EQ(FI[10],
+            static_cast<float>((10.0L - 9) / (10.0L * 12.5L) * static_cast<long double>(h)));
   EXPECT_LT(FI[8], 0.0f);
   for (std::size_t j : {0u, 1u, 2u, 3u, 4u, 5u, 6u, 7u, 9u}) EXPECT_EQ(FI[j], 0.0f) << j;
   EXPECT_EQ(fake.out.text, "");

@@ -48,9 +48,10 @@ void Remember(Memory& memory, float x0, float f) {
 }
 
 float Secant(const Memory& m) {
-  const long double xa = m.a.x;
-  const long double fa = m.a.f;
-  return static_cast<float>(xa - ((fa - 1.0L) * (m.b.x - xa)) / (m.b.f - fa));
+  const long double xa = static_cast<long double>(m.a.x);
+  const long double fa = static_cast<long double>(m.a.f);
+  return static_cast<float>(xa - ((fa - 1.0L) * (static_cast<long double>(m.b.x) - xa)) /
+                                     (static_cast<long double>(m.b.f) - fa));
 }
 
 // One pass as the boundary loop makes it, with f(0) given directly.
@@ -122,7 +123,8 @@ TEST_F(SuggestRadiusTest, KeepsTheMemoryTheRulesGiveForRealPassesOfTheIntegratio
     EXPECT_EQ(run.fb, memory.b.f);
     if (n > 0 && memory.a.f != memory.b.f) {
       shown = Secant(memory);
-      EXPECT_NE(fake.out.text.find("[" + FormatFreeNumber(shown) + " ] x0=? "), std::string::npos)
+      // '[' as a character: "[" + string trips a false g++ 12 -Wrestrict.
+      EXPECT_NE(fake.out.text.find('[' + FormatFreeNumber(shown) + " ] x0=? "), std::string::npos)
           << fake.out.text;
     }
     EXPECT_EQ(run.xs, shown);

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "core/failure_code.h"
@@ -35,7 +36,7 @@ double Miss(float Z, float N, float x0) {
   try {
     IntegrateInward(run, fake.session);
   } catch (const RunFailure&) {
-    return NAN;
+    return std::numeric_limits<double>::quiet_NaN();
   }
   return static_cast<double>(run.FI.Elements()[0]) - 1;
 }
@@ -64,7 +65,7 @@ PassCase RandomPass(std::mt19937_64& rng) {
   PassCase pass;
   pass.Z = static_cast<float>(Uniform(rng, 0, 1) < 0.5 ? std::round(Uniform(rng, 1, 100))
                                                          : Uniform(rng, 0.5, 100));
-  const double Z = pass.Z;
+  const double Z = static_cast<double>(pass.Z);
   pass.N = static_cast<float>(Uniform(rng, 0, 1) < 0.2 ? Z - LogUniform(rng, 1e-3, 0.5)
                                                          : Z * Uniform(rng, 0.01, 0.99));
 

@@ -1,7 +1,9 @@
 // An independent reference for the number texts: the exact decimal expansion
 // of a single taken from the C library's conversion of the double (120
 // significant digits, more than any single's expansion has, so nothing is
-// rounded there), then cut and rounded half up on the digit string.
+// rounded there), then cut and rounded half up on the digit string. Texts
+// are appended piece by piece, not as "literal" + string: g++ 12 at -O3
+// reports a false -Wrestrict overlap for that form (GCC bug 105329).
 #pragma once
 
 #include <cstdio>
@@ -33,7 +35,8 @@ inline ReferenceDigits ReferenceRound(float value, int count) {
     int i = count - 1;
     while (i >= 0 && kept[static_cast<std::size_t>(i)] == '9') kept[static_cast<std::size_t>(i--)] = '0';
     if (i < 0) {
-      kept = "1" + kept.substr(0, kept.size() - 1);
+      kept.pop_back();
+      kept.insert(0, 1, '1');
       ++point;
     } else {
       ++kept[static_cast<std::size_t>(i)];
@@ -60,7 +63,9 @@ inline std::string ReferenceFreeNumber(float value) {
   std::string text = value < 0 ? "-" : " ";
   if (p <= 7 && n - p <= 7) {
     if (p <= 0) {
-      text += "." + std::string(static_cast<std::size_t>(-p), '0') + digits;
+      text += '.';
+      text.append(static_cast<std::size_t>(-p), '0');
+      text += digits;
     } else if (p < n) {
       text += digits.substr(0, static_cast<std::size_t>(p)) + "." +
               digits.substr(static_cast<std::size_t>(p));
@@ -69,8 +74,8 @@ inline std::string ReferenceFreeNumber(float value) {
     }
   } else {
     text += digits.substr(0, 1);
-    if (n > 1) text += "." + digits.substr(1);
-    text += "E" + TwoDigitExponent(p - 1);
+    if (n > 1) text.append(".").append(digits, 1);
+    text.append("E").append(TwoDigitExponent(p - 1));
   }
   return text;
 }

@@ -1,0 +1,71 @@
+// Recognising the options and command words, and the texts they print.
+#include "command/command_line.h"
+
+#include "command/version.h"
+
+namespace tfion {
+namespace {
+
+// Every refusal is one line that names the argument and where to read about
+// the right ones.
+int Refuse(ByteSink& err, const std::string& what) {
+  err.Write("tfion: " + what + " (see tfion --help)\n");
+  return kCommandLineRefused;
+}
+
+std::string Quoted(const std::string& argument) { return "'" + argument + "'"; }
+
+// An option that prints a text stands alone.
+int Print(const std::vector<std::string>& args, std::string_view text, ByteSink& out,
+          ByteSink& err) {
+  if (args.size() > 1) {
+    return Refuse(err, "unexpected argument " + Quoted(args[1]) + " after " + args[0]);
+  }
+  out.Write(text);
+  return kCommandLineDone;
+}
+
+}  // namespace
+
+std::string UsageText() {
+  return "Usage: tfion\n"
+         "       tfion solve Z N [--digits D] [--format text|json]\n"
+         "       tfion solve --batch FILE|- [--jobs N]\n"
+         "       tfion --help | --version\n"
+         "\n"
+         "Without arguments, tfion starts the dialogue of the Thomas-Fermi model of a\n"
+         "positive ion: it asks for the nuclear charge Z, the number of electrons N and\n"
+         "the number of grid intervals, then for trial boundary radii until f(0) = 1,\n"
+         "and prints the electron count, the summary, particular values and the mean\n"
+         "radius; it can write the whole table to a file. With standard input and\n"
+         "output redirected it runs as a batch; each answer then ends in CR LF.\n"
+         "\n"
+         "tfion solve Z N solves the ion with nuclear charge Z and N electrons at once\n"
+         "(0 < N <= Z) and prints x0, r0, -phi'(0), Ef, the electron count, <r> and E to\n"
+         "sixteen digits, or as JSON; tfion solve --batch solves one ion a line of a\n"
+         "file into CSV; tfion solve --help tells more.\n"
+         "\n"
+         "Options:\n"
+         "  -h, --help     print this text and exit\n"
+         "  --version      print the version and exit\n"
+         "\n"
+         "The manual page tfion(1) describes the dialogue, batch use and the files.\n";
+}
+
+std::string VersionText() { return "tfion " + std::string(kProgramVersion) + "\n"; }
+
+std::optional<int> RunCommandLine(const std::vector<std::string>& args,
+                                  std::span<const CommandWord> words, ByteSink& out,
+                                  ByteSink& err) {
+  if (args.empty()) return std::nullopt;
+  const std::string& first = args[0];
+  if (first == "--help" || first == "-h") return Print(args, UsageText(), out, err);
+  if (first == "--version") return Print(args, VersionText(), out, err);
+  for (const CommandWord& command : words) {
+    if (first == command.word) return command.run({args.begin() + 1, args.end()});
+  }
+  if (!first.empty() && first[0] == '-') return Refuse(err, "unknown option " + Quoted(first));
+  return Refuse(err, "unknown command " + Quoted(first));
+}
+
+}  // namespace tfion

@@ -62,7 +62,7 @@ void BM_TerminalBytesPerDialogueCharacter(benchmark::State& state) {
     TerminalRenderer renderer(terminal);
     screen.SetRenderer(&renderer);
     TypedKeys typed;
-    KeyWaitFrame keys(typed, -1, nullptr);
+    KeyWaitFrame keys(typed, nullptr);
     ConsoleChannel console(screen, nullptr);
     FixedClock clock(LocalTime{});
     NullFileSystem files;

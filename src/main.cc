@@ -68,13 +68,13 @@ int main(int argc, char** argv) {
 
   TerminalKeyboard terminalKeys(STDIN_FILENO);
   StreamKeyboard streamKeys(STDIN_FILENO);
-  // Before the program blocks for a key, a redirected standard output gets
-  // what was written so far when someone types (the key waits bring the
-  // screen up to date themselves).
+  // Before a read that may block (the keyboard, a pipe, a FIFO), a
+  // redirected standard output gets what was written so far, so that a
+  // program that drives this one waits for no prompt in vain (the key waits
+  // bring the screen up to date themselves). A regular file as standard
+  // input never blocks, and the output is written at the end in one go.
   KeyWaitFrame keyboard(stdinTerminal ? static_cast<Keyboard&>(terminalKeys) : streamKeys,
-                        stdinTerminal ? -1 : STDIN_FILENO, [&] {
-                          if (stdinTerminal) out.Flush();
-                        });
+                        [&] { out.Flush(); });
 
   ConsoleChannel console(screen, redirected);
   SystemClock clock;

@@ -2,16 +2,19 @@
 #include "analysis/disk_channel.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <string_view>
 
 #include "core/error_map.h"
 #include "core/failure_code.h"
+#include "platform/signals.h"
 
 namespace tfion {
 
-DiskChannel::DiskChannel(FileSystem& files, int handle)
+DiskChannel::DiskChannel(FileSystem& files, int handle, std::function<void()> beforeBlocking)
     : files_(files),
       handle_(handle),
+      beforeBlocking_(std::move(beforeBlocking)),
       device_(files.IsCharacterDevice(handle)),
       capacity_(device_ ? 1 : kBufferSize) {}
 
@@ -25,7 +28,7 @@ DiskChannel::~DiskChannel() {
 }
 
 void DiskChannel::PutChar(std::uint8_t ch) {
-  if (fill_ == capacity_) WriteOut();
+  if (fill_ == capacity_ && !WriteOut()) throw TerminationRequest{};
   buffer_[fill_++] = static_cast<char>(ch);
   if (ch == '\r') {
     column_ = 0;
@@ -37,7 +40,7 @@ void DiskChannel::PutChar(std::uint8_t ch) {
 void DiskChannel::PutText(std::string_view text) {
   std::size_t from = 0;
   while (from < text.size()) {
-    if (fill_ == capacity_) WriteOut();
+    if (fill_ == capacity_ && !WriteOut()) throw TerminationRequest{};
     const std::size_t piece = std::min(capacity_ - fill_, text.size() - from);
     const char* begin = text.data() + from;
     const char* const end = begin + piece;
@@ -62,22 +65,26 @@ void DiskChannel::LineEnd() {
   PutChar('\n');
 }
 
-void DiskChannel::WriteOut() {
+bool DiskChannel::WriteOut() {
+  if (beforeBlocking_) beforeBlocking_();
   const FileStep step = device_ ? FileStep::kDeviceWrite : FileStep::kWrite;
   if (pendingTruncation_) {
     if (const int error = files_.Truncate(handle_); error != 0) Fail(MapHostError(error, step));
     pendingTruncation_ = false;
   }
   std::size_t written = 0;
-  const int error = files_.Write(handle_, std::string_view(buffer_.data(), fill_), written);
-  if (error != 0) Fail(MapHostError(error, step));
-  if (written < fill_) Fail(kDiskFull);
+  const std::size_t size = fill_;
+  const int error = files_.Write(handle_, std::string_view(buffer_.data(), size), written);
   fill_ = 0;
+  if (error == EINTR) return false;
+  if (error != 0) Fail(MapHostError(error, step));
+  if (written < size) Fail(kDiskFull);
+  return true;
 }
 
 void DiskChannel::Close() {
   if (!open_) return;
-  WriteOut();
+  WriteOut();  // the screen is brought up to date here for the close too
   open_ = false;
   if (const int error = files_.Close(handle_); error != 0) {
     throw RunFailure{MapHostError(error, device_ ? FileStep::kDeviceWrite : FileStep::kWrite)};

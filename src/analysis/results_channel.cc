@@ -1,12 +1,14 @@
 // Opening channel 1 and the date and time texts of the title line.
 #include "analysis/results_channel.h"
 
+#include <cerrno>
 #include <cstdio>
 
 #include "analysis/disk_channel.h"
 #include "analysis/file_name.h"
 #include "core/error_map.h"
 #include "core/failure_code.h"
+#include "platform/signals.h"
 #include "state/session.h"
 
 namespace tfion {
@@ -76,11 +78,20 @@ void OpenResultsChannel(Session& session, std::string_view fileName) {
     return;
   }
   const HostPath host = FindOnHost(name, session.files);
+  // The open may block for long (a FIFO waits for its reader): the terminal
+  // shows the answer's line end and the hidden cursor first.
+  Screen& screen = session.screen;
+  screen.Refresh();
   int handle = -1;
-  const int error = host.exists ? session.files.OpenExisting(host.path, handle)
-                                : session.files.Create(host.path, handle);
+  int error = host.exists ? session.files.OpenExisting(host.path, handle)
+                          : session.files.Create(host.path, handle);
+  // A name that is there but cannot be opened as it stands is a symbolic
+  // link to nothing: it is created through the link, as a shell
+  // redirection does.
+  if (host.exists && error == ENOENT) error = session.files.Create(host.path, handle);
+  if (error == EINTR) throw TerminationRequest{};
   if (error != 0) throw RunFailure{MapHostError(error, FileStep::kOpen)};
-  session.results.reset(new DiskChannel(session.files, handle));
+  session.results.reset(new DiskChannel(session.files, handle, [&screen] { screen.Refresh(); }));
 }
 
 namespace {

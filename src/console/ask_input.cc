@@ -41,6 +41,9 @@ Answer AskInput(Session& session, const InputRequest& request) {
     if (request.questionMark) PrintRaw(console, "? ");
     const std::string line = ReadAnswerLine(session);
     EndAnswerLine(session, line);
+    // The work the answer starts may take long: the terminal shows the line
+    // end and the hidden cursor now, not at the next question.
+    session.screen.Refresh();
 
     Answer answer;
     std::size_t end = 0;

@@ -14,7 +14,6 @@ int MapHostError(int hostErrno, FileStep step) {
   switch (hostErrno) {
     case ENOENT:
     case ENOTDIR:
-    case ELOOP:
       return kPathNotFound;
     case EACCES:
     case EPERM:

@@ -1,9 +1,7 @@
 // Writing gathered bytes to a file descriptor.
 #include "platform/fd_sink.h"
 
-#include <unistd.h>
-
-#include <cerrno>
+#include "platform/yielding_write.h"
 
 namespace tfion {
 
@@ -13,16 +11,9 @@ void FdSink::Write(std::string_view bytes) {
 }
 
 void FdSink::Flush() {
-  std::size_t done = 0;
-  while (done < pending_.size()) {
-    const ssize_t wrote = write(fd_, pending_.data() + done, pending_.size() - done);
-    if (wrote < 0 && errno == EINTR) continue;
-    if (wrote <= 0) {
-      lost_ = true;
-      break;
-    }
-    done += static_cast<std::size_t>(wrote);
-  }
+  if (pending_.empty()) return;
+  std::size_t written = 0;
+  if (YieldingWrite(fd_, pending_, written) != 0 || written < pending_.size()) lost_ = true;
   pending_.clear();
 }
 

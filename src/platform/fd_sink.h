@@ -16,7 +16,8 @@ class FdSink : public ByteSink {
   FdSink& operator=(const FdSink&) = delete;
   void Write(std::string_view bytes) override;
   // Writes what is gathered; a refused write is dropped, as the console
-  // ignores a full disk behind a redirected standard output.
+  // ignores a full disk behind a redirected standard output. After an
+  // ending signal a pipe gets only what it takes without waiting.
   void Flush();
   // True once a write was refused, so that a command's output that never
   // arrived is not reported as success.

@@ -24,12 +24,16 @@ class FileSystem {
   virtual bool Exists(const std::string& path) = 0;
   // The entry names of a directory ("." and ".." left out).
   virtual int ListDirectory(const std::string& path, std::vector<std::string>& names) = 0;
-  // Opens an existing file for writing, keeping its contents.
+  // Opens an existing file for writing, keeping its contents. EINTR when
+  // an ending signal ended the wait (a FIFO waiting for its reader).
   virtual int OpenExisting(const std::string& path, int& handle) = 0;
-  // Creates a file with ordinary permissions and opens it for writing.
+  // Creates a file with ordinary permissions and opens it for writing; a
+  // dangling symbolic link gets its target created. EINTR as above.
   virtual int Create(const std::string& path, int& handle) = 0;
   // Writes the bytes; written tells how many were stored, also on failure.
   // A return of 0 with written below the size means the medium is full.
+  // EINTR: an ending signal came, and the rest was given up because the
+  // file (a pipe, a FIFO, a device) would not take it without waiting.
   virtual int Write(int handle, std::string_view bytes, std::size_t& written) = 0;
   // Cuts the file to zero length.
   virtual int Truncate(int handle) = 0;

@@ -1,5 +1,6 @@
 // POSIX calls behind the file system interface. Interrupted calls are
-// repeated; every other refusal is handed back as the host's errno.
+// repeated unless an ending signal interrupted them; every other refusal is
+// handed back as the host's errno.
 #include "platform/host_file_system.h"
 
 #include <dirent.h>
@@ -8,6 +9,9 @@
 #include <unistd.h>
 
 #include <memory>
+
+#include "platform/signals.h"
+#include "platform/yielding_write.h"
 
 namespace tfion {
 
@@ -44,7 +48,8 @@ int OpenForWriting(const std::string& path, int flags, int& handle) {
       handle = fd;
       return 0;
     }
-    if (errno != EINTR) return errno;
+    // A FIFO's open waits for a reader: an ending signal ends the wait.
+    if (errno != EINTR || gTerminationRequested != 0) return errno;
   }
 }
 
@@ -59,17 +64,7 @@ int HostFileSystem::Create(const std::string& path, int& handle) {
 }
 
 int HostFileSystem::Write(int handle, std::string_view bytes, std::size_t& written) {
-  written = 0;
-  while (written < bytes.size()) {
-    const ssize_t wrote = write(handle, bytes.data() + written, bytes.size() - written);
-    if (wrote < 0) {
-      if (errno == EINTR) continue;
-      return errno;
-    }
-    if (wrote == 0) return 0;  // nothing stored and no reason: the medium is full
-    written += static_cast<std::size_t>(wrote);
-  }
-  return 0;
+  return YieldingWrite(handle, bytes, written);
 }
 
 int HostFileSystem::Truncate(int handle) {

@@ -1,8 +1,6 @@
 // The frame around each key wait.
 #include "platform/key_wait_frame.h"
 
-#include "platform/signals.h"
-
 namespace tfion {
 
 int KeyWaitFrame::WaitKey() {
@@ -13,21 +11,7 @@ int KeyWaitFrame::WaitKey() {
     throw TerminationRequest{};
   }
   if (beforeWait_ && !inner_.KeyWaiting()) beforeWait_();
-  int key = kKeyTerminate;
-  if (streamFd_ >= 0) {
-    switch (WaitForInput(streamFd_, -1)) {
-      case InputWait::kBreak:
-        return kKeyBreak;
-      case InputWait::kTerminate:
-        break;
-      case InputWait::kReady:
-      case InputWait::kTimeout:
-        key = inner_.WaitKey();
-        break;
-    }
-  } else {
-    key = inner_.WaitKey();
-  }
+  const int key = inner_.WaitKey();
   if (key == kKeyTerminate) {
     terminated_ = true;
     throw TerminationRequest{};

@@ -11,17 +11,20 @@ Screen::Screen(int columns, int rows)
       cells_(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows)) {}
 
 void Screen::MoveCursor(int row, int column) {
+  changed_ = true;
   row_ = std::clamp(row, 0, rows_ - 1);
   column_ = std::clamp(column, 0, columns_);
 }
 
 void Screen::Put(std::uint8_t ch, ScrollScope scope) {
+  changed_ = true;
   if (column_ >= columns_) LineEnd(scope);
   PutAt(row_, column_, ch);
   ++column_;
 }
 
 void Screen::LineEnd(ScrollScope scope) {
+  changed_ = true;
   const int lastRow = scope == ScrollScope::kTextArea ? TextRows() - 1 : rows_ - 1;
   column_ = 0;
   if (row_ >= lastRow) {
@@ -34,12 +37,14 @@ void Screen::LineEnd(ScrollScope scope) {
 
 void Screen::PutAt(int row, int column, std::uint8_t ch) {
   if (row < 0 || row >= rows_ || column < 0 || column >= columns_) return;
+  changed_ = true;
   Cell& cell = cells_[static_cast<std::size_t>(row * columns_ + column)];
   cell.ch = ch;
   cell.attr = attr_;
 }
 
 void Screen::ScrollUp(int lastRow) {
+  changed_ = true;
   const auto width = static_cast<std::ptrdiff_t>(columns_);
   std::move(cells_.begin() + width, cells_.begin() + (lastRow + 1) * width, cells_.begin());
   std::fill(cells_.begin() + lastRow * width, cells_.begin() + (lastRow + 1) * width,
@@ -47,6 +52,7 @@ void Screen::ScrollUp(int lastRow) {
 }
 
 void Screen::Clear() {
+  changed_ = true;
   std::fill(cells_.begin(), cells_.end(), Cell{' ', attr_});
   row_ = 0;
   column_ = 0;
@@ -77,7 +83,9 @@ std::string Screen::RowText(int row) const {
 }
 
 void Screen::Refresh() {
-  if (renderer_ != nullptr) renderer_->Draw(*this);
+  if (renderer_ == nullptr || !changed_) return;
+  changed_ = false;
+  renderer_->Draw(*this);
 }
 
 void Screen::Finish() {

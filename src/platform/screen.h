@@ -59,7 +59,10 @@ class Screen {
   void MoveCursor(int row, int column);
 
   std::uint8_t Attribute() const { return attr_; }
-  void SetAttribute(std::uint8_t attr) { attr_ = attr; }
+  void SetAttribute(std::uint8_t attr) {
+    attr_ = attr;
+    changed_ = true;
+  }
 
   // Writes one character at the cursor in the current attribute and moves
   // the cursor on; a character beyond the last column first goes to the next
@@ -77,9 +80,15 @@ class Screen {
   // attribute; the cursor does not move.
   void FillRow(int row, std::string_view text);
 
-  void SetCursorVisible(bool visible) { cursorVisible_ = visible; }
+  void SetCursorVisible(bool visible) {
+    changed_ = changed_ || visible != cursorVisible_;
+    cursorVisible_ = visible;
+  }
   bool CursorVisible() const { return cursorVisible_; }
-  void SetCursorShape(CursorShape shape) { shape_ = shape; }
+  void SetCursorShape(CursorShape shape) {
+    changed_ = changed_ || shape != shape_;
+    shape_ = shape;
+  }
   CursorShape Shape() const { return shape_; }
 
   void Beep();
@@ -89,9 +98,14 @@ class Screen {
   // The characters of a row, trailing blanks kept (for tests).
   std::string RowText(int row) const;
 
-  // Hands the model to the renderer, if one is attached.
+  // Hands the model to the renderer, if one is attached and anything
+  // changed since the last refresh; so a refresh before every write of a
+  // file costs one test when nothing changed.
   void Refresh();
-  void SetRenderer(ScreenRenderer* renderer) { renderer_ = renderer; }
+  void SetRenderer(ScreenRenderer* renderer) {
+    renderer_ = renderer;
+    changed_ = true;
+  }
   // The last refresh, at the end of the program (the renderer's Finish).
   void Finish();
 
@@ -107,6 +121,7 @@ class Screen {
   bool cursorVisible_ = true;
   CursorShape shape_ = CursorShape::kStartup;
   int beeps_ = 0;
+  bool changed_ = true;  // something may differ from the last refresh
   ScreenRenderer* renderer_ = nullptr;
 };
 

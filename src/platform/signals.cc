@@ -2,10 +2,12 @@
 #include "platform/signals.h"
 
 #include <poll.h>
+#include <ucontext.h>
 
 #include <cerrno>
 #include <ctime>
 
+#include "platform/guarded_read.h"
 #include "platform/terminal_session.h"
 
 namespace tfion {
@@ -33,9 +35,15 @@ sigset_t WaitEndingSignals() {
   return set;
 }
 
-void OnInterrupt(int) { RaiseInterrupt(); }
+void OnInterrupt(int, siginfo_t*, void* context) {
+  RaiseInterrupt();
+  CancelGuardedRead(context);
+}
 
-void OnTermination(int) { gTerminationRequested = 1; }
+void OnTermination(int, siginfo_t*, void* context) {
+  gTerminationRequested = gTerminationRequested == 0 ? 1 : 2;
+  CancelGuardedRead(context);
+}
 
 void OnCrash(int sig) {
   RestoreTerminalAfterCrash();
@@ -43,13 +51,20 @@ void OnCrash(int sig) {
   raise(sig);  // delivered when the handler returns, with the default action
 }
 
+// No SA_RESTART: a blocked open, read or write returns EINTR, and its
+// caller decides from the flags whether to go on or to give way.
+void Install(int sig, void (*handler)(int, siginfo_t*, void*)) {
+  struct sigaction action {};
+  action.sa_sigaction = handler;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_SIGINFO;
+  sigaction(sig, &action, nullptr);
+}
+
 void Install(int sig, void (*handler)(int)) {
   struct sigaction action {};
   action.sa_handler = handler;
   sigemptyset(&action.sa_mask);
-  // Interrupted reads and writes go on; ppoll is never restarted and so
-  // still returns at once.
-  action.sa_flags = SA_RESTART;
   sigaction(sig, &action, nullptr);
 }
 
@@ -102,6 +117,9 @@ InputWait WaitForInput(int fd, int timeoutMs) {
     }
   }
   sigprocmask(SIG_SETMASK, &before, nullptr);
+  // A signal that came together with the input (or its end) was held until
+  // now; it came first, so it counts first.
+  if (result == InputWait::kReady || result == InputWait::kTimeout) FlagsPending(result);
   return result;
 }
 

@@ -1,7 +1,8 @@
 // The signals of a terminal program: the interrupt signal is Ctrl+Break,
 // SIGTERM and SIGHUP end the run through the normal end sequence, and a
 // crash gives the terminal back before the program dies. Handlers only set
-// flags; the one wait for input below notices them at once.
+// flags (and let a guarded read give way); no call is restarted after them,
+// so every blocking call returns and its caller looks at the flags.
 #pragma once
 
 #include <csignal>
@@ -32,9 +33,16 @@ inline bool TakeInterrupt() {
 inline void RaiseInterrupt() { signal_flags::interrupt = 1; }
 
 // Set by SIGTERM, SIGHUP and every other signal that would end the program
-// (SIGQUIT, SIGUSR1, SIGALRM, the real-time signals, ...); never cleared. The
-// next key wait ends the run through the normal end.
+// (SIGQUIT, SIGUSR1, SIGALRM, the real-time signals, ...); never cleared.
+// 1 after the first such signal, 2 after any later one. The next key wait
+// ends the run through the normal end; a blocking call on a pipe, a FIFO or
+// a device gives way at once.
 extern volatile std::sig_atomic_t gTerminationRequested;
+
+// An ending signal noticed at a key wait or in a blocking call. Thrown out
+// through the line editor, the run driver or the results file; only main
+// catches it, and ends the program as after label 600.
+struct TerminationRequest {};
 
 // SIGINT raises the interrupt flag; SIGTERM, SIGHUP and the other ending
 // signals set gTerminationRequested; SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT,
@@ -51,7 +59,9 @@ enum class InputWait {
 
 // Waits until fd is readable, at most timeoutMs (-1: no limit). A signal
 // that arrives before or during the wait ends it at once: the signals are
-// held while the flags are tested and let through only inside ppoll.
+// held while the flags are tested and let through only inside ppoll, and the
+// flags are looked at once more after the wait, so that a signal sent just
+// before the input came still counts first.
 InputWait WaitForInput(int fd, int timeoutMs);
 
 }  // namespace tfion

@@ -8,7 +8,11 @@
 //                        30-37 or bright 90-97, background 40-47
 //   CSI 0 m              plain colours again at the end
 //   CSI 1 ; n r, CSI r   scroll region: the text area while it scrolls, then all
-//   LF                   scroll the text area up by one row (at its bottom row)
+//   LF                   at the bottom row of the region: scroll it up by one
+//                        row (the whole screen when the legend row is blank);
+//                        above it: the cursor one row down
+//   CR                   the cursor to the first column of its row
+//   CSI n C, CSI n D, BS the cursor n columns forward or back, one back
 //   CSI ? 25 l / h       hide / show the cursor (DECTCEM)
 //   CSI 3 SP q           blinking underline cursor: overwrite mode (DECSCUSR)
 //   CSI 1 SP q           blinking block cursor: insert mode
@@ -22,14 +26,12 @@
 // console do.
 #include "platform/terminal_renderer.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <cstring>
 
 #include "platform/cp437.h"
+#include "platform/yielding_write.h"
 
 namespace tfion {
 namespace {
@@ -58,6 +60,10 @@ std::string CursorTo(int row, int column) {
 
 bool SameCell(const Cell& a, const Cell& b) { return a.ch == b.ch && a.attr == b.attr; }
 
+void Shorter(std::string& best, std::string candidate) {
+  if (candidate.size() < best.size()) best = std::move(candidate);
+}
+
 bool IsBlank(std::uint8_t ch) { return ch == ' ' || ch == 0 || ch == 0xFF; }
 
 const char* ShapeSequence(CursorShape shape) {
@@ -75,13 +81,8 @@ const char* ShapeSequence(CursorShape shape) {
 }  // namespace
 
 void FdWriter::Write(std::string_view bytes) {
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t wrote = write(fd_, bytes.data() + done, bytes.size() - done);
-    if (wrote < 0 && errno == EINTR) continue;
-    if (wrote <= 0) return;
-    done += static_cast<std::size_t>(wrote);
-  }
+  std::size_t written = 0;
+  YieldingWrite(fd_, bytes, written);
 }
 
 void TerminalRenderer::Draw(const Screen& screen) {
@@ -178,17 +179,30 @@ void TerminalRenderer::ScrollIfWorthIt(std::string& frame, const Screen& screen)
 
   // Rows scrolled in take the current colours: make them the screen's.
   SetAttribute(frame, screen.Attribute());
-  frame += "\x1b[1;" + std::to_string(textRows) + "r";
-  frame += CursorTo(textRows - 1, 0);
-  frame.append(static_cast<std::size_t>(bestShift), '\n');
-  frame += "\x1b[r";
-  row_ = -1;
-  column_ = -1;
+  const Cell blank{' ', screen.Attribute()};
+  bool legendBlank = true;
+  for (int column = 0; column < columns_; ++column) {
+    legendBlank = legendBlank && SameCell(Drawn(rows_ - 1, column), blank);
+  }
+  if (legendBlank) {
+    // A blank legend row in these colours may scroll with the text area:
+    // it becomes the blank row that comes in, and a blank row takes its
+    // place. Line feeds on the bottom row scroll the whole screen.
+    MoveTo(frame, rows_ - 1, 0);
+    frame.append(static_cast<std::size_t>(bestShift), '\n');
+  } else {
+    frame += "\x1b[1;" + std::to_string(textRows) + "r";
+    frame += CursorTo(textRows - 1, 0);
+    frame.append(static_cast<std::size_t>(bestShift), '\n');
+    frame += "\x1b[r";
+    row_ = -1;
+    column_ = -1;
+  }
   const auto width = static_cast<std::ptrdiff_t>(columns_);
   std::memmove(drawn_.data(), drawn_.data() + bestShift * width,
                rowBytes * static_cast<std::size_t>(textRows - bestShift));
   std::fill(drawn_.begin() + (textRows - bestShift) * width, drawn_.begin() + textRows * width,
-            Cell{' ', screen.Attribute()});
+            blank);
 }
 
 void TerminalRenderer::DrawCells(std::string& frame, const Screen& screen) {
@@ -219,38 +233,56 @@ void TerminalRenderer::DrawCursor(std::string& frame, const Screen& screen) {
     shape_ = screen.Shape();
   }
   // A cursor waiting after the last column is shown on the last column.
-  const int column = std::min(screen.CursorColumn(), columns_ - 1);
-  if (row_ != screen.CursorRow() || column_ != column) {
-    frame += CursorTo(screen.CursorRow(), column);
-    row_ = screen.CursorRow();
-    column_ = column;
-  }
+  MoveTo(frame, screen.CursorRow(), std::min(screen.CursorColumn(), columns_ - 1));
   if (!visible_) frame += "\x1b[?25h";
   visible_ = true;
 }
 
-// Moves the terminal's cursor to a cell; a short gap on the same row is
-// crossed by writing its unchanged cells again when that is shorter.
+// Moves the terminal's cursor to a cell by the shortest of: the absolute
+// move; on the same row, a carriage return, a move forward or back, or
+// writing the unchanged cells of a short gap again; to a lower row, a
+// carriage return and line feeds, then along the row. The scroll region is
+// the whole screen outside a scroll, and the target row is at most the
+// bottom row, so none of the line feeds scrolls.
 void TerminalRenderer::MoveTo(std::string& frame, int row, int column) {
   if (row_ == row && column_ == column) return;
-  const std::string jump = CursorTo(row, column);
-  if (row_ == row && column_ >= 0 && column_ < column) {
-    std::string gap;
-    for (int at = column_; at < column; ++at) {
-      const Cell& cell = Drawn(row, at);
-      if (cell.attr != attr_) break;
-      gap += Cp437Utf8(cell.ch);
-      if (gap.size() >= jump.size()) break;
-      if (at == column - 1) {
-        frame += gap;
-        column_ = column;
-        return;
-      }
+  std::string best = CursorTo(row, column);
+  if (row_ >= 0 && column_ >= 0) {
+    if (row_ == row) {
+      Shorter(best, AlongRow(row, column_, column));
+    } else if (row > row_) {
+      std::string down = column_ == 0 ? "" : "\r";
+      down.append(static_cast<std::size_t>(row - row_), '\n');
+      down += AlongRow(row, 0, column);
+      Shorter(best, down);
     }
   }
-  frame += jump;
+  frame += best;
   row_ = row;
   column_ = column;
+}
+
+// The bytes that move the cursor along a row from one column to another.
+std::string TerminalRenderer::AlongRow(int row, int from, int to) {
+  if (from == to) return {};
+  if (to == 0) return "\r";
+  if (to < from) {
+    std::string best = "\x1b[" + std::to_string(from - to) + "D";
+    if (from - to < static_cast<int>(best.size())) best.assign(static_cast<std::size_t>(from - to), '\b');
+    std::string again = "\r";
+    again += AlongRow(row, 0, to);
+    Shorter(best, again);
+    return best;
+  }
+  std::string best = "\x1b[" + std::to_string(to - from) + "C";
+  std::string gap;
+  for (int at = from; at < to; ++at) {
+    const Cell& cell = Drawn(row, at);
+    if (cell.attr != attr_) return best;
+    gap += Cp437Utf8(cell.ch);
+    if (gap.size() >= best.size()) return best;
+  }
+  return gap;
 }
 
 void TerminalRenderer::SetAttribute(std::string& frame, std::uint8_t attr) {

@@ -43,6 +43,7 @@ class TerminalRenderer : public ScreenRenderer {
   void DrawCells(std::string& frame, const Screen& screen);
   void DrawCursor(std::string& frame, const Screen& screen);
   void MoveTo(std::string& frame, int row, int column);
+  std::string AlongRow(int row, int from, int to);
   void SetAttribute(std::string& frame, std::uint8_t attr);
   Cell& Drawn(int row, int column) {
     return drawn_[static_cast<std::size_t>(row * columns_ + column)];

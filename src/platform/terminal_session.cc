@@ -8,6 +8,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
 
@@ -82,7 +83,8 @@ TerminalSession::TerminalSession(int inFd, int outFd, const char* ttyPath)
     static bool registered = false;
     if (!registered) std::atexit(RestoreTerminalSettings);
     registered = true;
-    raw_ = tcsetattr(inFd, TCSADRAIN, &raw) == 0;
+    raw_ = tcsetattr(inFd, TCSADRAIN, &raw) == 0 ||
+           (errno == EINTR && tcsetattr(inFd, TCSANOW, &raw) == 0);
     if (!raw_) gSavedValid = 0;
   }
   gScreenFd = screenFd_;
@@ -99,7 +101,11 @@ void TerminalSession::Restore() { RestoreTerminalSettings(); }
 void RestoreTerminalSettings() {
   if (gSavedValid == 0) return;
   gSavedValid = 0;
-  tcsetattr(gKeyboardFd, TCSADRAIN, &gSaved);
+  // The drain waits for the output to reach the terminal; a signal that
+  // interrupts it must not leave raw mode behind.
+  if (tcsetattr(gKeyboardFd, TCSADRAIN, &gSaved) != 0 && errno == EINTR) {
+    tcsetattr(gKeyboardFd, TCSANOW, &gSaved);
+  }
 }
 
 void RestoreTerminalAfterCrash() {

@@ -70,7 +70,7 @@ Reference Analyse(float Z, float N, int NP, float x0, float h, float k,
   ref.mIndex = static_cast<float>(mIndex);
   out.push_back("");
   out.push_back(Zone("Integral dens.carga=" + Num(ref.chargeSum)) + "N=" + Num(N));
-  out.push_back("ojo: si este chequeo no es correcto convend\xA1" "a ajustar");
+  out.push_back("ojo: si este chequeo no es correcto convendr\xA1" "a ajustar");
   out.push_back("     mejor el valor de FI en el origen o calcular con m\xA0s ptos.");
   out.push_back(" ");
   out.push_back("dentro del radio x=" + Num(At(x, mIndex)) + "r=" +

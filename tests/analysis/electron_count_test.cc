@@ -41,7 +41,7 @@ TEST(ElectronCount, PrintsTheWholeCheckInOrder) {
             " de paso puedo buscar el radio que contiene m electrones m=5\r\n"
             "\r\n"
             "Integral dens.carga= 5      N= 5 \r\n"
-            "ojo: si este chequeo no es correcto convend\xA1"
+            "ojo: si este chequeo no es correcto convendr\xA1"
             "a ajustar\r\n"
             "     mejor el valor de FI en el origen o calcular con m\xA0s ptos.\r\n"
             " \r\n"

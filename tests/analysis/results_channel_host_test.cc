@@ -1,7 +1,8 @@
 // The results channel on the real file system: a path typed in another case
 // than on disk, an existing file cut at the first write-out, the one-byte
-// buffer of /dev/null, and /dev/full ending in "Disk full" with the file
-// closed.
+// buffer of /dev/null, /dev/full ending in "Disk full" with the file
+// closed, and symbolic links: to nothing, into a missing directory, in a
+// loop, and to a directory on the path.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <unistd.h>
@@ -92,6 +93,48 @@ TEST_F(HostChannelTest, EndsWithDiskFullOnTheFullDeviceWithTheFileClosed) {
   EXPECT_EQ(error, kDiskFull);
   EXPECT_EQ(OpenDescriptors(), before);
   CloseAllFiles(session);
+}
+
+TEST_F(HostChannelTest, ALinkToNothingCreatesItsTargetAsAShellRedirectionDoes) {
+  std::filesystem::create_symlink("TARGET.TXT", dir + "/RES.TXT");
+  Write(dir + "/res.txt", "table");
+  EXPECT_EQ(testing::ReadFileBytes(dir + "/TARGET.TXT"), "table\r\n");
+  EXPECT_TRUE(std::filesystem::is_symlink(dir + "/RES.TXT"));
+}
+
+TEST_F(HostChannelTest, LinksThatCannotBeOpenedGiveTheErrorOfTheirCause) {
+  struct Row {
+    const char* target;
+    int runError;
+  };
+  const Row rows[] = {
+      {"NODIR/X.TXT", kPathNotFound},  // the target's directory does not exist
+      {"RES.TXT", kTooManyFiles},      // a loop: no directory is missing
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.target);
+    std::filesystem::remove(dir + "/RES.TXT");
+    std::filesystem::create_symlink(row.target, dir + "/RES.TXT");
+    std::optional<int> error;
+    try {
+      OpenResultsChannel(session, dir + "/res.txt");
+    } catch (const RunFailure& failure) {
+      error = failure.code;
+    }
+    EXPECT_EQ(error, row.runError);
+    EXPECT_EQ(session.results, nullptr);
+  }
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir),
+                          std::filesystem::directory_iterator()),
+            1)
+      << "nothing created";
+}
+
+TEST_F(HostChannelTest, ALinkToADirectoryServesAsThatDirectory) {
+  std::filesystem::create_directory(dir + "/sub");
+  std::filesystem::create_directory_symlink("sub", dir + "/ln");
+  Write(dir + "/LN/res.txt", "table");
+  EXPECT_EQ(testing::ReadFileBytes(dir + "/sub/RES.TXT"), "table\r\n");
 }
 
 TEST_F(HostChannelTest, RefusesAReadOnlyFileToAnOrdinaryUser) {

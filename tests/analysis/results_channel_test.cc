@@ -10,6 +10,8 @@
 #include "analysis/disk_channel.h"
 #include "analysis/results_file.h"
 #include "core/failure_code.h"
+#include "platform/signals.h"
+#include "platform/terminal_renderer.h"
 #include "support/failure_of.h"
 #include "support/fake_session.h"
 
@@ -132,6 +134,53 @@ TEST_F(ResultsChannelTest, ReportsTheFinalWriteOutAndTheCloseWithTheChannelClose
     EXPECT_EQ(session.files.OpenHandles(), 0u);
     EXPECT_EQ(FailureOf([&] { CloseAllFiles(session.session); }), std::nullopt);
   }
+}
+
+TEST_F(ResultsChannelTest, AWriteThatGaveWayToAnEndingSignalEndsTheRunAndTheCloseGivesUpQuietly) {
+  OutputChannel& file = Open("res.txt");
+  PutBytes(file, 512);
+  fake.files.writeError = EINTR;  // what the host's write says after SIGTERM on a full FIFO
+  EXPECT_THROW(file.PutChar('b'), TerminationRequest);
+  EXPECT_EQ(fake.files.OpenHandles(), 1u) << "left for the end to close";
+  PutBytes(file, 10);
+  EXPECT_EQ(FailureOf([&] { CloseAllFiles(fake.session); }), std::nullopt);
+  EXPECT_EQ(fake.files.OpenHandles(), 0u);
+  EXPECT_EQ(Log().back(), "close /work/RES.TXT");
+}
+
+TEST_F(ResultsChannelTest, AnOpenThatGaveWayToAnEndingSignalEndsTheRun) {
+  struct InterruptedOpen : testing::FakeFileSystem {
+    int Create(const std::string&, int&) override { return EINTR; }
+  } files;
+  Session session{fake.screen, fake.keyboard, &fake.out, true, fake.clock, files, fake.console,
+                  nullptr};
+  EXPECT_THROW(OpenResultsChannel(session, "fifo"), TerminationRequest);
+  EXPECT_EQ(session.results, nullptr);
+}
+
+// A sink for the terminal that notes each refresh in the file system's log,
+// to show where the terminal was brought up to date.
+struct LoggedTerminal : ByteSink {
+  explicit LoggedTerminal(std::vector<std::string>& fileLog) : log(fileLog) {}
+  void Write(std::string_view) override { log.push_back("draw"); }
+  std::vector<std::string>& log;
+};
+
+TEST_F(ResultsChannelTest, TheTerminalIsBroughtUpToDateBeforeTheOpenAndBeforeAWriteOut) {
+  LoggedTerminal terminal(Log());
+  TerminalRenderer renderer(terminal);
+  fake.screen.SetRenderer(&renderer);
+  fake.screen.Refresh();
+  fake.screen.Put('a');  // an answer's echo not yet drawn
+  OutputChannel& file = Open("res.txt");
+  PutBytes(file, 600);
+  fake.screen.Put('b');  // a failure report, say
+  CloseAllFiles(fake.session);
+  EXPECT_EQ(Log(), (std::vector<std::string>{"draw", "draw", "create /work/RES.TXT",
+                                             "truncate /work/RES.TXT", "write /work/RES.TXT 512",
+                                             "draw", "write /work/RES.TXT 88",
+                                             "close /work/RES.TXT"}));
+  fake.screen.SetRenderer(nullptr);
 }
 
 TEST_F(ResultsChannelTest, RefusesToOpenWithTheErrorOfTheHostCondition) {

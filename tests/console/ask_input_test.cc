@@ -12,6 +12,7 @@
 #include "console/questions.h"
 #include "core/failure_code.h"
 #include "support/fake_session.h"
+#include "platform/terminal_renderer.h"
 #include "textout/print_line.h"
 
 namespace tfion::testing {
@@ -253,6 +254,36 @@ TEST_F(LongAnswerTest, MakesNoEmptyRowAfterAnAnswerThatFillsItsRow) {
   AskInput(session, question::kFileName);
   EXPECT_EQ(fake.screen.CursorRow(), 1);
   EXPECT_EQ(fake.screen.CursorColumn(), 0);
+}
+
+}  // namespace
+}  // namespace tfion::testing
+
+namespace tfion::testing {
+namespace {
+
+struct WriteLog : ByteSink {
+  void Write(std::string_view bytes) override { writes.emplace_back(bytes); }
+  std::vector<std::string> writes;
+};
+
+// With the keyboard and the screen as standard input and output, the
+// terminal is brought up to date as soon as the answer is taken: the cursor
+// hidden (the line end moves no visible cursor), in one write, before
+// whatever the answer starts.
+TEST(AskInputTerminalTest, HidesTheCursorOnTheTerminalOnceTheAnswerIsTaken) {
+  FakeSession fake{{.stdoutRedirected = false, .stdinRedirected = false}};
+  WriteLog terminal;
+  TerminalRenderer renderer(terminal);
+  fake.screen.SetRenderer(&renderer);
+  fake.screen.SetCursorVisible(false);
+  fake.Type("10\r");
+  EXPECT_EQ(AskInput(fake.session, question::kZ).number, 10.0f);
+  ASSERT_FALSE(terminal.writes.empty());
+  // The keys came typed ahead, so their echo goes out in the same write.
+  EXPECT_EQ(terminal.writes.back(), "10" "\x1b[?25l");
+  EXPECT_EQ(fake.screen.CursorRow(), 1);
+  fake.screen.SetRenderer(nullptr);
 }
 
 }  // namespace

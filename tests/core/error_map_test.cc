@@ -40,6 +40,8 @@ TEST(MapHostError, GivesEachHostConditionItsRunTimeError) {
       // "Too many files", to write or close "Path/File access error", on a
       // device "Device I/O error".
       {EINVAL, FileStep::kOpen, kTooManyFiles},
+      // A loop of symbolic links is no missing directory.
+      {ELOOP, FileStep::kOpen, kTooManyFiles},
       {EINVAL, FileStep::kWrite, kPathFileAccessError},
       {EBADF, FileStep::kWrite, kPathFileAccessError},
       {EINVAL, FileStep::kDeviceWrite, kDeviceIoError},

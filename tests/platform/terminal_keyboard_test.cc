@@ -13,27 +13,14 @@
 
 #include "platform/key_wait_frame.h"
 #include "platform/signals.h"
+#include "support/signal_pipe.h"
+#include "platform/stream_keyboard.h"
 #include "state/step.h"
 
 namespace tfion {
 namespace {
 
-struct PipeKeyboard : ::testing::Test {
-  PipeKeyboard() {
-    EXPECT_EQ(pipe(fds), 0);
-    InstallSignalHandlers();
-  }
-  ~PipeKeyboard() override {
-    close(fds[0]);
-    if (fds[1] >= 0) close(fds[1]);
-    TakeInterrupt();
-    gTerminationRequested = 0;
-  }
-  void Send(std::string_view bytes) {
-    ASSERT_EQ(write(fds[1], bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
-  }
-  int fds[2] = {-1, -1};
-};
+using PipeKeyboard = testing::SignalPipe;
 
 TEST_F(PipeKeyboard, SequencesAndCharactersArriveAsKeys) {
   TerminalKeyboard keyboard(fds[0]);
@@ -108,8 +95,7 @@ TEST_F(PipeKeyboard, TerminationOrAHangUpEndsTheWait) {
   EXPECT_EQ(keyboard.WaitKey(), kKeyTerminate);
   terminator.join();
   gTerminationRequested = 0;
-  close(fds[1]);
-  fds[1] = -1;
+  CloseWritingEnd();
   EXPECT_EQ(keyboard.WaitKey(), kKeyTerminate) << "the writing end is gone";
 }
 
@@ -130,7 +116,7 @@ TEST_F(PipeKeyboard, EveryOtherEndingSignalEndsTheWaitLikeTermination) {
 
 TEST(KeyWaitFrameTest, AnEndingSignalCountsBeforeKeysAlreadyReadAhead) {
   ScriptedKeyboard keys({'a', 'b'});
-  KeyWaitFrame frame(keys, -1, nullptr);
+  KeyWaitFrame frame(keys, nullptr);
   gTerminationRequested = 1;
   EXPECT_THROW(frame.WaitKey(), TerminationRequest);
   gTerminationRequested = 0;
@@ -140,7 +126,7 @@ TEST(KeyWaitFrameTest, AnEndingSignalCountsBeforeKeysAlreadyReadAhead) {
 TEST(KeyWaitFrameTest, TheScreenIsBroughtUpToDateOnlyWhenTheWaitWouldBlock) {
   ScriptedKeyboard keys({'a', 'b'});
   int refreshes = 0;
-  KeyWaitFrame frame(keys, -1, [&] { ++refreshes; });
+  KeyWaitFrame frame(keys, [&] { ++refreshes; });
   EXPECT_EQ(frame.WaitKey(), 'a');
   EXPECT_EQ(frame.WaitKey(), 'b');
   EXPECT_EQ(refreshes, 0);
@@ -150,15 +136,15 @@ TEST(KeyWaitFrameTest, TheScreenIsBroughtUpToDateOnlyWhenTheWaitWouldBlock) {
 
 TEST(KeyWaitFrameTest, TerminationThrowsOnceThenNoMoreKeys) {
   ScriptedKeyboard keys({kKeyTerminate, 'a'});
-  KeyWaitFrame frame(keys, -1, nullptr);
+  KeyWaitFrame frame(keys, nullptr);
   EXPECT_THROW(frame.WaitKey(), TerminationRequest);
   EXPECT_EQ(frame.WaitKey(), kKeyEndOfInput);
   EXPECT_FALSE(frame.KeyWaiting());
 }
 
 TEST_F(PipeKeyboard, ARedirectedInputWaitNoticesTheSignals) {
-  ScriptedKeyboard keys({'a'});
-  KeyWaitFrame frame(keys, fds[0], nullptr);
+  StreamKeyboard keys(fds[0]);
+  KeyWaitFrame frame(keys, nullptr);
   Send("a");
   RaiseInterrupt();
   EXPECT_EQ(frame.WaitKey(), kKeyBreak);

@@ -30,6 +30,16 @@ struct RendererFixture : ::testing::Test {
     screen.SetCursorVisible(false);
     screen.SetRenderer(&renderer);
   }
+  // Rows 1 to 3, the whole text area, written and drawn; the cursor after
+  // "three" on the last text row.
+  void ShowFullTextArea() {
+    Type(screen, "one");
+    screen.LineEnd();
+    Type(screen, "two");
+    screen.LineEnd();
+    Type(screen, "three");
+    screen.Refresh();
+  }
   WriteLog log;
   Screen screen;
   TerminalRenderer renderer;
@@ -56,7 +66,7 @@ TEST_F(RendererFixture, LaterRefreshesSendOnlyWhatChanged) {
   EXPECT_EQ(log.Last(), "c");
   screen.PutAt(1, 1, 'x');
   screen.Refresh();
-  EXPECT_EQ(log.Last(), "\x1b[2;2Hx");
+  EXPECT_EQ(log.Last(), "\r\n" " x") << "down a row, then over the blank cell";
   // A short gap of unchanged cells is crossed by writing them again.
   screen.PutAt(1, 4, 'y');
   screen.Refresh();
@@ -130,20 +140,67 @@ TEST_F(RendererFixture, BeepIsOneBel) {
   EXPECT_EQ(log.Last(), "\a");
 }
 
+// Each row: where the terminal's cursor stands (a character was just
+// written before that cell), the cell written next, and the bytes of the
+// move and the character: the shortest of the absolute move, CR, LF, the
+// moves forward and back, and the unchanged cells written again.
+TEST(RendererMoveTest, TheCursorMovesByTheShortestSequence) {
+  struct Row {
+    int fromRow, fromColumn, toRow, toColumn;
+    const char* bytes;
+  };
+  const Row rows[] = {
+      {0, 1, 0, 3, "  x"},                 // two blanks written again
+      {0, 1, 0, 20, "\x1b[19Cx"},          // forward; the absolute move is longer
+      {0, 21, 0, 0, "\rx"},                // back to the first column
+      {0, 11, 0, 9, "\b\bx"},              // two back
+      {0, 31, 0, 21, "\x1b[10Dx"},         // ten back
+      {0, 31, 0, 1, "\r x"},               // to the first column, one blank on
+      {1, 5, 3, 0, "\r\n\nx"},             // two rows down to the first column
+      {0, 5, 1, 3, "\r\n   x"},            // a row down, then over three blanks
+      {3, 5, 1, 5, "\x1b[2;6Hx"},          // up: the absolute move
+      {1, 5, 4, 30, "\x1b[5;31Hx"},        // far down and along: the absolute move
+  };
+  for (const Row& row : rows) {
+    WriteLog log;
+    TerminalRenderer renderer(log);
+    Screen screen(40, 6);
+    screen.SetAttribute(0x71);
+    screen.Clear();
+    screen.SetCursorVisible(false);
+    screen.SetRenderer(&renderer);
+    screen.Refresh();
+    screen.PutAt(row.fromRow, row.fromColumn - 1, 'o');
+    screen.Refresh();
+    screen.PutAt(row.toRow, row.toColumn, 'x');
+    screen.Refresh();
+    std::string expected = row.bytes;
+    EXPECT_EQ(log.Last(), expected) << row.fromRow << "," << row.fromColumn << " to " << row.toRow
+                                    << "," << row.toColumn;
+  }
+}
+
 TEST_F(RendererFixture, ScrollingTheTextAreaScrollsTheTerminalAndLeavesTheLegendRow) {
   screen.FillRow(3, "F1");  // the legend row
-  Type(screen, "one");
-  screen.LineEnd();
-  Type(screen, "two");
-  screen.LineEnd();
-  Type(screen, "three");
-  screen.Refresh();
+  ShowFullTextArea();
   screen.LineEnd();  // on the last text row: rows 1 to 3 scroll
   Type(screen, "four");
   screen.Refresh();
   EXPECT_EQ(log.Last(),
             "\x1b[1;3r" "\x1b[3;1H" "\n" "\x1b[r"  // the text area up by one row
             "\x1b[3;1Hfour");
+}
+
+TEST_F(RendererFixture, WithABlankLegendRowTheWholeScreenScrollsByLineFeeds) {
+  ShowFullTextArea();
+  screen.LineEnd();  // on the last text row: rows 1 to 3 scroll
+  screen.LineEnd();  // and once more
+  Type(screen, "four");
+  screen.Refresh();
+  // The blank legend row scrolls up into the text area as the blank rows
+  // that come in would: from the end of "three", down to the bottom row,
+  // two line feeds there, then up to the last text row for "four".
+  EXPECT_EQ(log.Last(), "\r\n" "\n\n" "\x1b[3;1Hfour");
 }
 
 TEST_F(RendererFixture, FinishLeavesTheTextAndPutsThePromptBelowTheLastOutput) {

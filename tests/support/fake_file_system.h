@@ -1,7 +1,7 @@
-// An in-memory file system for tests: directories and files by host path, a
-// working directory, a log of every operation, and failures on command (a
-// full disk, a read-only file system, no free descriptors, a refused write
-// or close, no working directory).
+// An in-memory file system for tests: directories, files, devices and
+// symbolic links by host path, a working directory, a log of every
+// operation, and failures on command (a full disk, a read-only file system,
+// no free descriptors, a refused write or close, no working directory).
 #pragma once
 
 #include <cstddef>
@@ -23,6 +23,12 @@ class FakeFileSystem : public FileSystem {
   // Adds a file (and its directories) with the contents.
   void AddFile(const std::string& path, const std::string& contents, bool readOnly = false);
   void AddCharacterDevice(const std::string& path);
+  // A symbolic link at path to target (absolute, or relative to the link's
+  // directory); the target need not exist.
+  void AddLink(const std::string& path, const std::string& target);
+  bool IsDirectory(const std::string& path) const { return directories_.count(path) != 0; }
+  // The file an open handle writes to, links followed.
+  const std::string& FileOf(int handle) const { return handles_.at(handle); }
   bool HasFile(const std::string& path) const { return files_.count(path) != 0; }
   const std::string& Contents(const std::string& path) const { return files_.at(path).contents; }
   // Paths of the files, sorted.
@@ -59,9 +65,14 @@ class FakeFileSystem : public FileSystem {
   };
   static std::string Parent(const std::string& path);
   int Opened(const std::string& path, int& handle);
+  // The path with every link followed, the last component's too; 0, or
+  // ENOENT for a missing directory, ENOTDIR for a file used as one, ELOOP
+  // after 40 links. The last component itself need not exist.
+  int Resolve(const std::string& path, std::string& resolved) const;
 
   std::set<std::string> directories_;
   std::map<std::string, File> files_;
+  std::map<std::string, std::string> links_;
   std::map<int, std::string> handles_;
   int nextHandle_ = 3;
 };

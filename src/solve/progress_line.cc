@@ -46,7 +46,12 @@ void ProgressLine::Update(std::size_t done) {
   const double now = now_();
   const double elapsed = now - start_;
   if (elapsed < kFirstDraw || (shown_ && now - lastDraw_ < kRedrawEvery)) return;
-  write_("\r" + FormatProgress(done, total_, elapsed) + "\x1b[K");
+  // Appended piece by piece: g++ 12 at -O3 reports a false -Wrestrict on
+  // "literal" + std::string.
+  std::string line = "\r";
+  line += FormatProgress(done, total_, elapsed);
+  line += "\x1b[K";
+  write_(line);
   lastDraw_ = now;
   shown_ = true;
 }

@@ -18,7 +18,7 @@ RadialRow RadialRowAt(const IonSolution& solution, std::size_t k, std::size_t po
   row.r = ion.b * row.x;
   row.phi = solution.profile.Phi(row.x);
   const long double phi = row.phi > 0 ? row.phi : 0;
-  row.rho = row.x == 0 ? INFINITY
+  row.rho = row.x == 0 ? HUGE_VALL
                        : ion.z / (4 * pi * ion.b * ion.b * ion.b) * phi * std::sqrt(phi / row.x) /
                              row.x;
   row.radial = ion.z / ion.b * std::sqrt(row.x) * phi * std::sqrt(phi);

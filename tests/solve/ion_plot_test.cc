@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <limits>
 #include <numbers>
 #include <string>
 
@@ -29,7 +30,7 @@ RadialTable MadeUpTable(bool neutral) {
   table.n = neutral ? 10 : 9;
   table.b = 0.41L;
   table.neutral = neutral;
-  table.x0 = neutral ? INFINITY : 7.3L;
+  table.x0 = neutral ? HUGE_VALL : 7.3L;
   table.r0 = table.b * table.x0;
   const long double end = neutral ? 40 : table.x0;
   constexpr int kPoints = 400;

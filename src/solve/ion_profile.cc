@@ -25,7 +25,7 @@ IonProfile::IonProfile(long double z, long double beta, const NeutralSeries& tai
   totalCount_ = segments_.empty() ? 0.0L : At(0.0L).outerCount;
 }
 
-long double IonProfile::X0() const { return neutral_ ? INFINITY : boundary_.x0; }
+long double IonProfile::X0() const { return neutral_ ? HUGE_VALL : boundary_.x0; }
 
 IonProfile::Values IonProfile::FromSegments(long double t) const {
   // Segments run inwards: the first whose end (start.t + h) is at or below t.

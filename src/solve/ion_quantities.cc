@@ -21,8 +21,8 @@ void CompleteQuantities(IonQuantities* ion) {
   ion->q = (z - ion->n) / z;
   ion->b = c / cbrtZ;
   if (ion->neutral) {
-    ion->x0 = INFINITY;
-    ion->r0 = INFINITY;
+    ion->x0 = HUGE_VALL;
+    ion->r0 = HUGE_VALL;
     ion->ef = 0.0L;
   } else {
     ion->r0 = ion->b * ion->x0;

@@ -51,8 +51,8 @@ std::string IonReportJson(const IonQuantities& ion) {
   JsonObject json;
   json.Number("Z", ion.z).Number("N", ion.n);
   json.Number("q", ion.q).Number("b", ion.b);
-  json.Number("x0", ion.neutral ? INFINITY : ion.x0);
-  json.Number("r0", ion.neutral ? INFINITY : ion.r0);
+  json.Number("x0", ion.neutral ? HUGE_VALL : ion.x0);
+  json.Number("r0", ion.neutral ? HUGE_VALL : ion.r0);
   json.Number("minus_phi_prime_0", ion.slope0);
   json.Number("Ef", ion.ef);
   json.Number("electrons", ion.electrons);
@@ -60,7 +60,7 @@ std::string IonReportJson(const IonQuantities& ion) {
   json.Number("E", ion.energy);
   // The estimates are bounds, not values: three digits say all they mean.
   json.Begin("relative_error")
-      .Number("x0", ion.neutral ? INFINITY : ion.error.x0, 3)
+      .Number("x0", ion.neutral ? HUGE_VALL : ion.error.x0, 3)
       .Number("minus_phi_prime_0", ion.error.slope0, 3)
       .Number("electrons", ion.error.electrons, 3)
       .Number("mean_radius", ion.error.meanRadius, 3)

@@ -24,7 +24,7 @@ IonSolution SolveNeutralAtom(long double z, const SolveSettings& settings) {
   std::vector<ProfileSegment> segments;
   segments.reserve(64);
   const InwardPoint start = NeutralPoint(tail, kStart);
-  const ShotResult shot = IntegrateToOrigin(start, 0.0L, settings, INFINITY, &segments);
+  const ShotResult shot = IntegrateToOrigin(start, 0.0L, settings, HUGE_VALL, &segments);
   if (shot.outcome != ShotOutcome::kReachedOrigin || !(shot.origin.psi > 0.0L)) {
     solution.status = SolveStatus::kNoConvergence;
     solution.reason = "the neutral atom's integration did not reach the nucleus";

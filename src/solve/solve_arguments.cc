@@ -88,7 +88,7 @@ bool ParseDecimal(const std::string& text, long double* value) {
   errno = 0;
   *value = std::strtold(text.c_str(), nullptr);
   // Beyond the extended range: not a finite number either.
-  if (errno == ERANGE && std::fabs(*value) > 1.0L) *value = std::copysign(INFINITY, *value);
+  if (errno == ERANGE && std::fabs(*value) > 1.0L) *value = std::copysign(HUGE_VALL, *value);
   return true;
 }
 

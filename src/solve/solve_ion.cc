@@ -68,7 +68,7 @@ IonSolution SolveIon(long double z, long double n, const SolveSettings& settings
     trial.x0 = x0;
     shot = ShootInward(x0, q, settings, &boundary, &segments);
     if (shot.outcome != ShotOutcome::kReachedOrigin || !(shot.origin.psi > 0.0L)) {
-      trial.residual = INFINITY;
+      trial.residual = HUGE_VALL;
       return trial;
     }
     const InwardPoint& o = shot.origin;
@@ -82,7 +82,7 @@ IonSolution SolveIon(long double z, long double n, const SolveSettings& settings
   };
 
   const long double guessSlope = FirstGuessSensitivity(q, oneMinusQ);
-  long double low = -INFINITY, high = INFINITY;  // ln x0 with residual < 0 and > 0
+  long double low = -HUGE_VALL, high = HUGE_VALL;  // ln x0 with residual < 0 and > 0
   Trial previous;
   bool havePrevious = false;
   Trial first;          // the first finite trial, for the derivatives

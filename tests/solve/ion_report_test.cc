@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "solve/number_text.h"
 
@@ -49,8 +50,8 @@ TEST(IonReport, NeutralAtomHasInfiniteRadii) {
   IonQuantities ion = Example();
   ion.neutral = true;
   ion.n = 10.0L;
-  ion.x0 = INFINITY;
-  ion.r0 = INFINITY;
+  ion.x0 = HUGE_VALL;
+  ion.r0 = HUGE_VALL;
   ion.ef = 0.0L;
   const std::string text = IonReportText(ion, 3);
   EXPECT_NE(text.find("N          10 (neutral atom)\n"), std::string::npos);
@@ -89,9 +90,9 @@ TEST(NumberText, SignificantDigitsInTheCLocaleForm) {
       {1.0L / 3.0L, 17, false, "0.33333333333333333"},
       {-1234567.0L, 3, true, "-1.23e+06"},
       {1e-5L, 4, true, "1.000e-05"},
-      {INFINITY, 5, true, "inf"},
-      {-INFINITY, 5, true, "-inf"},
-      {NAN, 5, true, "nan"},
+      {HUGE_VALL, 5, true, "inf"},
+      {-HUGE_VALL, 5, true, "-inf"},
+      {std::numeric_limits<long double>::quiet_NaN(), 5, true, "nan"},
       {0.0L, 16, true, "0"},
       {-0.0L, 16, true, "-0"},
   };

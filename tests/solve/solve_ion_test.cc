@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace tfion {
@@ -75,7 +76,7 @@ TEST(SolveIon, NeutralSlopeAgreesWithThePublishedValueToSeventeenDigits) {
 
 TEST(SolveIon, IonsApproachTheNeutralSlopeAsQFalls) {
   const long double published = 1.588071022611375312718684509L;
-  long double previous = INFINITY;
+  long double previous = HUGE_VALL;
   for (long double q : {0.1L, 0.01L, 0.001L, 0.0001L, 0.00001L}) {
     const IonQuantities ion = Solved(1.0L, 1.0L - q);
     const long double gap = ion.slope0 - published;
@@ -126,10 +127,11 @@ TEST(SolveIon, PhysicalQuantitiesFollowFromTheReducedOnes) {
 }
 
 TEST(SolveIon, RefusesWhatTheModelDoesNotHave) {
+  const long double nan = std::numeric_limits<long double>::quiet_NaN();
   const struct {
     long double z, n;
-  } cases[] = {{0.0L, 0.0L}, {-1.0L, 1.0L}, {1.0L, 0.0L}, {1.0L, -0.5L}, {1.0L, 1.5L},
-               {NAN, 1.0L},  {1.0L, NAN},   {INFINITY, 1.0L}, {1.0L, INFINITY}};
+  } cases[] = {{0.0L, 0.0L}, {-1.0L, 1.0L}, {1.0L, 0.0L}, {1.0L, -0.5L},      {1.0L, 1.5L},
+               {nan, 1.0L},  {1.0L, nan},   {HUGE_VALL, 1.0L}, {1.0L, HUGE_VALL}};
   for (const auto& c : cases) {
     const IonSolution solution = SolveIon(c.z, c.n);
     EXPECT_EQ(solution.status, SolveStatus::kBadInput) << c.z << " " << c.n;

@@ -113,7 +113,7 @@ TEST_F(IonPlotTest, TheNeutralAtomHasNoBoundaryMark) {
 TEST_F(IonPlotTest, TheCheckFindsACurveMovedByAPixel) {
   RadialTable table = MadeUpTable(false);
   Write(table);
-  table.rows[200].phi += 0.004;  // a little more than a pixel on the phi axis
+  table.rows[200].phi += 0.004L;  // a little more than a pixel on the phi axis
   std::ofstream csv(Path("table.csv"), std::ios::binary);
   WriteRadialTableCsv(table, [&](std::string_view text) { csv << text; });
   csv.close();

@@ -2,15 +2,15 @@
 // with the repetitions and power evaluations it needs per grid point.
 #include <benchmark/benchmark.h>
 
-#include "bench_session.h"
 #include "run/run_program.h"
 #include "solver/integrate_inward.h"
+#include "support/fake_session.h"
 
 namespace tfion {
 namespace {
 
 void BM_IntegrateInward(benchmark::State& state, float Z, float N, float x0) {
-  BenchSession bench;
+  testing::FakeSession bench;
   RunState run;
   run.Z = Z;
   run.N = N;

@@ -15,11 +15,8 @@
 #include "analysis/results_file.h"
 #include "core/number_model.h"
 #include "platform/host_file_system.h"
-#include "platform/keyboard.h"
-#include "platform/screen.h"
 #include "run/run_program.h"
-#include "state/session.h"
-#include "textout/console_channel.h"
+#include "support/fake_session.h"
 #include "textout/formatted_field.h"
 
 namespace tfion {
@@ -69,19 +66,15 @@ void SetPerRow(benchmark::State& state) {
 
 void BM_WriteResultsFile(benchmark::State& state) {
   RunState run = LargestRun();
-  Screen screen;
-  StringSink out;
-  ConsoleChannel console(screen, &out);
-  FixedClock clock(LocalTime{2003, 3, 5, 14, 7, 33, 0});
+  testing::FakeSession fake;
   HostFileSystem files;
   const std::string answers = "s\r\n" + BenchDir() + "/TABLE.TXT\r\n";
   for (auto _ : state) {
-    ScriptedKeyboard keyboard;
-    for (char ch : answers) keyboard.Push(static_cast<unsigned char>(ch));
-    Session session{screen, keyboard, &out, true, clock, files, console, nullptr};
+    fake.Type(answers);
+    Session session = fake.SessionWith(files);
     WriteResultsFile(run, session);
     CloseAllFiles(session);
-    out.text.clear();
+    fake.out.text.clear();
   }
   SetPerRow(state);
 }

@@ -21,18 +21,13 @@
 #include "analysis/mean_radius.h"
 #include "analysis/results_file.h"
 #include "analysis/results_summary.h"
-#include "platform/byte_sink.h"
-#include "platform/clock.h"
-#include "platform/host_file_system.h"
-#include "platform/keyboard.h"
-#include "platform/screen.h"
-#include "run/run_program.h"
-#include "state/session.h"
-#include "solver/integrate_inward.h"
 #include "core/number_model.h"
 #include "core/power_sequence.h"
+#include "platform/host_file_system.h"
+#include "run/run_program.h"
+#include "solver/integrate_inward.h"
 #include "solver/suggest_radius.h"
-#include "textout/console_channel.h"
+#include "support/fake_session.h"
 
 namespace tfion {
 namespace {
@@ -98,10 +93,12 @@ double TimePowers(const RunState& run, bool chained) {
   for (int i = kPoints; i >= 1; --i) {
     const auto n = static_cast<std::size_t>(i);
     const long double zero = chained ? last * 0 : 0;
-    long double a = PowerSequence(static_cast<long double>(fi[n - 1]) / x[n - 1] + zero, 0.5L);
+    long double a = PowerSequence(
+        static_cast<long double>(fi[n - 1]) / static_cast<long double>(x[n - 1]) + zero, 0.5L);
     benchmark::DoNotOptimize(a);
     const long double zeroToo = chained ? a * 0 : 0;
-    long double b = PowerSequence(static_cast<long double>(fi[n]) / x[n - 1] + zeroToo, 0.5L);
+    long double b = PowerSequence(
+        static_cast<long double>(fi[n]) / static_cast<long double>(x[n - 1]) + zeroToo, 0.5L);
     benchmark::DoNotOptimize(b);
     last = b;
   }
@@ -135,13 +132,10 @@ double TimeFprintfWriter(const RunState& run, const std::string& path) {
 }
 
 Phases RunHeavySession(const std::string& dir) {
-  Screen screen;
-  ScriptedKeyboard keyboard;
-  StringSink out;
-  ConsoleChannel console(screen, &out);
-  FixedClock clock(LocalTime{2003, 3, 5, 14, 7, 33, 0});
+  testing::FakeSession fake;
   HostFileSystem files;
-  Session session{screen, keyboard, &out, true, clock, files, console, nullptr};
+  Session session = fake.SessionWith(files);
+  ScriptedKeyboard& keyboard = fake.keyboard;
   RunState run;
   run.Z = 10;
   run.N = 9;

@@ -10,7 +10,7 @@
 #include "platform/key_wait_frame.h"
 #include "platform/terminal_renderer.h"
 #include "run/run_program.h"
-#include "textout/console_channel.h"
+#include "support/fake_session.h"
 
 namespace tfion {
 namespace {
@@ -39,16 +39,12 @@ struct CountingSink : ByteSink {
 // The characters of dialogue: the same session with standard output
 // redirected, its bytes without the CR LF line ends.
 std::size_t DialogueCharacters() {
-  Screen screen(80, 25);
+  testing::FakeSession fake;
   TypedKeys keys;
-  StringSink out;
-  ConsoleChannel console(screen, &out);
-  FixedClock clock(LocalTime{});
-  NullFileSystem files;
-  Session session{screen, keys, &out, true, clock, files, console, nullptr};
+  Session session = fake.SessionWith(keys);
   RunProgram(session);
   std::size_t count = 0;
-  for (char ch : out.text) count += (ch != '\r' && ch != '\n') ? 1 : 0;
+  for (char ch : fake.out.text) count += (ch != '\r' && ch != '\n') ? 1 : 0;
   return count;
 }
 
@@ -57,16 +53,13 @@ void BM_TerminalBytesPerDialogueCharacter(benchmark::State& state) {
   std::size_t bytes = 0;
   std::size_t writes = 0;
   for (auto _ : state) {
-    Screen screen(80, 25);
+    testing::FakeSession fake({.stdoutRedirected = false, .stdinRedirected = false});
     CountingSink terminal;
     TerminalRenderer renderer(terminal);
-    screen.SetRenderer(&renderer);
+    fake.screen.SetRenderer(&renderer);
     TypedKeys typed;
     KeyWaitFrame keys(typed, nullptr);
-    ConsoleChannel console(screen, nullptr);
-    FixedClock clock(LocalTime{});
-    NullFileSystem files;
-    Session session{screen, keys, nullptr, false, clock, files, console, nullptr};
+    Session session = fake.SessionWith(keys);
     RunProgram(session);
     RestoreScreen(session);
     bytes = terminal.count;

@@ -13,13 +13,8 @@
 #include "console/line_editor.h"
 #include "console/questions.h"
 #include "core/failure_code.h"
-#include "platform/byte_sink.h"
-#include "platform/clock.h"
-#include "platform/file_system.h"
-#include "platform/keyboard.h"
 #include "platform/screen.h"
-#include "state/session.h"
-#include "textout/console_channel.h"
+#include "support/fake_session.h"
 
 namespace {
 
@@ -42,8 +37,7 @@ void FuzzScans(std::string_view line) {
 
 // Each byte is the key of its character; 0xFF takes the next byte as one
 // of the keys numbered outside the byte range.
-ScriptedKeyboard KeysOf(std::string_view bytes) {
-  ScriptedKeyboard keyboard;
+void PushKeys(ScriptedKeyboard& keyboard, std::string_view bytes) {
   for (std::size_t n = 0; n < bytes.size(); ++n) {
     const auto byte = static_cast<unsigned char>(bytes[n]);
     if (byte == 0xFF && n + 1 < bytes.size()) {
@@ -54,22 +48,18 @@ ScriptedKeyboard KeysOf(std::string_view bytes) {
       keyboard.Push(byte);
     }
   }
-  return keyboard;
 }
 
 void FuzzQuestions(std::uint8_t setup, std::string_view keys) {
   static constexpr int kColumns[] = {80, 40, 7, 1};
   static constexpr int kRows[] = {25, 3, 2, 25};
-  Screen screen(kColumns[setup & 3], kRows[(setup >> 2) & 3]);
-  ScriptedKeyboard keyboard = KeysOf(keys);
-  StringSink out;
-  const bool stdoutRedirected = (setup & 0x10) != 0;
-  const bool stdinRedirected = (setup & 0x20) != 0;
-  ByteSink* redirected = stdoutRedirected ? &out : nullptr;
-  ConsoleChannel console(screen, redirected);
-  FixedClock clock{LocalTime{}};
-  NullFileSystem files;
-  Session session{screen, keyboard, redirected, stdinRedirected, clock, files, console, nullptr};
+  tfion::testing::FakeSession fake({.stdoutRedirected = (setup & 0x10) != 0,
+                                    .stdinRedirected = (setup & 0x20) != 0,
+                                    .columns = kColumns[setup & 3],
+                                    .rows = kRows[(setup >> 2) & 3]});
+  PushKeys(fake.keyboard, keys);
+  Session& session = fake.session;
+  const Screen& screen = fake.screen;
   const InputRequest& request = (setup & 0x40) != 0 ? question::kFileName : question::kZ;
   try {
     // Every answer takes at least its Enter, so the keys run out in the end.

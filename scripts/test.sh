@@ -38,6 +38,8 @@ build() {  # build DIR [cmake options...]
   cmake --build "$dir" -j "$jobs"
 }
 
+echo "== include floors"
+bash scripts/check_floors.sh
 echo "== build"
 build build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 echo "== tests"

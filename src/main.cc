@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "command/command_line.h"
-#include "console/report_failure.h"
 #include "console/screen_setup.h"
 #include "platform/fd_sink.h"
 #include "platform/host_file_system.h"
@@ -25,6 +24,7 @@
 #include "run/run_program.h"
 #include "solve/solve_command.h"
 #include "textout/console_channel.h"
+#include "textout/standard_output.h"
 
 int main(int argc, char** argv) {
   using namespace tfion;
@@ -76,16 +76,18 @@ int main(int argc, char** argv) {
   KeyWaitFrame keyboard(stdinTerminal ? static_cast<Keyboard&>(terminalKeys) : streamKeys,
                         [&] { out.Flush(); });
 
-  ConsoleChannel console(screen, redirected);
+  StandardOutput standardOutput(screen, redirected);
+  ConsoleChannel console(standardOutput);
   SystemClock clock;
   HostFileSystem files;
-  Session session{screen, keyboard, redirected, !stdinTerminal, clock, files, console, nullptr};
-  try {
-    RunProgram(session);
-  } catch (const TerminationRequest&) {
-    // SIGTERM or SIGHUP: the normal end sequence, files written out.
-    EndProgram(session, false);
-  }
+  Session session{.screen = screen,
+                  .standardOutput = standardOutput,
+                  .console = console,
+                  .keyboard = keyboard,
+                  .stdinRedirected = !stdinTerminal,
+                  .clock = clock,
+                  .files = files};
+  RunProgram(session);
   out.Flush();
   return 0;
 }

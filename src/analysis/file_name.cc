@@ -7,6 +7,7 @@
 #include <array>
 
 #include "core/failure_code.h"
+#include "platform/ascii.h"
 
 namespace tfion {
 namespace {
@@ -17,11 +18,9 @@ constexpr std::size_t kMaxPreparedLength = 129;
 // A name part of more than this many characters gets the point inserted.
 constexpr std::size_t kNamePartLength = 8;
 
-char FoldUpper(char ch) { return ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 'a' + 'A') : ch; }
-
 std::string FoldUpper(std::string_view text) {
   std::string folded(text);
-  for (char& ch : folded) ch = FoldUpper(ch);
+  for (char& ch : folded) ch = AsciiUpper(ch);
   return folded;
 }
 
@@ -116,7 +115,7 @@ PreparedName PrepareFileName(std::string_view typed, FileSystem& files) {
   bool otherDrive = false;
   std::string_view path = typed;
   if (typed.size() >= 2 && typed[1] == ':') {
-    otherDrive = FoldUpper(typed[0]) != 'C';
+    otherDrive = AsciiUpper(typed[0]) != 'C';
     path = typed.substr(2);
   }
   const bool absolute = !path.empty() && IsSeparator(path.front());
@@ -172,7 +171,7 @@ namespace {
 bool SameIgnoringCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (std::size_t n = 0; n < a.size(); ++n) {
-    if (FoldUpper(a[n]) != FoldUpper(b[n])) return false;
+    if (AsciiUpper(a[n]) != AsciiUpper(b[n])) return false;
   }
   return true;
 }

@@ -1,7 +1,7 @@
-// The results file's name: the typed text checked and prepared by the old
-// platform's rules (device names, the one drive C:, upper-case folding,
-// refused characters, 8.3 point insertion, "." and "..", the length limit),
-// then found on the case-sensitive host.
+// The results file's name: the typed text checked and prepared by the
+// program's own name rules (device names, the one drive C:, upper-case
+// folding, refused characters, 8.3 point insertion, "." and "..", the length
+// limit), then found on the case-sensitive host.
 #pragma once
 
 #include <string>

@@ -34,32 +34,21 @@ class ScreenDeviceChannel : public ResultsChannel {
 // screen at the cursor.
 class StandardOutputChannel : public ResultsChannel {
  public:
-  StandardOutputChannel(ByteSink* redirected, Screen& screen)
-      : redirected_(redirected), screen_(screen) {}
+  explicit StandardOutputChannel(StandardOutput& out) : out_(out) {}
   int Column() const override { return column_; }
   int Width() const override { return 0; }
   void PutChar(std::uint8_t ch) override {
-    if (redirected_ != nullptr) {
-      const char byte = static_cast<char>(ch);
-      redirected_->Write(std::string_view(&byte, 1));
-    } else {
-      screen_.Put(ch);
-    }
+    out_.Put(ch);
     if (ch >= 0x20) ++column_;
   }
   void LineEnd() override {
-    if (redirected_ != nullptr) {
-      redirected_->Write("\r\n");
-    } else {
-      screen_.LineEnd();
-    }
+    out_.LineEnd();
     column_ = 0;
   }
   void Close() override {}
 
  private:
-  ByteSink* redirected_;
-  Screen& screen_;
+  StandardOutput& out_;
   std::uint8_t column_ = 0;
 };
 
@@ -74,7 +63,7 @@ void OpenResultsChannel(Session& session, std::string_view fileName) {
     return;
   }
   if (name.target == NameTarget::kStandardOutput) {
-    session.results.reset(new StandardOutputChannel(session.redirectedOut, session.screen));
+    session.results.reset(new StandardOutputChannel(session.standardOutput));
     return;
   }
   const HostPath host = FindOnHost(name, session.files);

@@ -28,15 +28,12 @@ void PrintResultsSummary(RunState& run, Session& session) {
 
   BeginStep(session, label::kAskX0);
   PrintText(console, "", ItemSeparator::EndLine);
-  PollConsoleEvents(session);
   PrintText(console, "Resumen de resultados", ItemSeparator::EndLine);
-  PollConsoleEvents(session);
   PrintText(console, "K=", ItemSeparator::Join);
   PrintNumber(console, run.k, ItemSeparator::NextZone);
   PrintText(console, "(r=kx)", ItemSeparator::EndLine);
   PollConsoleEvents(session);
   run.Ef = StoreReal32(Div(-Sub(run.Z, run.N), Mul(run.x0, run.k)));
-  PollConsoleEvents(session);
   PrintText(console, "Ef=", ItemSeparator::Join);
   PrintNumber(console, run.Ef, ItemSeparator::EndLine);
 

@@ -7,6 +7,9 @@
 #include <cstdint>
 #include <limits>
 
+#include "core/number_model.h"
+#include "platform/ascii.h"
+
 namespace tfion {
 namespace {
 
@@ -18,13 +21,11 @@ constexpr long kExponentCap = 100000;
 // Inside a decimal number CR is ignored as well as the answer blanks.
 bool IsDecimalBlank(char ch) { return IsAnswerBlank(ch) || ch == '\r'; }
 
-char Upper(char ch) { return ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 'a' + 'A') : ch; }
-
 bool IsDigit(char ch) { return ch >= '0' && ch <= '9'; }
 
 // The digit's value in the base, or -1 when it is not a digit there.
 int DigitValue(char ch, int base) {
-  const char upper = Upper(ch);
+  const char upper = AsciiUpper(ch);
   int value = -1;
   if (IsDigit(upper)) value = upper - '0';
   if (upper >= 'A' && upper <= 'F') value = upper - 'A' + 10;
@@ -69,10 +70,10 @@ NumberScan ScanOtherBase(std::string_view line, std::size_t at) {
   NumberScan scan;
   std::size_t next = at + 1;
   int base = 8;
-  if (next < line.size() && Upper(line[next]) == 'H') {
+  if (next < line.size() && AsciiUpper(line[next]) == 'H') {
     base = 16;
     ++next;
-  } else if (next < line.size() && Upper(line[next]) == 'O') {
+  } else if (next < line.size() && AsciiUpper(line[next]) == 'O') {
     ++next;
   }
   // Digits past 32 bits push the first ones out: the low 32 bits remain.
@@ -96,7 +97,7 @@ NumberScan ScanOtherBase(std::string_view line, std::size_t at) {
     scan.failure = kTypeMismatchMessage;
     return scan;
   }
-  scan.value = static_cast<float>(value);
+  NarrowToSingle(value, scan.value);  // a 32-bit whole number always fits
   return scan;
 }
 
@@ -146,7 +147,7 @@ DecimalText ReadDecimal(std::string_view line, std::size_t at, NumberScan& scan)
     }
   }
   next = NextSignificant(line, scan.end);
-  if (next < line.size() && (Upper(line[next]) == 'E' || Upper(line[next]) == 'D')) {
+  if (next < line.size() && (AsciiUpper(line[next]) == 'E' || AsciiUpper(line[next]) == 'D')) {
     number.exponent = true;
     scan.end = next + 1;
     next = NextSignificant(line, scan.end);
@@ -200,9 +201,9 @@ NumberScan ScanDecimal(std::string_view line, std::size_t at) {
     scan.failure = kTypeMismatchMessage;
     return scan;
   }
-  const double rounded = static_cast<double>(magnitude);
-  const float single = static_cast<float>(rounded);
-  if (std::isinf(single)) {
+  // Rounded to double first, then to single.
+  float single = 0;
+  if (!NarrowToSingle(static_cast<Ext>(static_cast<double>(magnitude)), single)) {
     scan.failure = kOverflowMessage;
     return scan;
   }

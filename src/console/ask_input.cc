@@ -16,7 +16,7 @@ namespace {
 // where Enter was pressed. A redirected standard output receives the whole
 // answer now, and the screen (where it was echoed) a line end of its own.
 void EndAnswerLine(Session& session, std::string_view line) {
-  if (session.redirectedOut == nullptr) {
+  if (!session.standardOutput.Redirected()) {
     EndOutputLine(session.console);
     return;
   }

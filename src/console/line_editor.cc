@@ -7,6 +7,7 @@
 
 #include "console/answer_echo.h"
 #include "core/failure_code.h"
+#include "platform/ascii.h"
 #include "platform/key.h"
 #include "state/step.h"
 
@@ -26,37 +27,15 @@ bool IsCharacterKey(int key) {
   }
 }
 
-// The control characters that do the work of an editing key.
-enum ControlKey : int {
-  kCtrlB = 2,   // Ctrl+Left
-  kCtrlC = 3,   // stop
-  kCtrlE = 5,   // Ctrl+End
-  kCtrlF = 6,   // Ctrl+Right
-  kBackspace = 8,
-  kTab = 9,
-  kLineFeed = 10,
-  kCtrlK = 11,  // Home
-  kEnter = 13,
-  kCtrlN = 14,  // End
-  kCtrlR = 18,  // Ins
-  kCtrlT = 20,  // legend
-  kCtrlU = 21,  // Esc
-  kEscape = 27,
-  kCtrlBackslash = 28,  // Right
-  kCtrlBracket = 29,    // Left
-};
-
 // Words, for the word moves, are runs of letters and digits.
-bool IsWordCharacter(char ch) {
-  return (ch >= '0' && ch <= '9') || (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z');
-}
+bool IsWordCharacter(char ch) { return IsAsciiLetterOrDigit(ch); }
 
 class LineEditor {
  public:
   explicit LineEditor(Session& session)
       : session_(session),
         screen_(session.screen),
-        echoing_(!(session.stdinRedirected && session.redirectedOut != nullptr)),
+        echoing_(!(session.stdinRedirected && session.standardOutput.Redirected())),
         echo_(session.screen) {}
 
   int WaitForKey();
@@ -159,17 +138,17 @@ void LineEditor::ToggleLegend() {
 
 bool LineEditor::Act(int key) {
   switch (key) {
-    case kEnter:
+    case kKeyEnter:
       insert_ = false;
       return true;
     case kKeyEndOfInput:
       throw RunFailure{kInputPastEndOfFile};
     case kKeyBreak:
       throw StopRequest{};
-    case kCtrlC:
+    case kKeyCtrlC:
       if (echoing_) echo_.Place(text_.size(), text_.size());
       throw StopRequest{};
-    case kBackspace:
+    case kKeyBackspace:
       if (cursor_ > 0) {
         --cursor_;
         Erase(cursor_, 1);
@@ -180,14 +159,14 @@ bool LineEditor::Act(int key) {
     case kKeyDelete:
       if (cursor_ < text_.size()) Erase(cursor_, 1);
       return false;
-    case kTab:
+    case kKeyTab:
       Type(std::string(8 - cursor_ % 8, ' '));
       return false;
     case kKeyInsert:
-    case kCtrlR:
+    case kKeyCtrlR:
       insert_ = !insert_;
       return false;
-    case kCtrlT:
+    case kKeyCtrlT:
       ToggleLegend();
       return false;
     default:
@@ -198,12 +177,12 @@ bool LineEditor::Act(int key) {
   // key is refused and changes nothing.
   switch (key) {
     case kKeyLeft:
-    case kCtrlBracket:
+    case kKeyCtrlBracket:
       insert_ = false;
       if (cursor_ > 0) MoveTo(cursor_ - 1);
       return false;
     case kKeyRight:
-    case kCtrlBackslash:
+    case kKeyCtrlBackslash:
       insert_ = false;
       if (cursor_ < text_.size()) {
         MoveTo(cursor_ + 1);
@@ -216,38 +195,38 @@ bool LineEditor::Act(int key) {
       }
       return false;
     case kKeyCtrlLeft:
-    case kCtrlB:
+    case kKeyCtrlB:
       insert_ = false;
       WordLeft();
       return false;
     case kKeyCtrlRight:
-    case kCtrlF:
+    case kKeyCtrlF:
       insert_ = false;
       WordRight();
       return false;
     case kKeyHome:
-    case kCtrlK:
+    case kKeyCtrlK:
       insert_ = false;
       MoveTo(0);
       return false;
     case kKeyEnd:
-    case kCtrlN:
+    case kKeyCtrlN:
       insert_ = false;
       MoveTo(text_.size());
       return false;
     case kKeyCtrlEnd:
-    case kCtrlE:
+    case kKeyCtrlE:
       insert_ = false;
       if (cursor_ < text_.size()) Erase(cursor_, text_.size() - cursor_);
       return false;
-    case kEscape:
-    case kCtrlU:
+    case kKeyEscape:
+    case kKeyCtrlU:
       insert_ = false;
       cursor_ = 0;
       if (!text_.empty()) Erase(0, text_.size());
       Moved();
       return false;
-    case kLineFeed:
+    case kKeyLineFeed:
       insert_ = false;
       return false;
     default:

@@ -1,14 +1,11 @@
-// Run-time failures and the end of the program: the one-line failure report,
-// the "*Break*" stop, the start-up failures, and the end sequence that closes
-// the files, waits for a key after a failure at the terminal and leaves the
-// screen as the program found it.
+// Run-time failures as the console shows them: the one-line failure report
+// and the "*Break*" stop, written as plain standard output.
 #pragma once
 
 #include <string>
 #include <string_view>
 
 #include "core/failure_code.h"
-#include "platform/byte_sink.h"
 #include "state/session.h"
 
 namespace tfion {
@@ -27,16 +24,10 @@ void ReportFailure(Session& session, const RunFailure& failure);
 // The stop: drops the keys typed ahead and writes "*Break*" at the cursor.
 void ReportStop(Session& session);
 
-// The end sequence after a normal end, a failure or a stop: the files are
-// closed (a failure there is reported and the sequence runs again as after a
-// failure), after a failure or stop with the keyboard and the screen as
-// standard input and output a key is awaited, and the screen is left in its
-// end state.
-void EndProgram(Session& session, bool failed);
-
-// A failure before the run could begin ("Out of memory"): a line end and the
-// text, with no line end after it.
-inline constexpr std::string_view kStartupOutOfMemory = "Out of memory";
-void ReportStartupFailure(ByteSink& standardOutput, std::string_view text);
+// Plain standard output, as the failure report and the end of the program
+// write it: the redirected bytes, or text on the screen that scrolls the
+// whole screen, the legend row included.
+void WritePlain(Session& session, std::string_view text);
+void EndPlainLine(Session& session);
 
 }  // namespace tfion

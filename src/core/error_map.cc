@@ -1,7 +1,8 @@
-// Host errno values to run-time errors. Conditions the old platform named
-// (a missing directory, no access, a write-protected disk, a full disk, no
-// free handle, a device fault) keep their numbers; any other refusal takes
-// the number the results file gives an unexplained refusal at that step.
+// Host errno values to run-time errors. Conditions that have a run-time error
+// of their own (a missing directory, no access, a write-protected disk, a
+// full disk, no free handle, a device fault) keep its number; any other
+// refusal takes the number the results file gives an unexplained refusal at
+// that step.
 #include "core/error_map.h"
 
 #include <cerrno>

@@ -18,10 +18,8 @@ Ext Checked(Ext result) {
 }  // namespace
 
 float StoreReal32(Operand operand) {
-  const Ext value = operand.value();
-  if (std::isnan(value)) throw RunFailure{kOverflow};
-  const float stored = static_cast<float>(value);
-  if (std::isinf(stored)) throw RunFailure{kOverflow};
+  float stored = 0;
+  if (!NarrowToSingle(operand.value(), stored)) throw RunFailure{kOverflow};
   return stored;
 }
 

@@ -1,10 +1,12 @@
 // The number model every computation follows: values are stored as 32-bit
 // singles, expressions are evaluated in the x87 80-bit extended format with
 // round to nearest, and the operations below end the run with a numbered
-// error where the original floating-point unit raised one.
+// error where an x87 exception (overflow, division by zero, an invalid
+// operation) would arise.
 #pragma once
 
 #include <cfloat>
+#include <cmath>
 
 static_assert(LDBL_MANT_DIG == 64, "tfion needs the x87 80-bit extended format");
 
@@ -17,6 +19,16 @@ using Ext = long double;
 inline constexpr float kOneThird = 0.333333343267440796f;  // nearest single to 1/3
 inline constexpr float kLengthConstant = 0.88534f;        // k = 0.88534 / Z^(1/3)
 inline constexpr float kPi = 3.141592f;
+
+// The one narrowing to a single: rounds to the nearest single (ties to
+// even) into single; false, with single unchanged or infinite, when the
+// value is not a number or the rounded magnitude lies beyond the largest
+// finite single. Tiny values become denormals or 0 silently.
+inline bool NarrowToSingle(Ext value, float& single) {
+  if (std::isnan(value)) return false;
+  single = static_cast<float>(value);
+  return !std::isinf(single);
+}
 
 // An operand of the operations below: an extended value, or a stored single
 // or a whole-number constant, which widen to the extended format here,
@@ -34,9 +46,8 @@ class Operand {
   Ext value_;
 };
 
-// Rounds to the nearest single (ties to even). Fails with Overflow when the
-// rounded magnitude lies beyond the largest finite single; tiny values become
-// denormals or 0 silently.
+// Stores a value as a single, as every assignment does; fails with Overflow
+// where NarrowToSingle gives false.
 float StoreReal32(Operand value);
 
 // The four operations in extended precision. A result beyond the extended

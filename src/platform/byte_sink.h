@@ -2,7 +2,6 @@
 // collect the bytes in memory.
 #pragma once
 
-#include <string>
 #include <string_view>
 
 namespace tfion {
@@ -12,12 +11,6 @@ class ByteSink {
   virtual ~ByteSink() = default;
   // Writes the bytes; a refused write (a full disk) is ignored.
   virtual void Write(std::string_view bytes) = 0;
-};
-
-class StringSink : public ByteSink {
- public:
-  void Write(std::string_view bytes) override { text.append(bytes); }
-  std::string text;
 };
 
 }  // namespace tfion

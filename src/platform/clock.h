@@ -20,13 +20,4 @@ class Clock {
   virtual LocalTime Now() = 0;
 };
 
-class FixedClock : public Clock {
- public:
-  explicit FixedClock(LocalTime time) : time_(time) {}
-  LocalTime Now() override { return time_; }
-
- private:
-  LocalTime time_;
-};
-
 }  // namespace tfion

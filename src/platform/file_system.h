@@ -41,22 +41,4 @@ class FileSystem {
   virtual bool IsCharacterDevice(int handle) = 0;
 };
 
-// A file system with nothing on it: every operation is refused. For runs
-// that never open the results file (benchmarks, fuzzing).
-class NullFileSystem : public FileSystem {
- public:
-  int CurrentDirectory(std::string&) override { return ENOSYS; }
-  bool Exists(const std::string&) override { return false; }
-  int ListDirectory(const std::string&, std::vector<std::string>&) override { return ENOSYS; }
-  int OpenExisting(const std::string&, int&) override { return ENOSYS; }
-  int Create(const std::string&, int&) override { return ENOSYS; }
-  int Write(int, std::string_view, std::size_t& written) override {
-    written = 0;
-    return ENOSYS;
-  }
-  int Truncate(int) override { return ENOSYS; }
-  int Close(int) override { return 0; }
-  bool IsCharacterDevice(int) override { return false; }
-};
-
 }  // namespace tfion

@@ -7,8 +7,25 @@ namespace tfion {
 
 enum Key : int {
   // 0..255: the character with that code page 437 code; 1..31 are the
-  // control characters (Ctrl+letter), 13 is Enter, 8 Backspace, 9 Tab,
-  // 27 Esc, 3 Ctrl+C.
+  // control characters (Ctrl+letter). Those that the line editor acts on
+  // are named here, with the editing key each stands for.
+  kKeyCtrlB = 2,   // Ctrl+Left
+  kKeyCtrlC = 3,   // stop
+  kKeyCtrlE = 5,   // Ctrl+End
+  kKeyCtrlF = 6,   // Ctrl+Right
+  kKeyBackspace = 8,
+  kKeyTab = 9,
+  kKeyLineFeed = 10,
+  kKeyCtrlK = 11,  // Home
+  kKeyEnter = 13,
+  kKeyCtrlN = 14,  // End
+  kKeyCtrlR = 18,  // Ins
+  kKeyCtrlT = 20,  // the key legend
+  kKeyCtrlU = 21,  // Esc
+  kKeyEscape = 27,
+  kKeyCtrlBackslash = 28,  // Right
+  kKeyCtrlBracket = 29,    // Left
+
   kKeyNone = -1,
   kKeyEndOfInput = -2,  // a redirected standard input has no more bytes
   kKeyBreak = -3,       // Ctrl+Break (the interrupt signal) noticed at a key wait

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "platform/ascii.h"
 #include "platform/cp437.h"
 #include "platform/key.h"
 
@@ -15,10 +16,6 @@ constexpr char kEsc = '\x1b';
 
 DecodedKey Done(int key, std::size_t length) { return {true, key, length}; }
 DecodedKey NeedMore() { return {false, kKeyNone, 0}; }
-
-bool IsAsciiLetterOrDigit(unsigned char ch) {
-  return (ch >= '0' && ch <= '9') || (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z');
-}
 
 bool IsContinuation(unsigned char ch) { return (ch & 0xC0) == 0x80; }
 
@@ -188,10 +185,10 @@ DecodedKey DecodeSequence(std::string_view bytes, bool moreMayFollow) {
 }
 
 DecodedKey DecodeEscape(std::string_view bytes, bool moreMayFollow) {
-  if (bytes.size() == 1) return moreMayFollow ? NeedMore() : Done(27, 1);
+  if (bytes.size() == 1) return moreMayFollow ? NeedMore() : Done(kKeyEscape, 1);
   const auto next = static_cast<unsigned char>(bytes[1]);
   if (next == '[' || next == 'O') return DecodeSequence(bytes, moreMayFollow);
-  if (next == kEsc) return Done(27, 1);  // Esc pressed, then another key
+  if (next == kEsc) return Done(kKeyEscape, 1);  // Esc pressed, then another key
   if (IsAsciiLetterOrDigit(next)) return Done(kKeyAlt, 2);
   if (next >= 0x80) {
     // Alt with a character beyond ASCII: take the whole character.
@@ -207,7 +204,7 @@ DecodedKey DecodeEscape(std::string_view bytes, bool moreMayFollow) {
 DecodedKey DecodeKey(std::string_view bytes, bool moreMayFollow) {
   const auto first = static_cast<unsigned char>(bytes[0]);
   if (first == kEsc) return DecodeEscape(bytes, moreMayFollow);
-  if (first == 0x7F) return Done(8, 1);  // the Backspace key of most terminals
+  if (first == 0x7F) return Done(kKeyBackspace, 1);  // the Backspace key of most terminals
   if (first == 0) return Done(kKeyOther, 1);
   if (first < 0x80) return Done(first, 1);
   return DecodeUtf8(bytes, moreMayFollow);

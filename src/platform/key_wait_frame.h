@@ -1,9 +1,9 @@
 // What happens around every key wait of the run, whatever the keyboard: a
 // redirected standard output is brought up to date when the program is
 // about to block (the waits refresh the screen themselves), and a
-// termination ends the run by throwing TerminationRequest, which the
-// program's main catches to run the normal end sequence (results file
-// written out and closed, terminal restored).
+// termination ends the run by throwing TerminationRequest, which the run
+// driver catches to run the normal end sequence (results file written out
+// and closed, terminal restored).
 #pragma once
 
 #include <functional>

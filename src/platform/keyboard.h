@@ -4,8 +4,6 @@
 // at a time as keys; tests script the keys.
 #pragma once
 
-#include <deque>
-
 #include "platform/key.h"
 
 namespace tfion {
@@ -20,29 +18,6 @@ class Keyboard {
   virtual bool KeyWaiting() = 0;
   // Drops every key typed ahead.
   virtual void DiscardTypeAhead() = 0;
-};
-
-// Keys given in advance, for tests; after the last one, end of input.
-class ScriptedKeyboard : public Keyboard {
- public:
-  ScriptedKeyboard() = default;
-  explicit ScriptedKeyboard(std::deque<int> keys) : keys_(std::move(keys)) {}
-  void Push(int key) { keys_.push_back(key); }
-  int WaitKey() override {
-    if (keys_.empty()) return kKeyEndOfInput;
-    const int key = keys_.front();
-    keys_.pop_front();
-    return key;
-  }
-  bool KeyWaiting() override { return !keys_.empty(); }
-  void DiscardTypeAhead() override {
-    ++discards;
-    keys_.clear();
-  }
-  int discards = 0;
-
- private:
-  std::deque<int> keys_;
 };
 
 }  // namespace tfion

@@ -40,8 +40,8 @@ inline void RaiseInterrupt() { signal_flags::interrupt = 1; }
 extern volatile std::sig_atomic_t gTerminationRequested;
 
 // An ending signal noticed at a key wait or in a blocking call. Thrown out
-// through the line editor, the run driver or the results file; only main
-// catches it, and ends the program as after label 600.
+// through the line editor or the results file; only the run driver catches
+// it, and ends the program as after label 600.
 struct TerminationRequest {};
 
 // SIGINT raises the interrupt flag; SIGTERM, SIGHUP and the other ending

@@ -1,6 +1,7 @@
 // The x87 instructions behind the power operator. The calculator's results
 // depend on b*log2(a) being formed in one step of 64-bit-significand
-// arithmetic, exactly as the floating-point unit of the original machine did.
+// arithmetic: the printed digits of every f(0), and so every suggestion and
+// table, follow from that one rounding, which only the x87 gives directly.
 #pragma once
 
 #include <cfloat>

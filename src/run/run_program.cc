@@ -12,6 +12,8 @@
 #include "console/questions.h"
 #include "console/report_failure.h"
 #include "console/screen_setup.h"
+#include "platform/signals.h"
+#include "run/end_program.h"
 #include "solver/integrate_inward.h"
 #include "solver/suggest_radius.h"
 #include "state/line_labels.h"
@@ -46,9 +48,7 @@ void RunSteps(RunState& run, Session& session) {
 
   BeginStep(session, label::kBanner);
   PrintText(console, "Solucion del modelo Thomas Fermi para iones", ItemSeparator::EndLine);
-  PollConsoleEvents(session);
   PrintText(console, "Velmoran    Mar-2003 v 2.1", ItemSeparator::EndLine);
-  PollConsoleEvents(session);
   PrintText(console, "", ItemSeparator::EndLine);
 
   BeginStep(session, label::kAskZ);
@@ -56,7 +56,6 @@ void RunSteps(RunState& run, Session& session) {
 
   BeginStep(session, label::kAskN);
   do {
-    PollConsoleEvents(session);
     run.N = AskNumber(session, question::kN);
   } while (run.Z <= run.N);
 
@@ -73,12 +72,10 @@ void RunSteps(RunState& run, Session& session) {
 
   BeginStep(session, label::kAskNP);
   run.NP = AskNumber(session, question::kNP);
-  PollConsoleEvents(session);
   if (run.NP == 0) run.NP = 500;
 
   BeginStep(session, label::kAllocate);
   AllocateGrid(run);
-  PollConsoleEvents(session);
   run.x0 = 0;
 
   for (;;) {
@@ -97,6 +94,7 @@ void RunSteps(RunState& run, Session& session) {
 }
 
 void RunProgram(Session& session) {
+  // Every way a run ends comes here, and only here.
   bool failed = false;
   try {
     SetUpScreen(session);
@@ -113,6 +111,9 @@ void RunProgram(Session& session) {
     // arrays, at the step in progress.
     ReportFailure(session, RunFailure{kOutOfMemory});
     failed = true;
+  } catch (const TerminationRequest&) {
+    // SIGTERM, SIGHUP or another ending signal seen at a key wait: the
+    // normal end, with the results file written out and closed.
   }
   // A failure within the end sequence is reported and handled there.
   EndProgram(session, failed);

@@ -8,7 +8,8 @@
 namespace tfion {
 
 // Runs the whole program on the session; returns after the end sequence
-// (normal end, failure or stop alike).
+// (normal end, failure, stop or ending signal alike). The only place that
+// catches the ways a run ends, and the only caller of EndProgram.
 void RunProgram(Session& session);
 
 // The steps of the run up to label 600, for tests that inspect the state; a

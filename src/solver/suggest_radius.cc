@@ -25,14 +25,11 @@ Ext DistanceFromOne(float f) { return std::fabs(Add(f, -1)); }
 bool UpdateBoundaryMemory(RunState& run, Session& session, float f) {
   if (run.xa == 0) {
     run.xa = run.x0;
-    PollConsoleEvents(session);
     run.fa = f;
     return false;
   }
-  PollConsoleEvents(session);
   if (run.xb == 0) {
     run.xb = run.x0;
-    PollConsoleEvents(session);
     run.fb = f;
     return true;
   }
@@ -46,7 +43,6 @@ bool UpdateBoundaryMemory(RunState& run, Session& session, float f) {
   // The pass competes only with B, the worse pair; it never replaces A.
   if (DistanceFromOne(f) < DistanceFromOne(run.fb)) {
     run.xb = run.x0;
-    PollConsoleEvents(session);
     run.fb = f;
   }
   return true;
@@ -60,7 +56,6 @@ void ShowSuggestion(RunState& run, Session& session) {
   PollConsoleEvents(session);
   run.xs = StoreReal32(
       Sub(run.xa, Div(Mul(Add(run.fa, -1), Sub(run.xb, run.xa)), Sub(run.fb, run.fa))));
-  PollConsoleEvents(session);
   PrintText(session.console, "[", ItemSeparator::Join);
   PrintNumber(session.console, run.xs, ItemSeparator::Join);
   PrintText(session.console, "]", ItemSeparator::Join);
@@ -69,21 +64,17 @@ void ShowSuggestion(RunState& run, Session& session) {
 }  // namespace
 
 bool SuggestRadius(RunState& run, Session& session) {
-  PollConsoleEvents(session);
   PrintText(session.console, "Calculo con otro radio maximo (-1=no)", ItemSeparator::Join);
-  PollConsoleEvents(session);
   if (UpdateBoundaryMemory(run, session, run.FI.Read(0))) ShowSuggestion(run, session);
 
   BeginStep(session, label::kAskX0);
   run.xCur = AskInput(session, question::kNextRadius).number;
-  PollConsoleEvents(session);
   if (run.xCur == 0) {
     // The last suggestion, or 0 when none was ever made: then the loop head
     // asks for a radius again.
     run.x0 = run.xs;
     return true;
   }
-  PollConsoleEvents(session);
   if (run.xCur > 0) {
     run.x0 = run.xCur;
     return true;

@@ -1,5 +1,5 @@
-// RunState: every quantity of one run, in the original storage order, and
-// the two grid arrays.
+// RunState: every quantity of one run, in the order the run introduces
+// them, and the two grid arrays.
 #pragma once
 
 #include <string>

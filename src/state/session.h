@@ -5,12 +5,12 @@
 
 #include <memory>
 
-#include "platform/byte_sink.h"
 #include "platform/clock.h"
 #include "platform/file_system.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"
 #include "textout/output_channel.h"
+#include "textout/standard_output.h"
 
 namespace tfion {
 
@@ -22,15 +22,20 @@ struct ResultsChannelDeleter {
   void operator()(ResultsChannel* channel) const;
 };
 
+// Built with designated initialisers, every reference named:
+//   Session session{.screen = screen, .standardOutput = out, .console = console,
+//                   .keyboard = keys, .stdinRedirected = false, .clock = clock,
+//                   .files = files};
 struct Session {
   Screen& screen;
-  Keyboard& keyboard;  // the terminal, or the bytes of a redirected standard input
-  ByteSink* redirectedOut;  // standard output when it is not the screen, else null
+  StandardOutput& standardOutput;  // the screen, or the bytes of a redirected standard output
+  OutputChannel& console;          // the console channel, through standardOutput
+  Keyboard& keyboard;              // the terminal, or the bytes of a redirected standard input
   bool stdinRedirected;
   Clock& clock;
   FileSystem& files;
-  OutputChannel& console;
-  std::unique_ptr<ResultsChannel, ResultsChannelDeleter> results;  // channel 1 once the results file is open
+  // Channel 1 once the results file is open.
+  std::unique_ptr<ResultsChannel, ResultsChannelDeleter> results{};
   int label = 0;  // line label of the step in progress; 0 before the banner
   bool stopNoted = false;  // Ctrl+Break seen during a computation; acts at the next key wait
 };

@@ -1,6 +1,23 @@
-// The keys that act at any time: the interrupt signal (Ctrl+Break) only sets
-// a flag; PollConsoleEvents, run before every step, notes it so that the stop
-// takes effect at the next key wait.
+// The steps of a run and the polls between them.
+//
+// A step is one statement of the run's sequence or of a loop's body. The
+// boundary between two steps is where PollConsoleEvents runs: in BeginStep,
+// which also sets the label that a failure reports; as a bare poll between
+// two statements of one labelled step; and in the line editor before every
+// key wait. The interrupt handler only raises a flag (platform/signals.h);
+// a poll that finds it raised takes it and notes the stop, and the next key
+// wait ends the run with "*Break*".
+//
+// Which polls can be seen: an interrupt that arrives between two polls is
+// taken by the later one. That matters only when a run-time failure can
+// follow the poll before the next key wait: the failure is reported either
+// way, but an interrupt already taken no longer ends the "Hit any key"
+// wait after the report at once, while one still pending does. So a poll
+// stands before every statement that can fail (a checked operation, a
+// store, a subscript, a write to the results file); one before statements
+// that cannot (writes of text to the console, plain copies, comparisons of
+// singles) or before a question (whose key wait polls itself) shows nothing
+// and is left to the next boundary.
 #pragma once
 
 #include "platform/signals.h"
@@ -8,31 +25,18 @@
 
 namespace tfion {
 
-#ifdef TFION_COUNT_POLLS
-// Polls made so far.
-inline long gPollCount = 0;
-#endif
-
-// Acts on flagged console events. Only the stop can arrive: it is noted, and
-// the line editor ends the run with "*Break*" at the next key wait when it
-// finds stopNoted set. The flag is cleared first, so an interrupt arriving
-// meanwhile is seen at the next poll rather than lost. Kept inline: an
-// out-of-line call here would make the compiler reload the run's fields
+// Takes a raised interrupt and notes the stop. Kept inline, like the poll:
+// an out-of-line call here would make the compiler reload the run's fields
 // after every poll of the integration.
 inline void PollConsoleEventsSlow(Session& session) {
   if (TakeInterrupt()) session.stopNoted = true;
 }
 
-// Runs before every step; the normal path is one flag test.
-// TFION_COUNT_POLLS and TFION_POLLS_OFF serve only the poll benchmark's
-// builds: they count the polls, or leave them out to time a pass without.
-inline void PollConsoleEvents([[maybe_unused]] Session& session) {
-#ifdef TFION_COUNT_POLLS
-  ++gPollCount;
-#endif
-#ifndef TFION_POLLS_OFF
+// The poll at a step boundary; its normal path is one flag test. Only the
+// stop can arrive: the pause and the printer copy are keys a terminal
+// cannot send, and there is no printer port to copy to.
+inline void PollConsoleEvents(Session& session) {
   if (InterruptPending()) [[unlikely]] PollConsoleEventsSlow(session);
-#endif
 }
 
 // Marks the start of a labelled step: its label is what a failure reports.

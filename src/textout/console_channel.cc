@@ -6,35 +6,22 @@
 namespace tfion {
 
 int ConsoleChannel::Column() const {
-  return redirected_ != nullptr ? redirectedColumn_ : screen_.CursorColumn();
+  return out_.Redirected() ? redirectedColumn_ : out_.screen().CursorColumn();
 }
 
 void ConsoleChannel::PutChar(std::uint8_t ch) {
-  if (redirected_ != nullptr) {
-    const char byte = static_cast<char>(ch);
-    redirected_->Write(std::string_view(&byte, 1));
-    ++redirectedColumn_;
-    return;
-  }
-  screen_.Put(ch);
+  out_.Put(ch);
+  if (out_.Redirected()) ++redirectedColumn_;
 }
 
 void ConsoleChannel::PutText(std::string_view text) {
-  if (redirected_ != nullptr) {
-    redirected_->Write(text);
-    redirectedColumn_ += static_cast<int>(text.size());
-    return;
-  }
-  for (char ch : text) screen_.Put(static_cast<std::uint8_t>(ch));
+  out_.Put(text);
+  if (out_.Redirected()) redirectedColumn_ += static_cast<int>(text.size());
 }
 
 void ConsoleChannel::LineEnd() {
-  if (redirected_ != nullptr) {
-    redirected_->Write("\r\n");
-    redirectedColumn_ = 0;
-    return;
-  }
-  screen_.LineEnd();
+  out_.LineEnd();
+  redirectedColumn_ = 0;
 }
 
 }  // namespace tfion

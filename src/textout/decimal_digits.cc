@@ -6,11 +6,10 @@
 
 #include <array>
 #include <bit>
+#include <cstddef>
 
 namespace tfion {
 namespace {
-
-__extension__ typedef unsigned __int128 Wide;
 
 // base^0 .. base^(Count - 1), exact in 128 bits.
 template <std::size_t Count>
@@ -43,11 +42,7 @@ std::uint64_t MulPowerOfFiveShifted(std::uint32_t m, int k, int shift) {
 }  // namespace
 
 RoundedDigits RoundSignificant(float value, int count) {
-  const auto bits = std::bit_cast<std::uint32_t>(value);
-  const std::uint32_t biased = (bits >> 23) & 0xFF;
-  const std::uint32_t fraction = bits & 0x7FFFFF;
-  const std::uint32_t m = biased == 0 ? fraction : (fraction | 0x800000);
-  const int e = biased == 0 ? -149 : static_cast<int>(biased) - 150;
+  const auto [m, e] = DecomposeSingle(value);
   if (m == 0) return {0, 1};
 
   // floor(log2 |v|) = b, and floor(b * log10 2) through 1233/4096, which

@@ -5,7 +5,6 @@
 #include "textout/formatted_field.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 
@@ -15,8 +14,6 @@
 namespace tfion {
 namespace {
 
-__extension__ typedef unsigned __int128 Wide;
-
 // Position counts beyond these are not written in full, so that every field
 // text fits kFieldTextCapacity; the program's formats stay far below.
 constexpr int kMaxPositions = 32;
@@ -24,11 +21,8 @@ constexpr int kMaxPositions = 32;
 // |value| rounded half away from zero, exactly: a single below 2^24 may have
 // a fraction, one above is a whole number up to 2^128.
 Wide RoundHalfAway(float value) {
-  const auto bits = std::bit_cast<std::uint32_t>(value);
-  const std::uint32_t biased = (bits >> 23) & 0xFF;
-  const std::uint32_t fraction = bits & 0x7FFFFF;
-  const std::uint64_t m = biased == 0 ? fraction : (fraction | 0x800000);
-  const int e = biased == 0 ? -149 : static_cast<int>(biased) - 150;
+  const auto [significand, e] = DecomposeSingle(value);
+  const std::uint64_t m = significand;
   if (e >= 0) return static_cast<Wide>(m) << e;
   const int shift = -e;
   if (shift > 24) return 0;  // below 1/2
@@ -88,12 +82,9 @@ std::size_t WriteExponentField(const FieldFormat& format, float value, char* out
     exponent = rounded.point - integerDigits;
   }
 
-  const int magnitude = exponent < 0 ? -exponent : exponent;
-  *at++ = 'E';
-  *at++ = exponent < 0 ? '-' : '+';
-  if (magnitude >= 100) *at++ = static_cast<char>('0' + magnitude / 100);
-  *at++ = static_cast<char>('0' + magnitude / 10 % 10);
-  *at++ = static_cast<char>('0' + magnitude % 10);
+  // The point lies within -44..40 and at most kMaxPositions integer digits
+  // stand before the decimal point.
+  at = WriteExponentSuffix<45 + kMaxPositions>(exponent, at);
   return static_cast<std::size_t>(at - out);
 }
 

@@ -57,12 +57,7 @@ std::size_t WriteFreeNumber(float value, char* out) {
       *at++ = '.';
       for (int i = 1; i < n; ++i) *at++ = digits[i];
     }
-    const int exponent = p - 1;
-    const int magnitude = exponent < 0 ? -exponent : exponent;  // at most 45
-    *at++ = 'E';
-    *at++ = exponent < 0 ? '-' : '+';
-    *at++ = static_cast<char>('0' + magnitude / 10);
-    *at++ = static_cast<char>('0' + magnitude % 10);
+    at = WriteExponentSuffix<45>(p - 1, at);  // a single's point lies within -44..39
   }
   return static_cast<std::size_t>(at - out);
 }

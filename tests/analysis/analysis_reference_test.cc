@@ -41,7 +41,7 @@ struct Reference {
   std::vector<std::string> lines;  // the analysis output, line by line
 };
 
-// The analysis as the rules describe it, from the grid the integration left.
+// The analysis computed here, step by step, from the grid the integration left.
 Reference Analyse(float Z, float N, int NP, float x0, float h, float k,
                   const std::vector<float>& x, const std::vector<float>& fi, float m,
                   const std::vector<float>& answers, const std::vector<std::string>& typed) {

@@ -56,8 +56,7 @@ class HostChannelTest : public ::testing::Test {
   std::string dir;
   testing::FakeSession fake;
   HostFileSystem host;
-  Session session{fake.screen, fake.keyboard, &fake.out, true, fake.clock, host, fake.console,
-                  nullptr};
+  Session session = fake.SessionWith(host);
 };
 
 TEST_F(HostChannelTest, FindsADirectoryTypedInUpperCaseAndCreatesTheUpperCaseName) {

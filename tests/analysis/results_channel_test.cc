@@ -152,8 +152,7 @@ TEST_F(ResultsChannelTest, AnOpenThatGaveWayToAnEndingSignalEndsTheRun) {
   struct InterruptedOpen : testing::FakeFileSystem {
     int Create(const std::string&, int&) override { return EINTR; }
   } files;
-  Session session{fake.screen, fake.keyboard, &fake.out, true, fake.clock, files, fake.console,
-                  nullptr};
+  Session session = fake.SessionWith(files);
   EXPECT_THROW(OpenResultsChannel(session, "fifo"), TerminationRequest);
   EXPECT_EQ(session.results, nullptr);
 }

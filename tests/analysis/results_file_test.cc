@@ -148,7 +148,7 @@ TEST_F(ResultsFileTest, WritesTheTitleConstantsHeaderAndOneRowPerGridPoint) {
   EXPECT_TRUE(fake.out.text.ends_with("fichero de salida: res.txt\r\n")) << fake.out.text;
 }
 
-TEST_F(ResultsFileTest, WritesTheExampleRowOfAGridPointWithFiOneHalf) {
+TEST_F(ResultsFileTest, WritesEveryColumnOfTheRowOfAGridPointWithFiOneHalf) {
   run.FI.Write(100, 0.5L);
   ASSERT_EQ(Write("S\r\nres.txt\r\n"), std::nullopt);
   EXPECT_EQ(Lines(File("RES.TXT"))[103],

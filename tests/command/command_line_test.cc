@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "support/string_sink.h"
+
 namespace tfion {
 namespace {
 

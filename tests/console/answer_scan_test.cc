@@ -112,7 +112,7 @@ const NumberCase kNumberCases[] = {
     {"&H10000&", 65536.0f, 8},
 };
 
-TEST(ScanNumberTest, GivesTheValueAndPositionOfEveryExample) {
+TEST(ScanNumberTest, GivesTheValueAndTheEndOfEveryNumberForm) {
   for (const NumberCase& c : kNumberCases) {
     const NumberScan scan = ScanNumber(c.line);
     EXPECT_EQ(scan.failure, c.failure) << '"' << c.line << '"';
@@ -162,7 +162,7 @@ const TextCase kTextCases[] = {
     {"res\"x", "res\"x", 5},
 };
 
-TEST(ScanTextTest, GivesTheTextAndPositionOfEveryExample) {
+TEST(ScanTextTest, GivesTheTextAndItsEndQuotedOrPlain) {
   for (const TextCase& c : kTextCases) {
     const TextScan scan = ScanText(c.line);
     EXPECT_EQ(scan.text, c.text) << '"' << c.line << '"';

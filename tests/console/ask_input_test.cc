@@ -8,11 +8,11 @@
 #include <limits>
 #include <string>
 
-#include "console/editor_keys.h"
 #include "console/questions.h"
 #include "core/failure_code.h"
-#include "support/fake_session.h"
 #include "platform/terminal_renderer.h"
+#include "support/fake_session.h"
+#include "support/timed_keyboard.h"
 #include "textout/print_line.h"
 
 namespace tfion::testing {
@@ -226,8 +226,7 @@ class LongAnswerTest : public ::testing::Test {
   }
   FakeSession fake{{.stdoutRedirected = false, .stdinRedirected = false}};
   TimedKeyboard keyboard{fake.screen};
-  Session session{fake.screen, keyboard,    nullptr, false, fake.clock,
-                  fake.files,  fake.console, nullptr};
+  Session session = fake.SessionWith(keyboard);
 };
 
 TEST_F(LongAnswerTest, EndsTheLineBelowTheRowWhereEnterWasPressed) {

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "console/editor_keys.h"
 #include "core/failure_code.h"
 #include "support/fake_session.h"
+#include "support/timed_keyboard.h"
 #include "textout/print_line.h"
 
 namespace tfion::testing {
@@ -57,8 +57,7 @@ class LineEditorTest : public ::testing::Test {
 
   FakeSession fake{{.stdoutRedirected = false, .stdinRedirected = false}};
   TimedKeyboard keyboard{fake.screen};
-  Session session{fake.screen, keyboard,   nullptr, false, fake.clock,
-                  fake.files,  fake.console, nullptr};
+  Session session = fake.SessionWith(keyboard);
 };
 
 struct KeyCase {
@@ -116,7 +115,7 @@ TEST(LineEditorKeysTest, ActsOnEveryKeyOfTheTable) {
   for (const KeyCase& c : kKeyCases) {
     FakeSession local{{.stdoutRedirected = false, .stdinRedirected = false}};
     TimedKeyboard keys{local.screen};
-    Session s{local.screen, keys, nullptr, false, local.clock, local.files, local.console, nullptr};
+    Session s = local.SessionWith(keys);
     for (int key : c.keys) keys.Press(key);
     keys.Press(13);
     EXPECT_EQ(ReadAnswerLine(s), c.line) << c.what;

@@ -69,7 +69,7 @@ struct PowerCase {
   std::optional<Ext> result;  // nothing: fails with Illegal function call
 };
 
-TEST(Power, FollowsTheTableOfBasesAndExponents) {
+TEST(Power, HandlesZeroAndNegativeBasesAndRefusesThePowersWithNoRealValue) {
   const std::vector<PowerCase> cases = {
       {0, 0.5L, 0},    {0, 1.5L, 0},      {0, 3, 0},           {0, 0, 1},
       {0, -1, {}},     {5, 0, 1},         {-5, 0, 1},          {-2, 2, 4},

@@ -13,9 +13,9 @@
 
 #include "platform/key_wait_frame.h"
 #include "platform/signals.h"
-#include "support/signal_pipe.h"
 #include "platform/stream_keyboard.h"
-#include "state/step.h"
+#include "support/scripted_keyboard.h"
+#include "support/signal_pipe.h"
 
 namespace tfion {
 namespace {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/failure_code.h"
+#include "platform/signals.h"
 #include "state/step.h"
 #include "support/fake_session.h"
 
@@ -167,7 +168,7 @@ TEST(RunProgram, AnInterruptDuringAPassStopsRightAfterTheNextPrompt) {
   const std::string answers = "10\r\n9\r\n16383\r\n12.5\r";
   InterruptingKeyboard keyboard(answers.size());  // the Enter of the radius
   for (char ch : answers + "\n20\r\n") keyboard.Push(static_cast<unsigned char>(ch));
-  Session session{fake.screen, keyboard, &fake.out, true, fake.clock, fake.files, fake.console, nullptr};
+  Session session = fake.SessionWith(keyboard);
   RunProgram(session);
   const std::string& out = fake.out.text;
   // The pass runs to its end and the stop waits for the next key wait; the
@@ -177,6 +178,53 @@ TEST(RunProgram, AnInterruptDuringAPassStopsRightAfterTheNextPrompt) {
   EXPECT_EQ(out.substr(out.size() - tail.size()), tail);
   EXPECT_NE(out.find("Radio maximo xo ? 12.5\r\nf(0)= "), std::string::npos);
   EXPECT_FALSE(InterruptPending());
+}
+
+
+TEST(RunProgram, AnInterruptBeforeAFailingStepIsTakenAndTheFailureIsReportedNotTheStop) {
+  testing::FakeSession fake;
+  const std::string answers = "10\r\n9\r\n\r\n0\r";
+  InterruptingKeyboard keyboard(answers.size());  // the Enter of the radius 0
+  for (char ch : answers + "\n") keyboard.Push(static_cast<unsigned char>(ch));
+  Session session = fake.SessionWith(keyboard);
+  RunProgram(session);
+  const std::string tail =
+      "Radio maximo xo ? 0\r\n\r\nDivision by zero in line 150 of module KORVAN   at address "
+      "2103:1500\r\n";
+  const std::string& out = fake.out.text;
+  ASSERT_GE(out.size(), tail.size());
+  EXPECT_EQ(out.substr(out.size() - tail.size()), tail);
+  // The poll at the head of the pass took the interrupt: it cannot also end
+  // the key wait that follows a failure at the terminal.
+  EXPECT_FALSE(InterruptPending());
+  EXPECT_TRUE(session.stopNoted);
+}
+
+// Gives its keys, then stands for an ending signal (SIGTERM, SIGHUP) at the
+// next key wait, as the key-wait frame reports it.
+class TerminatingKeyboard : public ScriptedKeyboard {
+ public:
+  int WaitKey() override {
+    if (!KeyWaiting()) throw TerminationRequest{};
+    return ScriptedKeyboard::WaitKey();
+  }
+};
+
+TEST(RunProgram, AnEndingSignalAtAQuestionEndsTheRunAsANormalEndWithoutAKeyWait) {
+  testing::FakeSession fake({.stdoutRedirected = false, .stdinRedirected = false});
+  TerminatingKeyboard keyboard;
+  for (char ch : std::string("10\r")) keyboard.Push(static_cast<unsigned char>(ch));
+  Session session = fake.SessionWith(keyboard);
+  RunProgram(session);  // returns: the signal does not escape the driver
+  EXPECT_EQ(session.label, 600);
+  EXPECT_EQ(fake.screen.RowText(3).rfind("Carga nuclear  Z=? 10", 0), 0u);
+  EXPECT_EQ(fake.screen.RowText(4).rfind("no. electrones (N<Z) N=? ", 0), 0u);
+  // Not the end after a failure: no notice, and the screen as at any end.
+  for (int row = 5; row < fake.screen.Rows(); ++row) {
+    EXPECT_EQ(fake.screen.RowText(row), std::string(80, ' ')) << row;
+  }
+  EXPECT_TRUE(fake.screen.CursorVisible());
+  EXPECT_EQ(fake.screen.Shape(), CursorShape::kStartup);
 }
 
 }  // namespace

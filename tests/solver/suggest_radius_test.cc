@@ -71,7 +71,7 @@ class SuggestRadiusTest : public ::testing::Test {
   RunState run;
 };
 
-TEST_F(SuggestRadiusTest, FollowsTheWorkedExampleIncludingTheExchangeOnPassFour) {
+TEST_F(SuggestRadiusTest, KeepsTheTwoNearestPassesAndSwapsThePairsWhenBComesNearerThanA) {
   struct Step {
     float x0, f0;
     Memory after;
@@ -100,7 +100,7 @@ TEST_F(SuggestRadiusTest, FollowsTheWorkedExampleIncludingTheExchangeOnPassFour)
   EXPECT_NEAR(run.xs, 13.3333f, 1e-3f);
 }
 
-TEST_F(SuggestRadiusTest, KeepsTheMemoryTheRulesGiveForRealPassesOfTheIntegration) {
+TEST_F(SuggestRadiusTest, KeepsTheSameMemoryAsAnIndependentOneForRealPassesOfTheIntegration) {
   run = RunState{};
   run.Z = 10;
   run.N = 9;

@@ -4,13 +4,28 @@
 namespace tfion::testing {
 
 FakeSession::FakeSession(FakeSessionOptions options)
-    : screen(options.columns, options.rows),
-      console(screen, options.stdoutRedirected ? &out : nullptr),
-      session{screen,  keyboard, options.stdoutRedirected ? &out : nullptr,
-              options.stdinRedirected, clock, files, console, nullptr} {}
+    : options_(options),
+      screen(options.columns, options.rows),
+      standardOutput(screen, options.stdoutRedirected ? &out : nullptr),
+      console(standardOutput),
+      session(SessionOn(keyboard, files)) {}
 
 void FakeSession::Type(std::string_view bytes) {
   for (char ch : bytes) keyboard.Push(static_cast<unsigned char>(ch));
+}
+
+Session FakeSession::SessionWith(Keyboard& keys) { return SessionOn(keys, files); }
+
+Session FakeSession::SessionWith(FileSystem& fileSystem) { return SessionOn(keyboard, fileSystem); }
+
+Session FakeSession::SessionOn(Keyboard& keys, FileSystem& fileSystem) {
+  return Session{.screen = screen,
+                 .standardOutput = standardOutput,
+                 .console = console,
+                 .keyboard = keys,
+                 .stdinRedirected = options_.stdinRedirected,
+                 .clock = clock,
+                 .files = fileSystem};
 }
 
 }  // namespace tfion::testing

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "support/memory_channel.h"
 #include "textout/decimal_reference.h"
-#include "textout/memory_channel.h"
 
 namespace tfion {
 namespace {
@@ -62,6 +62,20 @@ TEST(PrintFormatted, ValueFieldWritesFourDigitsWithBothIntegerPositions) {
       {std::numeric_limits<float>::max(), "  34.03E+37"},
   };
   for (const Case& c : cases) EXPECT_EQ(Written(" ###.##^^^^", {c.value}), c.text) << c.value;
+}
+
+TEST(PrintFormatted, ValueFieldExponentsStayTwoDigitsAtTheWidestField) {
+  // The most integer positions a field writes in full (32, then one for the
+  // sign's place) on the extreme singles: the exponents reach -76 and +7,
+  // still two digits. 2^-149 = 1.40129846432...E-45.
+  const std::string manyPositions = "#################################.##^^^^";
+  EXPECT_EQ(Written(manyPositions, {std::numeric_limits<float>::denorm_min()}),
+            " 14012984600000000000000000000000.00E-76");
+  EXPECT_EQ(Written(manyPositions, {std::numeric_limits<float>::max()}),
+            " 34028234700000000000000000000000.00E+07");
+  // One position, the sign's: no integer digit, the exponent is the point.
+  EXPECT_EQ(Written("#.####^^^^", {std::numeric_limits<float>::max()}), " .3403E+39");
+  EXPECT_EQ(Written("#.####^^^^", {std::numeric_limits<float>::denorm_min()}), " .1401E-44");
 }
 
 TEST(PrintFormatted, WritesAWholeTableRowInTwoRequests) {

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "support/fake_session.h"
-#include "textout/memory_channel.h"
+#include "support/memory_channel.h"
 
 namespace tfion {
 namespace {

@@ -1,4 +1,4 @@
-// Keyboards for the line-editor tests: keys typed one at a time (none
+// A keyboard for the line-editor tests: keys typed one at a time (none
 // waiting behind the one read), or in bursts that are already waiting, with
 // a note of the screen's cursor state at every wait.
 #pragma once

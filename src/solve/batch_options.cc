@@ -95,6 +95,9 @@ SplitArguments SplitBatchOptions(const std::vector<std::string>& arguments) {
       refuse("--force is for --table and --plot; it cannot go with --batch");
     } else if (pointsGiven) {
       refuse("--points is for --table and --plot; it cannot go with --batch");
+    } else if (!split.rest.empty() && (split.rest.front().starts_with("--method") ||
+                                        split.rest.front().starts_with("--np"))) {
+      refuse("--method and --np are for one ion; they cannot go with --batch");
     } else if (!split.rest.empty()) {
       refuse("--batch reads the ions from " +
              std::string(options.batchPath == "-" ? "standard input" : "the file") +

@@ -9,6 +9,8 @@
 
 #include "solve/batch_command.h"
 #include "solve/batch_options.h"
+#include "solve/classic_report.h"
+#include "solve/classic_scheme.h"
 #include "solve/ion_files.h"
 #include "solve/ion_report.h"
 #include "solve/solve_arguments.h"
@@ -51,13 +53,19 @@ int SolveCommand(const std::vector<std::string>& args, std::string* out, std::st
     *err = "tfion solve: " + parsed.error + "\n";
     return kSolveBadInput;
   }
+  const SolveRequest& request = parsed.request;
+  if (request.method == SolveMethod::kClassic &&
+      (!split.options.tablePath.empty() || !split.options.plotPath.empty())) {
+    *err = "tfion solve: --table and --plot show the precise solution; they cannot go with "
+           "--method classic\n";
+    return kSolveBadInput;
+  }
   // A file that cannot be written is refused before the work, not after.
   const std::string files = CheckIonFiles(split.options);
   if (!files.empty()) {
     *err = "tfion solve: " + files + "\n";
     return kSolveBadInput;
   }
-  const SolveRequest& request = parsed.request;
   const IonSolution solution = SolveIon(request.z, request.n);
   if (solution.status == SolveStatus::kBadInput) {
     *err = "tfion solve: " + solution.reason + "\n";
@@ -67,14 +75,35 @@ int SolveCommand(const std::vector<std::string>& args, std::string* out, std::st
     *err = "tfion solve: no solution: " + solution.reason + "\n";
     return kSolveFailed;
   }
+  // The classic scheme starts from the precise radius.
+  ClassicResult classic;
+  if (request.method != SolveMethod::kPrecise) {
+    float z = 0, n = 0;
+    ReadClassicIon(request.zText, request.nText, &z, &n);
+    classic = SolveClassic(z, n, request.intervals, solution.quantities.x0);
+    if (!classic.solved) {
+      *err = "tfion solve: " + classic.reason + "\n";
+      return kSolveFailed;
+    }
+  }
+  const bool json = request.format == ReportFormat::kJson;
+  if (request.method == SolveMethod::kClassic) {
+    *out = json ? ClassicReportJson(classic) : ClassicReportText(classic);
+    return 0;
+  }
   std::string fileError;
   const int fileStatus = WriteIonFiles(solution, split.options, fileError);
   if (fileStatus != 0) {
     *err = "tfion solve: " + fileError + "\n";
     return fileStatus;
   }
-  *out = request.format == ReportFormat::kJson ? IonReportJson(solution.quantities)
-                                               : IonReportText(solution.quantities, request.digits);
+  if (request.method == SolveMethod::kBoth) {
+    *out = json ? BothReportJson(solution.quantities, classic)
+                : BothReportText(solution.quantities, classic, request.digits);
+    return 0;
+  }
+  *out = json ? IonReportJson(solution.quantities)
+              : IonReportText(solution.quantities, request.digits);
   return 0;
 }
 

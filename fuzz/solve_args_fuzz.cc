@@ -1,7 +1,7 @@
 // Fuzz target for the solve command's arguments: any bytes cut into
 // arguments at NUL bytes, through the batch and file options and then the
-// one-ion parser. No crash, no hang, and every refusal a message; the batch
-// and file options' own refusals are one line of printable ASCII.
+// one-ion parser. No crash, no hang, and every refusal one line of printable
+// ASCII; a classic request has a grid the dialogue allocates and N below Z.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "solve/batch_options.h"
+#include "solve/classic_scheme.h"
 #include "solve/solve_arguments.h"
 
 namespace {
@@ -46,7 +47,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   Check(split.rest.size() <= arguments.size());
   const ParsedSolveArguments parsed = ParseSolveArguments(split.rest);
+  for (const char c : parsed.error) Check(c >= 0x20 && c < 0x7F);
   if (parsed.error.empty() && !parsed.request.help) {
+    const SolveRequest& request = parsed.request;
+    if (request.method != SolveMethod::kPrecise) {
+      Check(request.intervals >= 2 && request.intervals <= kMaxClassicIntervals);
+      float z = 0, n = 0;
+      Check(ReadClassicIon(request.zText, request.nText, &z, &n).empty() && 0 < n && n < z);
+    }
     Check(parsed.request.n > 0 && parsed.request.n <= parsed.request.z);
     Check(parsed.request.digits >= 1 && parsed.request.digits <= 21);
   }

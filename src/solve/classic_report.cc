@@ -15,6 +15,9 @@ namespace {
 
 constexpr int kSingleDigits = 9;
 
+// A single for the JSON writer, which takes extended values; exact.
+long double Wide(float value) { return static_cast<long double>(value); }
+
 std::string Answers(const ClassicResult& classic) {
   std::string text;
   for (const std::string& answer : classic.answers) {
@@ -50,12 +53,12 @@ void Pad(std::string* line, std::size_t column) {
 }
 
 void ClassicNumbers(JsonObject& json, const ClassicResult& classic) {
-  json.Number("f0", classic.f0, kSingleDigits);
-  json.Number("x0", classic.x0, kSingleDigits);
-  json.Number("r0", classic.r0, kSingleDigits);
-  json.Number("electrons", classic.electrons, kSingleDigits);
-  json.Number("Ef", classic.Ef, kSingleDigits);
-  json.Number("mean_radius", classic.meanRadius, kSingleDigits);
+  json.Number("f0", Wide(classic.f0), kSingleDigits);
+  json.Number("x0", Wide(classic.x0), kSingleDigits);
+  json.Number("r0", Wide(classic.r0), kSingleDigits);
+  json.Number("electrons", Wide(classic.electrons), kSingleDigits);
+  json.Number("Ef", Wide(classic.Ef), kSingleDigits);
+  json.Number("mean_radius", Wide(classic.meanRadius), kSingleDigits);
 }
 
 void PrintedTexts(JsonObject& json, const ClassicResult& classic) {
@@ -95,8 +98,8 @@ std::string ClassicReportText(const ClassicResult& classic) {
 
 std::string ClassicReportJson(const ClassicResult& classic) {
   JsonObject json;
-  json.Number("Z", classic.Z, kSingleDigits).Number("N", classic.N, kSingleDigits);
-  json.Text("method", "classic").Number("NP", classic.NP, kSingleDigits);
+  json.Number("Z", Wide(classic.Z), kSingleDigits).Number("N", Wide(classic.N), kSingleDigits);
+  json.Text("method", "classic").Number("NP", Wide(classic.NP), kSingleDigits);
   ClassicNumbers(json, classic);
   PrintedTexts(json, classic);
   json.TextList("answers", classic.answers);
@@ -141,7 +144,7 @@ std::string BothReportJson(const IonQuantities& precise, const ClassicResult& cl
   ComparedQuantities(precise, classic, compared);
   JsonObject json;
   json.Number("Z", precise.z).Number("N", precise.n);
-  json.Text("method", "both").Number("NP", classic.NP, kSingleDigits);
+  json.Text("method", "both").Number("NP", Wide(classic.NP), kSingleDigits);
   json.Begin("precise");
   for (const Compared& c : compared) json.Number(c.key, c.precise);
   json.End();

@@ -13,6 +13,8 @@
 namespace tfion {
 namespace {
 
+double Wide(float value) { return static_cast<double>(value); }
+
 TEST(ClassicScheme, RadiusAnswersAreShortTextsTheDialogueReadsBackExactly) {
   const struct {
     float radius;
@@ -46,31 +48,31 @@ TEST(ClassicScheme, EndsOnTheBestPassWithTheModelsRelations) {
                {92, 1, 500, 0.1}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.z);
-    const IonSolution precise = SolveIon(c.z, c.n);
+    const IonSolution precise = SolveIon(static_cast<long double>(c.z), static_cast<long double>(c.n));
     const ClassicResult r = SolveClassic(c.z, c.n, c.np, precise.quantities.x0);
     ASSERT_TRUE(r.solved) << r.reason;
     ASSERT_GE(r.passes.size(), 3u);
     // Two starting radii 1e-3 apart, then suggestions; -1 ends.
     EXPECT_EQ(r.passes[0].x0, static_cast<float>(precise.quantities.x0));
-    EXPECT_NEAR(r.passes[1].x0 / r.passes[0].x0, 1.001, 1e-6);
+    EXPECT_NEAR(Wide(r.passes[1].x0) / Wide(r.passes[0].x0), 1.001, 1e-6);
     EXPECT_EQ(r.answers.front(), RadiusAnswer(r.passes[0].x0));
     EXPECT_EQ(r.answers.back(), "-1");
     EXPECT_EQ(r.answers.size(), r.passes.size() + 1);
     // The pass reported is one nearest to f(0) = 1, and it is the last one.
     double best = 1e30;
-    for (const ClassicPass& p : r.passes) best = std::min(best, std::fabs(double{p.f0} - 1));
-    EXPECT_EQ(std::fabs(double{r.f0} - 1), best);
+    for (const ClassicPass& p : r.passes) best = std::min(best, std::fabs(Wide(p.f0) - 1));
+    EXPECT_EQ(std::fabs(Wide(r.f0) - 1), best);
     EXPECT_EQ(r.passes.back().x0, r.x0);
     EXPECT_LT(best, 1e-3);
     // k = 0.88534 / Z^(1/3), r0 = k x0, Ef = -(Z - N) / r0, each a rounded single.
-    const double k = 0.88534 / std::cbrt(double{c.z});
-    const double x0 = r.x0, r0 = r.r0, ef = r.Ef, rk = r.k;
-    const double electrons = r.electrons, meanRadius = r.meanRadius;
+    const double k = 0.88534 / std::cbrt(Wide(c.z));
+    const double x0 = Wide(r.x0), r0 = Wide(r.r0), ef = Wide(r.Ef), rk = Wide(r.k);
+    const double electrons = Wide(r.electrons), meanRadius = Wide(r.meanRadius);
     EXPECT_NEAR(rk / k, 1, 1e-6);
     EXPECT_NEAR(r0 / (k * x0), 1, 1e-6);
-    EXPECT_NEAR(ef * r0 / -double{c.z - c.n}, 1, 1e-6);
+    EXPECT_NEAR(ef * r0 / -Wide(c.z - c.n), 1, 1e-6);
     // The rectangle rule on NP intervals is close to the precise integrals.
-    EXPECT_NEAR(electrons / double{c.n}, 1, c.tolerance);
+    EXPECT_NEAR(electrons / Wide(c.n), 1, c.tolerance);
     EXPECT_NEAR(meanRadius / static_cast<double>(precise.quantities.meanRadius), 1,
                 c.tolerance);
     EXPECT_NEAR(x0 / static_cast<double>(precise.quantities.x0), 1, c.tolerance);

@@ -2,6 +2,7 @@
 #include "command/command_line.h"
 
 #include "command/version.h"
+#include "textout/quoted_input.h"
 
 namespace tfion {
 namespace {
@@ -13,13 +14,11 @@ int Refuse(ByteSink& err, const std::string& what) {
   return kCommandLineRefused;
 }
 
-std::string Quoted(const std::string& argument) { return "'" + argument + "'"; }
-
 // An option that prints a text stands alone.
 int Print(const std::vector<std::string>& args, std::string_view text, ByteSink& out,
           ByteSink& err) {
   if (args.size() > 1) {
-    return Refuse(err, "unexpected argument " + Quoted(args[1]) + " after " + args[0]);
+    return Refuse(err, "unexpected argument " + QuoteInput(args[1]) + " after " + args[0]);
   }
   out.Write(text);
   return kCommandLineDone;
@@ -67,8 +66,8 @@ std::optional<int> RunCommandLine(const std::vector<std::string>& args,
   for (const CommandWord& command : words) {
     if (first == command.word) return command.run({args.begin() + 1, args.end()});
   }
-  if (!first.empty() && first[0] == '-') return Refuse(err, "unknown option " + Quoted(first));
-  return Refuse(err, "unknown command " + Quoted(first));
+  if (!first.empty() && first[0] == '-') return Refuse(err, "unknown option " + QuoteInput(first));
+  return Refuse(err, "unknown command " + QuoteInput(first));
 }
 
 }  // namespace tfion

@@ -2,11 +2,11 @@
 // two numbers, never one and a half.
 #include "solve/batch_line.h"
 
-#include <cstdio>
 #include <vector>
 
 #include "solve/solve_arguments.h"
 #include "solve/solve_ion.h"
+#include "textout/quoted_input.h"
 
 namespace tfion {
 namespace {
@@ -51,27 +51,6 @@ bool SplitFields(std::string_view text, std::vector<std::string_view>& fields,
 }
 
 }  // namespace
-
-std::string QuoteInput(std::string_view text, std::size_t limit) {
-  std::string quoted = "'";
-  const std::size_t shown = text.size() > limit ? limit : text.size();
-  for (std::size_t k = 0; k < shown; ++k) {
-    const auto byte = static_cast<unsigned char>(text[k]);
-    if (byte == '\'' || byte == '\\') {
-      quoted += '\\';
-      quoted += static_cast<char>(byte);
-    } else if (byte >= 0x20 && byte < 0x7F) {
-      quoted += static_cast<char>(byte);
-    } else {
-      char hex[8];
-      std::snprintf(hex, sizeof hex, "\\x%02X", byte);
-      quoted += hex;
-    }
-  }
-  quoted += '\'';
-  if (shown < text.size()) quoted += "...";
-  return quoted;
-}
 
 BatchLine ParseBatchLine(std::string_view line) {
   BatchLine parsed;

@@ -20,9 +20,4 @@ struct BatchLine {
 // Reads one line (without its line feed; a trailing CR is taken as a blank).
 BatchLine ParseBatchLine(std::string_view line);
 
-// The text of a piece of input as it may be quoted in a message: printable
-// ASCII kept, other bytes as \xNN, in single quotes (a quote or backslash
-// inside escaped), cut after `limit` bytes with "...".
-std::string QuoteInput(std::string_view text, std::size_t limit = 40);
-
 }  // namespace tfion

@@ -6,8 +6,8 @@
 
 #include <string_view>
 
-#include "solve/batch_line.h"
 #include "solve/count_option.h"
+#include "textout/quoted_input.h"
 
 namespace tfion {
 namespace {

@@ -1,8 +1,8 @@
 // Whole-number option values, read digit by digit so that no sign, blank,
 // exponent or overflow slips through.
 #include "solve/count_option.h"
+#include "textout/quoted_input.h"
 
-#include "solve/batch_line.h"
 
 namespace tfion {
 

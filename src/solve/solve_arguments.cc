@@ -8,10 +8,10 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "solve/batch_line.h"
 #include "solve/classic_scheme.h"
 #include "solve/count_option.h"
 #include "solve/solve_ion.h"
+#include "textout/quoted_input.h"
 
 namespace tfion {
 namespace {

@@ -114,10 +114,7 @@ TEST(BatchLineTest, EveryKindOfBadLineSaysWhy) {
   }
 }
 
-TEST(BatchLineTest, QuotesLongAndUnprintableInputShortly) {
-  EXPECT_EQ(QuoteInput("abc"), "'abc'");
-  EXPECT_EQ(QuoteInput(std::string(50, 'x'), 40), "'" + std::string(40, 'x') + "'...");
-  EXPECT_EQ(QuoteInput("a\tb\x7F\\"), "'a\\x09b\\x7F\\\\'");
+TEST(BatchLineTest, QuotesALongNumberShortly) {
   const BatchLine parsed = ParseBatchLine("10 " + std::string(100, '7') + "z");
   EXPECT_EQ(parsed.reason, "N is not a number: '" + std::string(40, '7') + "'...");
 }

@@ -2,6 +2,7 @@
 #include "command/command_line.h"
 
 #include "command/version.h"
+#include "textout/quoted_input.h"
 
 namespace tfion {
 namespace {
@@ -13,13 +14,11 @@ int Refuse(ByteSink& err, const std::string& what) {
   return kCommandLineRefused;
 }
 
-std::string Quoted(const std::string& argument) { return "'" + argument + "'"; }
-
 // An option that prints a text stands alone.
 int Print(const std::vector<std::string>& args, std::string_view text, ByteSink& out,
           ByteSink& err) {
   if (args.size() > 1) {
-    return Refuse(err, "unexpected argument " + Quoted(args[1]) + " after " + args[0]);
+    return Refuse(err, "unexpected argument " + QuoteInput(args[1]) + " after " + args[0]);
   }
   out.Write(text);
   return kCommandLineDone;
@@ -30,6 +29,8 @@ int Print(const std::vector<std::string>& args, std::string_view text, ByteSink&
 std::string UsageText() {
   return "Usage: tfion\n"
          "       tfion solve Z N [--digits D] [--format text|json]\n"
+         "       tfion solve Z N --method classic|both [--np NP]\n"
+         "       tfion solve --batch FILE|- [--jobs N]\n"
          "       tfion --help | --version\n"
          "\n"
          "Without arguments, tfion starts the dialogue of the Thomas-Fermi model of a\n"
@@ -41,7 +42,10 @@ std::string UsageText() {
          "\n"
          "tfion solve Z N solves the ion with nuclear charge Z and N electrons at once\n"
          "(0 < N <= Z) and prints x0, r0, -phi'(0), Ef, the electron count, <r> and E to\n"
-         "sixteen digits, or as JSON; tfion solve --help tells more.\n"
+         "sixteen digits, or as JSON; --method classic solves it with the dialogue's\n"
+         "own scheme on NP grid intervals, --method both shows the two side by side;\n"
+         "tfion solve --batch solves one ion a line of a file into CSV; tfion solve\n"
+         "--help tells more.\n"
          "\n"
          "Options:\n"
          "  -h, --help     print this text and exit\n"
@@ -62,8 +66,8 @@ std::optional<int> RunCommandLine(const std::vector<std::string>& args,
   for (const CommandWord& command : words) {
     if (first == command.word) return command.run({args.begin() + 1, args.end()});
   }
-  if (!first.empty() && first[0] == '-') return Refuse(err, "unknown option " + Quoted(first));
-  return Refuse(err, "unknown command " + Quoted(first));
+  if (!first.empty() && first[0] == '-') return Refuse(err, "unknown option " + QuoteInput(first));
+  return Refuse(err, "unknown command " + QuoteInput(first));
 }
 
 }  // namespace tfion

@@ -10,9 +10,8 @@
 #include "solve/number_text.h"
 
 namespace tfion {
-namespace {
 
-void Line(std::string* out, const char* label, const std::string& value, const char* unit) {
+void ReportLine(std::string* out, const char* label, const std::string& value, const char* unit) {
   std::string line = label;
   line.resize(std::max<std::size_t>(line.size() + 1, 11), ' ');
   line += value;
@@ -24,25 +23,23 @@ void Line(std::string* out, const char* label, const std::string& value, const c
   *out += '\n';
 }
 
-}  // namespace
-
 std::string IonReportText(const IonQuantities& ion, int digits) {
   auto number = [digits](long double v) { return SignificantText(v, digits, true); };
   // The inputs as typed numbers: no padding zeros.
   auto input = [](long double v) { return SignificantText(v, 21, false); };
   std::string out;
-  Line(&out, "Z", input(ion.z), "");
-  Line(&out, "N", input(ion.n), ion.neutral ? "(neutral atom)" : "");
-  Line(&out, "q", number(ion.q), "");
-  Line(&out, "b", number(ion.b), "bohr");
-  Line(&out, "x0", ion.neutral ? "infinite" : number(ion.x0), "");
-  Line(&out, "r0", ion.neutral ? "infinite" : number(ion.r0), ion.neutral ? "" : "bohr");
-  Line(&out, "-phi'(0)", number(ion.slope0), "");
-  Line(&out, "Ef", number(ion.ef), "hartree");
-  Line(&out, "electrons", number(ion.electrons), "");
-  Line(&out, "<r>", number(ion.meanRadius), "bohr");
-  Line(&out, "E", number(ion.energy), "hartree");
-  Line(&out, "error", SignificantText(LargestError(ion.error), 2, false),
+  ReportLine(&out, "Z", input(ion.z), "");
+  ReportLine(&out, "N", input(ion.n), ion.neutral ? "(neutral atom)" : "");
+  ReportLine(&out, "q", number(ion.q), "");
+  ReportLine(&out, "b", number(ion.b), "bohr");
+  ReportLine(&out, "x0", ion.neutral ? "infinite" : number(ion.x0), "");
+  ReportLine(&out, "r0", ion.neutral ? "infinite" : number(ion.r0), ion.neutral ? "" : "bohr");
+  ReportLine(&out, "-phi'(0)", number(ion.slope0), "");
+  ReportLine(&out, "Ef", number(ion.ef), "hartree");
+  ReportLine(&out, "electrons", number(ion.electrons), "");
+  ReportLine(&out, "<r>", number(ion.meanRadius), "bohr");
+  ReportLine(&out, "E", number(ion.energy), "hartree");
+  ReportLine(&out, "error", SignificantText(LargestError(ion.error), 2, false),
        "(relative, estimated bound)");
   return out;
 }

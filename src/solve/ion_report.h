@@ -9,6 +9,10 @@
 
 namespace tfion {
 
+// One line of the text form: the label padded to its column, the value and
+// the unit (none when empty).
+void ReportLine(std::string* out, const char* label, const std::string& value, const char* unit);
+
 // The text form with `digits` significant digits (1 to 21).
 std::string IonReportText(const IonQuantities& ion, int digits);
 

@@ -46,6 +46,19 @@ JsonObject& JsonObject::Text(const char* key, const char* value) {
   return *this;
 }
 
+JsonObject& JsonObject::TextList(const char* key, const std::vector<std::string>& values) {
+  Key(key);
+  text_ += '[';
+  for (std::size_t k = 0; k < values.size(); ++k) {
+    if (k > 0) text_ += ", ";
+    text_ += '"';
+    text_ += values[k];
+    text_ += '"';
+  }
+  text_ += ']';
+  return *this;
+}
+
 JsonObject& JsonObject::Begin(const char* key) {
   Key(key);
   text_ += "{";

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace tfion {
 
@@ -16,6 +17,8 @@ class JsonObject {
   JsonObject& Integer(const char* key, long long value);
   JsonObject& Null(const char* key);
   JsonObject& Text(const char* key, const char* value);  // value: printable ASCII, no quotes
+  // An array of such texts.
+  JsonObject& TextList(const char* key, const std::vector<std::string>& values);
   JsonObject& Begin(const char* key);                     // a nested object
   JsonObject& End();
   // The object, closed, with a final newline.

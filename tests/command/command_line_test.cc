@@ -86,6 +86,10 @@ TEST(CommandLine, AnythingElseIsRefusedWithOneLineThatPointsToHelp) {
       {{"-h", "-h"}, "tfion: unexpected argument '-h' after -h (see tfion --help)\n"},
       {{"--version", "--help"},
        "tfion: unexpected argument '--help' after --version (see tfion --help)\n"},
+      // Control bytes are shown escaped, so the refusal stays one line.
+      {{"--x\ny"}, "tfion: unknown option '--x\\x0Ay' (see tfion --help)\n"},
+      {{"a\x1B[2J"}, "tfion: unknown command 'a\\x1B[2J' (see tfion --help)\n"},
+      {{"--help", "\r"}, "tfion: unexpected argument '\\x0D' after --help (see tfion --help)\n"},
   };
   for (const Case& c : cases) {
     const Answer answer = Ask(c.args);

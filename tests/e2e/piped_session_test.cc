@@ -4,10 +4,8 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
-#include <chrono>
 #include <filesystem>
 #include <string>
-#include <thread>
 
 #include "support/piped_binary.h"
 #include "support/run_binary.h"
@@ -53,8 +51,10 @@ TEST_F(PipedSessionTest, ATerminationJustBeforeTheEndOfInputIsASilentEnd) {
     SCOPED_TRACE(run);
     testing::PipedBinary tfion(dir);
     tfion.Send("10\r\n");
-    // Time to reach the wait for the second answer.
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    // The wait for the second answer is reached (a fixed pause was too short
+    // for a sanitizer build's start on a loaded machine, and the signal then
+    // came before the handlers were there).
+    ASSERT_TRUE(tfion.WaitForOutput("N=? ", 5000)) << tfion.Output();
     tfion.Signal(SIGTERM);
     tfion.CloseInput();
     EXPECT_EQ(tfion.Finish(), 0);

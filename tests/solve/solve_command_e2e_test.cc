@@ -10,6 +10,7 @@
 
 #include <unistd.h>
 
+#include "support/python_json.h"
 #include "support/run_binary.h"
 
 namespace tfion {
@@ -86,35 +87,16 @@ TEST(SolveCommandEndToEnd, DigitsSetTheSignificantDigitsOfTheTextForm) {
   EXPECT_NE(run.out.find("electrons  1.00000\n"), std::string::npos);
 }
 
-// Parses standard output with python3's json module, if the machine has it,
-// and prints what the test checks.
-std::string ParsedByPython(const std::string& json, const std::string& expression) {
-  const std::string dir = testing::MakeTempDir();
-  const std::string path = dir + "/out.json";
-  std::ofstream(path) << json;
-  const std::string command = "python3 -c 'import json,sys; d=json.load(open(sys.argv[1])); "
-                              "print(" + expression + ")' " + path + " 2>&1";
-  std::string output;
-  if (FILE* pipe = popen(command.c_str(), "r")) {
-    char buffer[256];
-    while (fgets(buffer, sizeof buffer, pipe) != nullptr) output += buffer;
-    pclose(pipe);
-  }
-  std::remove(path.c_str());
-  std::remove(dir.c_str());
-  return output;
-}
-
 TEST(SolveCommandEndToEnd, JsonIsOneObjectAParserAccepts) {
   if (std::system("python3 -c pass >/dev/null 2>&1") != 0) GTEST_SKIP() << "no python3";
   const testing::BinaryRun ion = RunCommand({"solve", "26", "20", "--format", "json"});
   EXPECT_EQ(ion.exitCode, 0);
-  EXPECT_EQ(ParsedByPython(ion.out, "d[\"Z\"], d[\"N\"], round(d[\"electrons\"], 12), "
+  EXPECT_EQ(testing::ParsedByPython(ion.out, "d[\"Z\"], d[\"N\"], round(d[\"electrons\"], 12), "
                                     "d[\"x0\"] > 0, d[\"relative_error\"][\"E\"] < 1e-16"),
             "26 20 20 True True\n");
   const testing::BinaryRun neutral = RunCommand({"solve", "--format=json", "26", "26"});
   EXPECT_EQ(neutral.exitCode, 0);
-  EXPECT_EQ(ParsedByPython(neutral.out, "d[\"x0\"], d[\"r0\"], d[\"Ef\"]"), "None None 0\n");
+  EXPECT_EQ(testing::ParsedByPython(neutral.out, "d[\"x0\"], d[\"r0\"], d[\"Ef\"]"), "None None 0\n");
   // The published 1.588071022611375312718684509 to 17 significant digits.
   EXPECT_NE(neutral.out.find("\"minus_phi_prime_0\": 1.5880710226113753,\n"), std::string::npos)
       << neutral.out;

@@ -1,0 +1,64 @@
+// Fuzz target for batch input: any bytes cut into lines in pieces of any
+// size. No crash, no hang, and every refusal a clear message: a non-empty
+// reason in printable ASCII, short enough for a few terminal lines.
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
+#include "solve/batch_input.h"
+#include "solve/batch_line.h"
+
+namespace {
+
+using namespace tfion;
+
+void Check(bool condition) {
+  if (!condition) std::abort();
+}
+
+void CheckReason(const std::string& reason) {
+  Check(!reason.empty() && reason.size() <= 240);
+  for (const char c : reason) Check(c >= 0x20 && c < 0x7F);
+}
+
+void CheckEntry(const BatchLine& line) {
+  Check(line.kind != BatchLine::Kind::kEmpty);
+  if (line.kind == BatchLine::Kind::kBad) {
+    CheckReason(line.reason);
+  } else {
+    Check(std::isfinite(line.z) && std::isfinite(line.n));
+    Check(line.z > 0 && line.n > 0 && line.n <= line.z);
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  // The whole input as one line.
+  const BatchLine one = ParseBatchLine(bytes.substr(0, bytes.find('\n')));
+  if (one.kind != BatchLine::Kind::kEmpty) CheckEntry(one);
+
+  // As a batch, fed in pieces whose size the first byte picks; the same
+  // entries whatever the pieces.
+  const std::size_t piece = size > 0 ? 1 + data[0] % 64 : 1;
+  BatchSplitter pieces;
+  for (std::size_t at = 0; at < size; at += piece) pieces.Feed(bytes.substr(at, piece));
+  pieces.Finish();
+  BatchSplitter whole;
+  whole.Feed(bytes);
+  whole.Finish();
+  Check(pieces.Entries().size() == whole.Entries().size());
+  std::size_t lastLine = 0;
+  for (std::size_t k = 0; k < whole.Entries().size(); ++k) {
+    const BatchEntry& entry = whole.Entries()[k];
+    Check(entry.lineNumber > lastLine);
+    lastLine = entry.lineNumber;
+    Check(entry.lineNumber == pieces.Entries()[k].lineNumber);
+    Check(entry.line.reason == pieces.Entries()[k].line.reason);
+    CheckEntry(entry.line);
+  }
+  return 0;
+}

@@ -1,0 +1,62 @@
+// Fuzz target for the solve command's arguments: any bytes cut into
+// arguments at NUL bytes, through the batch and file options and then the
+// one-ion parser. No crash, no hang, and every refusal one line of printable
+// ASCII; a classic request has a grid the dialogue allocates and N below Z.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "solve/batch_options.h"
+#include "solve/classic_scheme.h"
+#include "solve/solve_arguments.h"
+
+namespace {
+
+using namespace tfion;
+
+void Check(bool condition) {
+  if (!condition) std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  std::vector<std::string> arguments(1);
+  for (std::size_t k = 0; k < size && arguments.size() < 64; ++k) {
+    if (data[k] == 0) {
+      arguments.emplace_back();
+    } else {
+      arguments.back() += static_cast<char>(data[k]);
+    }
+  }
+  const SplitArguments split = SplitBatchOptions(arguments);
+  if (!split.error.empty()) {
+    Check(split.error.size() <= 240);
+    for (const char c : split.error) Check(c >= 0x20 && c < 0x7F);
+    return 0;
+  }
+  const BatchOptions& options = split.options;
+  Check(options.points >= 2 && options.points <= kMaxTablePoints);
+  Check(options.jobs <= kMaxJobs);
+  if (options.batch) {
+    Check(!options.batchPath.empty() && split.rest.empty());
+    Check(options.tablePath.empty() && options.plotPath.empty());
+    return 0;
+  }
+  Check(split.rest.size() <= arguments.size());
+  const ParsedSolveArguments parsed = ParseSolveArguments(split.rest);
+  for (const char c : parsed.error) Check(c >= 0x20 && c < 0x7F);
+  if (parsed.error.empty() && !parsed.request.help) {
+    const SolveRequest& request = parsed.request;
+    if (request.method != SolveMethod::kPrecise) {
+      Check(request.intervals >= 2 && request.intervals <= kMaxClassicIntervals);
+      float z = 0, n = 0;
+      Check(ReadClassicIon(request.zText, request.nText, &z, &n).empty() && 0 < n && n < z);
+    }
+    Check(parsed.request.n > 0 && parsed.request.n <= parsed.request.z);
+    Check(parsed.request.digits >= 1 && parsed.request.digits <= 21);
+  }
+  return 0;
+}

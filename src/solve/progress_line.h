@@ -1,0 +1,49 @@
+// The progress of a long batch on standard error: ions done, the rate and
+// the time left, redrawn in place on one terminal line. Nothing is drawn in
+// the first half second, so a batch that ends quickly prints nothing, and a
+// caller whose standard error is not a terminal does not make one at all.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace tfion {
+
+// "  1234/7260 ions  5210 ions/s  1.2 s left" (a short line, so it never
+// wraps on a terminal of 50 columns or more).
+std::string FormatProgress(std::size_t done, std::size_t total, double elapsedSeconds);
+
+// "0.4 s", "12 s", "3 min 05 s", "2 h 07 min".
+std::string FormatDuration(double seconds);
+
+class ProgressLine {
+ public:
+  using Write = std::function<void(std::string_view)>;
+  using Now = std::function<double()>;  // seconds on a steady clock
+
+  ProgressLine(std::size_t total, Write write, Now now);
+  // Redraws the line when it is due: from 0.5 s after the start, at most
+  // ten times a second.
+  void Update(std::size_t done);
+  // Erases the line if one is shown (before other output on the same
+  // terminal, and at the end).
+  void Clear();
+
+  static constexpr double kFirstDraw = 0.5;
+  static constexpr double kRedrawEvery = 0.1;
+
+ private:
+  std::size_t total_;
+  Write write_;
+  Now now_;
+  double start_;
+  double lastDraw_ = -1;
+  bool shown_ = false;
+};
+
+// A steady clock in seconds, for the real program.
+double SteadySeconds();
+
+}  // namespace tfion

@@ -13,6 +13,7 @@ command -v cmake >/dev/null 2>&1 || need+=(cmake)
 command -v tmux >/dev/null 2>&1 || need+=(tmux)
 command -v clang++ >/dev/null 2>&1 || need+=(clang)
 command -v groff >/dev/null 2>&1 || need+=(groff-base)
+command -v python3 >/dev/null 2>&1 || need+=(python3)
 [ -f /usr/include/gtest/gtest.h ] || need+=(libgtest-dev)
 [ -d /usr/lib/x86_64-linux-gnu/cmake/benchmark ] || need+=(libbenchmark-dev)
 if [ ${#need[@]} -gt 0 ] && [ "$(id -u)" = 0 ]; then

@@ -6,7 +6,6 @@
 #include <stdlib.h>
 
 #include <array>
-#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -17,6 +16,7 @@
 #include "platform/host_file_system.h"
 #include "run/run_program.h"
 #include "support/fake_session.h"
+#include "support/table_rows.h"
 #include "textout/formatted_field.h"
 
 namespace tfion {
@@ -82,18 +82,7 @@ BENCHMARK(BM_WriteResultsFile)->Unit(benchmark::kMillisecond);
 
 // The values of every row, computed once.
 std::vector<std::array<float, 6>> RowValues() {
-  RunState run = LargestRun();
-  const float rhoFactor = StoreReal32(Div(run.Z, Mul(Mul(Power(run.k, 3.0f), run.pi), 4.0f)));
-  std::vector<std::array<float, 6>> rows;
-  for (int i = 1; i <= kRows; ++i) {
-    const float x = StoreReal32(Mul(i, run.h));
-    const float fi = run.FI.Read(i);
-    const float r = StoreReal32(Mul(run.k, x));
-    const float rho = StoreReal32(Mul(Power(Div(fi, run.x.Read(i)), 1.5f), rhoFactor));
-    const float V = StoreReal32(Add(Div(Mul(-static_cast<Ext>(run.Z), fi), r), run.Ef));
-    rows.push_back({static_cast<float>(i), x, fi, r, rho, V});
-  }
-  return rows;
+  return testing::TableRowValues(LargestRun(), kRows);
 }
 
 void BM_FormattedRowsThroughTheResultsChannel(benchmark::State& state) {
@@ -118,15 +107,7 @@ void BM_SameValuesThroughFprintf(benchmark::State& state) {
   const auto rows = RowValues();
   const std::string path = BenchDir() + "/PRINTF.TXT";
   for (auto _ : state) {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    for (const auto& row : rows) {
-      std::fprintf(file, "%5.0f", static_cast<double>(row[0]));
-      for (std::size_t n = 1; n < row.size(); ++n) {
-        std::fprintf(file, "%11.4E", static_cast<double>(row[n]));
-      }
-      std::fputs("\r\n", file);
-    }
-    std::fclose(file);
+    testing::WriteRowsWithFprintf(path, rows);
   }
   SetPerRow(state);
 }

@@ -28,6 +28,7 @@
 #include "solver/integrate_inward.h"
 #include "solver/suggest_radius.h"
 #include "support/fake_session.h"
+#include "support/table_rows.h"
 
 namespace tfion {
 namespace {
@@ -108,26 +109,9 @@ double TimePowers(const RunState& run, bool chained) {
 // The rows of the results file written with fprintf: "%5.0f" for the index
 // and "%11.4E" for each of the five values, computed beforehand.
 double TimeFprintfWriter(const RunState& run, const std::string& path) {
-  std::vector<std::array<float, 6>> rows;
-  const float rhoFactor = StoreReal32(Div(run.Z, Mul(Mul(Power(run.k, 3.0f), run.pi), 4.0f)));
-  for (int i = 1; i <= kPoints; ++i) {
-    const float x = StoreReal32(Mul(i, run.h));
-    const float fi = run.FI.Read(i);
-    const float r = StoreReal32(Mul(run.k, x));
-    const float rho = StoreReal32(Mul(Power(Div(fi, run.x.Read(i)), 1.5f), rhoFactor));
-    const float V = StoreReal32(Add(Div(Mul(-static_cast<Ext>(run.Z), fi), r), run.Ef));
-    rows.push_back({static_cast<float>(i), x, fi, r, rho, V});
-  }
+  const auto rows = testing::TableRowValues(run, kPoints);
   const auto start = Clock::now();
-  std::FILE* file = std::fopen(path.c_str(), "wb");
-  for (const auto& row : rows) {
-    std::fprintf(file, "%5.0f", static_cast<double>(row[0]));
-    for (std::size_t n = 1; n < row.size(); ++n) {
-      std::fprintf(file, "%11.4E", static_cast<double>(row[n]));
-    }
-    std::fputs("\r\n", file);
-  }
-  std::fclose(file);
+  testing::WriteRowsWithFprintf(path, rows);
   return Milliseconds(start, Clock::now());
 }
 

@@ -3,10 +3,8 @@
 // and the same values through the C library's fprintf("%11.4E") as the
 // baseline. Each reports the time per row.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <array>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -16,6 +14,7 @@
 #include "platform/host_file_system.h"
 #include "run/run_program.h"
 #include "support/fake_session.h"
+#include "support/scratch_dir.h"
 #include "support/table_rows.h"
 #include "textout/formatted_field.h"
 
@@ -43,18 +42,8 @@ RunState LargestRun() {
   return run;
 }
 
-// A scratch directory, removed when the benchmark ends.
-struct ScratchDir {
-  ScratchDir() {
-    char pattern[] = "/tmp/tbXXXXXX";  // 8 characters: an 8.3 name
-    if (mkdtemp(pattern) != nullptr) path = pattern;
-  }
-  ~ScratchDir() { std::filesystem::remove_all(path); }
-  std::string path = "/tmp";
-};
-
 const std::string& BenchDir() {
-  static const ScratchDir dir;
+  static const testing::ScratchDir dir;
   return dir.path;
 }
 

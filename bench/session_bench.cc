@@ -5,13 +5,11 @@
 // fprintf("%11.4E") writer of the same rows, so that the ratios can be read
 // off one line. Each figure is the fastest of the iterations, in ms.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdio>
-#include <filesystem>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -28,6 +26,7 @@
 #include "solver/integrate_inward.h"
 #include "solver/suggest_radius.h"
 #include "support/fake_session.h"
+#include "support/scratch_dir.h"
 #include "support/table_rows.h"
 
 namespace tfion {
@@ -41,16 +40,6 @@ using Clock = std::chrono::steady_clock;
 double Milliseconds(Clock::time_point from, Clock::time_point to) {
   return std::chrono::duration<double, std::milli>(to - from).count();
 }
-
-// A scratch directory, removed when the benchmark ends.
-struct ScratchDir {
-  ScratchDir() {
-    char pattern[] = "/tmp/tsXXXXXX";  // 8 characters: an 8.3 name
-    if (mkdtemp(pattern) != nullptr) path = pattern;
-  }
-  ~ScratchDir() { std::filesystem::remove_all(path); }
-  std::string path = "/tmp";
-};
 
 struct Phases {
   double pass = 0;     // one boundary pass (the mean of the ten)
@@ -169,7 +158,7 @@ Phases RunHeavySession(const std::string& dir) {
 }
 
 void BM_HeavySession(benchmark::State& state) {
-  const ScratchDir dir;
+  const testing::ScratchDir dir;
   constexpr double kNone = std::numeric_limits<double>::max();
   Phases best{kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone};
   for (auto _ : state) KeepFastest(best, RunHeavySession(dir.path));

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "solve/batch_input.h"
-#include "solve/batch_ion_row.h"
-#include "solve/batch_run.h"
-#include "solve/ordered_runner.h"
+#include "batch/batch_input.h"
+#include "batch/batch_ion_row.h"
+#include "batch/batch_run.h"
+#include "batch/ordered_runner.h"
 
 namespace {
 

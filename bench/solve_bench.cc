@@ -3,7 +3,7 @@
 // target is under 0.3 ms per ion), with the shots and steps it took.
 #include <benchmark/benchmark.h>
 
-#include "solve/solve_ion.h"
+#include "precise/solve_ion.h"
 
 namespace tfion {
 namespace {

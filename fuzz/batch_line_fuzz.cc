@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "solve/batch_input.h"
-#include "solve/batch_line.h"
+#include "batch/batch_input.h"
+#include "batch/batch_line.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "solve/batch_options.h"
-#include "solve/classic_scheme.h"
-#include "solve/solve_arguments.h"
+#include "command/batch_options.h"
+#include "classic/classic_scheme.h"
+#include "command/solve_arguments.h"
 
 namespace {
 

@@ -1,61 +1,99 @@
 #!/usr/bin/env bash
-# Checks the floor plan: every #include "folder/..." in src/ points to the
-# file's own floor or below. Floors, bottom up: platform, core, textout,
-# state, console, solver and analysis, then side by side the run driver
-# (run), the command-line solver (solve) and the command line (command),
-# each of which may use everything below but not the others, then main.cc.
-# Prints each include that points up and fails when there is one.
+# Checks the floor plan: every include of a project header in src/ (and in
+# include/, the public headers) points to a folder on a lower floor, or to
+# the file's own folder. Folders that share a floor do not use each other, so
+# no two of them can include each other in a circle. Both quoted and angled
+# includes are read, indented ones too; an angled include is a project
+# header when its first component is a folder of src/ or "tfion".
+# Prints each include that breaks the plan and fails when there is one.
+# With an argument, checks that tree instead of the checkout (for tests).
 set -euo pipefail
-cd "$(dirname "$0")/.."
+root=${1:-"$(dirname "$0")/.."}
+cd "$root"
 
+# The floors, bottom up. The public headers (include/tfion, included as
+# <tfion/...>) stand on the floor of the library that implements them.
 floor() {  # floor FOLDER: the floor's number, or nothing for an unknown folder
   case $1 in
     platform) echo 0 ;;
     core) echo 1 ;;
-    textout) echo 2 ;;
+    textout | precise | cell) echo 2 ;;
     state) echo 3 ;;
     console) echo 4 ;;
-    solver | analysis) echo 5 ;;
-    run | solve | command) echo 6 ;;
-    main) echo 7 ;;
+    solver) echo 5 ;;
+    analysis) echo 6 ;;
+    run) echo 7 ;;
+    classic) echo 8 ;;
+    api | tfion) echo 9 ;;
+    writers) echo 10 ;;
+    batch) echo 11 ;;
+    command) echo 12 ;;
+    python) echo 13 ;;
+    main) echo 14 ;;
   esac
+}
+
+# The folder a file belongs to: src/X/... is X, include/tfion/... is the
+# public face of the library, src/main.cc is main.
+folder_of() {
+  local rel=$1
+  case $rel in
+    include/tfion/*) echo tfion ;;
+    src/*/*) rel=${rel#src/}; echo "${rel%%/*}" ;;
+    src/*) echo main ;;
+  esac
+}
+
+# Public headers and the library that implements them count as one room.
+same_room() {
+  [ "$1" = "$2" ] || { [ "$1" = api ] && [ "$2" = tfion ]; } || { [ "$1" = tfion ] && [ "$2" = api ]; }
 }
 
 bad=0
 while IFS= read -r file; do
-  rel=${file#src/}
-  if [[ $rel == */* ]]; then from=${rel%%/*}; else from=main; fi
+  from=$(folder_of "$file")
   from_floor=$(floor "$from")
   if [ -z "$from_floor" ]; then
-    echo "$file: the folder src/$from has no floor in scripts/check_floors.sh"
+    echo "$file: the folder of this file has no floor in scripts/check_floors.sh"
     bad=1
     continue
   fi
   while IFS= read -r line; do
     number=${line%%:*}
-    target=$(sed -E 's/^[0-9]+:#[[:space:]]*include[[:space:]]*"([^"]*)".*/\1/' <<<"$line")
+    text=${line#*:}
+    kind=quoted
+    if [[ $text =~ \<([^\>]*)\> ]]; then kind=angled; fi
+    target=$(sed -E 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*["<]([^">]*)[">].*/\1/' <<<"$text")
     if [[ $target != */* ]]; then
+      # <vector>, <unistd.h>: the standard library and the system.
+      [ "$kind" = angled ] && continue
       echo "$file:$number: \"$target\" names no folder"
       bad=1
       continue
     fi
     to=${target%%/*}
     to_floor=$(floor "$to")
+    if [ "$kind" = angled ] && { [ -z "$to_floor" ] || [ "$to" = main ]; }; then
+      # <sys/stat.h>, <gtest/gtest.h>: not ours.
+      [ -d "src/$to" ] || continue
+    fi
     if [ -z "$to_floor" ] || [ "$to" = main ]; then
       echo "$file:$number: \"$target\" is in no floor"
       bad=1
+    elif same_room "$from" "$to"; then
+      continue
     elif [ "$to_floor" -gt "$from_floor" ]; then
       echo "$file:$number: $from includes \"$target\" from a higher floor ($to)"
       bad=1
-    elif [ "$to_floor" = 6 ] && [ "$from" != "$to" ] && [ "$from" != main ]; then
-      echo "$file:$number: $from includes \"$target\"; run, solve and command use only the floors below them"
+    elif [ "$to_floor" = "$from_floor" ]; then
+      echo "$file:$number: $from includes \"$target\" sideways: $from and $to share a floor"
       bad=1
     fi
-  done < <(grep -nE '^#[[:space:]]*include[[:space:]]*"' "$file" || true)
-done < <(find src -type f \( -name '*.h' -o -name '*.cc' \) | sort)
+  done < <(grep -nE '^[[:space:]]*#[[:space:]]*include[[:space:]]*["<]' "$file" || true)
+done < <(find src include -type f \( -name '*.h' -o -name '*.cc' \) 2>/dev/null | sort)
 
 if [ "$bad" != 0 ]; then
-  echo "some includes point up the floor plan"
+  echo "some includes break the floor plan"
   exit 1
 fi
 echo "every include points down the floor plan"

@@ -22,7 +22,7 @@
 #include "platform/terminal_renderer.h"
 #include "platform/terminal_session.h"
 #include "run/run_program.h"
-#include "solve/solve_command.h"
+#include "command/solve_command.h"
 #include "textout/console_channel.h"
 #include "textout/standard_output.h"
 

@@ -1,0 +1,84 @@
+// Reading a batch with plain read(2) calls, retried on EINTR, so that a
+// pipe, a terminal or a file all read the same way.
+#include "batch/batch_input.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace tfion {
+
+void BatchSplitter::Feed(std::string_view bytes) {
+  while (!bytes.empty()) {
+    const std::size_t feed = bytes.find('\n');
+    const std::string_view piece = bytes.substr(0, feed);
+    if (!tooLong_) {
+      if (current_.size() + piece.size() > kMaxBatchLineLength) {
+        tooLong_ = true;
+        current_.clear();
+      } else {
+        current_.append(piece);
+      }
+    }
+    if (feed == std::string_view::npos) return;
+    EndLine();
+    bytes.remove_prefix(feed + 1);
+  }
+}
+
+void BatchSplitter::Finish() {
+  if (tooLong_ || !current_.empty()) EndLine();
+}
+
+void BatchSplitter::EndLine() {
+  ++lineNumber_;
+  BatchEntry entry{lineNumber_, {}};
+  if (tooLong_) {
+    entry.line.kind = BatchLine::Kind::kBad;
+    entry.line.reason =
+        "the line is longer than " + std::to_string(kMaxBatchLineLength) + " bytes";
+  } else {
+    entry.line = ParseBatchLine(current_);
+  }
+  if (entry.line.kind != BatchLine::Kind::kEmpty) entries_.push_back(std::move(entry));
+  current_.clear();
+  tooLong_ = false;
+}
+
+std::string BatchSourceName(const std::string& path) {
+  return path == "-" ? "standard input" : path;
+}
+
+std::string ReadBatch(const std::string& path, std::vector<BatchEntry>& entries) {
+  const bool standardInput = path == "-";
+  const int fd = standardInput ? STDIN_FILENO : open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return "cannot open " + path + ": " + std::strerror(errno);
+  struct stat info {};
+  if (fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
+    if (!standardInput) close(fd);
+    return "cannot read " + BatchSourceName(path) + ": " + std::strerror(EISDIR);
+  }
+  BatchSplitter splitter;
+  char buffer[65536];
+  std::string failure;
+  for (;;) {
+    const ssize_t got = read(fd, buffer, sizeof buffer);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) {
+      failure = "cannot read " + BatchSourceName(path) + ": " + std::strerror(errno);
+      break;
+    }
+    if (got == 0) break;
+    splitter.Feed(std::string_view(buffer, static_cast<std::size_t>(got)));
+  }
+  if (!standardInput) close(fd);
+  if (!failure.empty()) return failure;
+  splitter.Finish();
+  entries = splitter.TakeEntries();
+  return "";
+}
+
+}  // namespace tfion

@@ -1,0 +1,48 @@
+// The input of a batch: a file or standard input cut into numbered lines,
+// each parsed as one ion. Lines are read whole up to a length limit, so a
+// file with no line feeds (or a binary file given by mistake) costs no more
+// memory than the limit and gets one clear refusal per over-long line.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "batch/batch_line.h"
+
+namespace tfion {
+
+inline constexpr std::size_t kMaxBatchLineLength = 1024;
+
+struct BatchEntry {
+  std::size_t lineNumber = 0;  // 1 for the first line
+  BatchLine line;              // an ion or a bad line, never an empty one
+};
+
+// Cuts bytes into lines at LF and parses each; empty and comment lines are
+// dropped. Feed the input in pieces of any size, then call Finish once.
+class BatchSplitter {
+ public:
+  void Feed(std::string_view bytes);
+  void Finish();
+  const std::vector<BatchEntry>& Entries() const { return entries_; }
+  std::vector<BatchEntry> TakeEntries() { return std::move(entries_); }
+
+ private:
+  void EndLine();
+  std::string current_;
+  bool tooLong_ = false;
+  std::size_t lineNumber_ = 0;
+  std::vector<BatchEntry> entries_;
+};
+
+// Reads the batch from `path` ("-" is standard input). Returns "" on success
+// or the reason it could not be read, naming the file.
+std::string ReadBatch(const std::string& path, std::vector<BatchEntry>& entries);
+
+// How a batch's source is named in messages: the path, or "standard input".
+std::string BatchSourceName(const std::string& path);
+
+}  // namespace tfion

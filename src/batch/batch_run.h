@@ -1,0 +1,48 @@
+// A batch of ions solved and written as CSV: one row per good line, in the
+// order of the input whatever the number of threads, each bad line and each
+// ion that could not be solved reported on standard error with its line
+// number and left out. The solver is passed in, so the batch logic is
+// tested on its own.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "batch/batch_input.h"
+
+namespace tfion {
+
+// What solving one ion gives a batch: the row's fields after the line
+// number, Z and N (17 significant digits each), or why there are none.
+struct BatchIonResult {
+  bool solved = false;
+  std::vector<std::string> fields;  // when solved
+  std::string reason;               // when not
+};
+
+struct BatchSettings {
+  std::string sourceName;  // for messages: the file's name or "standard input"
+  unsigned jobs = 1;       // threads
+  // The columns after "line", "Z" and "N", each naming its unit.
+  std::vector<std::string> header;
+  std::function<BatchIonResult(long double z, long double n)> solve;
+  std::function<void(std::string_view)> out;  // CSV text
+  std::function<void(std::string_view)> err;  // messages, each a whole line
+  // Called on the calling thread after each line is handled, with the
+  // count handled so far (for a progress line); may be empty.
+  std::function<void(std::size_t done, std::size_t total)> progress;
+};
+
+struct BatchSummary {
+  std::size_t rows = 0;    // ions solved and written
+  std::size_t bad = 0;     // bad lines
+  std::size_t failed = 0;  // good lines whose ion could not be solved
+  int ExitStatus() const { return bad + failed > 0 ? 1 : 0; }
+};
+
+BatchSummary RunBatch(const std::vector<BatchEntry>& entries, const BatchSettings& settings);
+
+}  // namespace tfion

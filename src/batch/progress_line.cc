@@ -1,0 +1,70 @@
+// The progress line: carriage return, the text, erase to the end of the
+// line (ECMA-48 EL), so a shorter text leaves no tail of the longer one.
+#include "batch/progress_line.h"
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <utility>
+
+namespace tfion {
+
+std::string FormatDuration(double seconds) {
+  char text[48];
+  if (!(seconds >= 0) || seconds > 3.6e8) return "?";
+  if (seconds < 10) {
+    std::snprintf(text, sizeof text, "%.1f s", seconds);
+  } else if (seconds < 60) {
+    std::snprintf(text, sizeof text, "%.0f s", std::floor(seconds));
+  } else if (seconds < 3600) {
+    const auto whole = static_cast<long>(seconds);
+    std::snprintf(text, sizeof text, "%ld min %02ld s", whole / 60, whole % 60);
+  } else {
+    const auto minutes = static_cast<long>(seconds / 60);
+    std::snprintf(text, sizeof text, "%ld h %02ld min", minutes / 60, minutes % 60);
+  }
+  return text;
+}
+
+std::string FormatProgress(std::size_t done, std::size_t total, double elapsedSeconds) {
+  char text[128];
+  int length = std::snprintf(text, sizeof text, "  %zu/%zu ions", done, total);
+  if (done > 0 && elapsedSeconds > 0) {
+    const double rate = static_cast<double>(done) / elapsedSeconds;
+    const double left = static_cast<double>(total - done) / rate;
+    length += std::snprintf(text + length, sizeof text - static_cast<std::size_t>(length),
+                            rate < 10 ? "  %.1f ions/s  %s left" : "  %.0f ions/s  %s left",
+                            rate, FormatDuration(left).c_str());
+  }
+  return std::string(text, static_cast<std::size_t>(length));
+}
+
+ProgressLine::ProgressLine(std::size_t total, Write write, Now now)
+    : total_(total), write_(std::move(write)), now_(std::move(now)), start_(now_()) {}
+
+void ProgressLine::Update(std::size_t done) {
+  const double now = now_();
+  const double elapsed = now - start_;
+  if (elapsed < kFirstDraw || (shown_ && now - lastDraw_ < kRedrawEvery)) return;
+  // Appended piece by piece: g++ 12 at -O3 reports a false -Wrestrict on
+  // "literal" + std::string.
+  std::string line = "\r";
+  line += FormatProgress(done, total_, elapsed);
+  line += "\x1b[K";
+  write_(line);
+  lastDraw_ = now;
+  shown_ = true;
+}
+
+void ProgressLine::Clear() {
+  if (!shown_) return;
+  write_("\r\x1b[K");
+  shown_ = false;
+}
+
+double SteadySeconds() {
+  using namespace std::chrono;
+  return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+}  // namespace tfion

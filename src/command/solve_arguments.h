@@ -1,0 +1,44 @@
+// The arguments of `tfion solve`: Z and N, --digits D, --format text|json,
+// --method precise|classic|both and --np NP, read into a request or refused
+// with a one-line reason.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace tfion {
+
+enum class ReportFormat { kText, kJson };
+
+// Which scheme solves the ion: the precise solver, the dialogue's classic
+// scheme on NP intervals, or both side by side.
+enum class SolveMethod { kPrecise, kClassic, kBoth };
+
+struct SolveRequest {
+  long double z = 0.0L;
+  long double n = 0.0L;
+  int digits = 16;  // significant digits of the text form
+  ReportFormat format = ReportFormat::kText;
+  SolveMethod method = SolveMethod::kPrecise;
+  int intervals = 500;  // --np: grid intervals of the classic scheme
+  std::string zText;    // Z and N as typed, which the classic scheme reads as
+  std::string nText;    // the dialogue does
+  bool help = false;  // --help: print the usage and nothing else
+};
+
+struct ParsedSolveArguments {
+  SolveRequest request;
+  std::string error;  // empty when the arguments are good
+};
+
+// The usage text of `tfion solve`, ending in a newline.
+std::string SolveUsage();
+
+// Reads the arguments that follow "solve". Z and N must be decimal numbers
+// (a sign, digits, a point, an exponent); the checks of the ion itself
+// (0 < N <= Z, finite; N < Z as singles for the classic scheme) are made
+// here too, so a request is always solvable. Every refusal is one line:
+// bytes of the arguments that are not printable are shown escaped.
+ParsedSolveArguments ParseSolveArguments(const std::vector<std::string>& args);
+
+}  // namespace tfion

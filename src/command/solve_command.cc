@@ -1,0 +1,124 @@
+// The command's whole run: nothing is printed before the ion is solved, so a
+// refusal or a failure never leaves part of a report on standard output.
+#include "command/solve_command.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "command/batch_command.h"
+#include "command/batch_options.h"
+#include "writers/classic_report.h"
+#include "classic/classic_scheme.h"
+#include "command/ion_files.h"
+#include "writers/ion_report.h"
+#include "command/solve_arguments.h"
+#include "precise/solve_ion.h"
+
+namespace tfion {
+namespace {
+
+bool WriteAll(int fd, const std::string& text) {
+  std::size_t done = 0;
+  while (done < text.size()) {
+    const ssize_t n = write(fd, text.data() + done, text.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    done += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+}  // namespace
+
+int SolveCommand(const std::vector<std::string>& args, std::string* out, std::string* err) {
+  const SplitArguments split = SplitBatchOptions(args);
+  if (!split.error.empty()) {
+    *err = "tfion solve: " + split.error + "\n";
+    return kSolveBadInput;
+  }
+  if (split.options.batch) {
+    BatchStreams streams;
+    streams.out = [&](std::string_view text) { out->append(text); };
+    streams.err = [&](std::string_view text) { err->append(text); };
+    return BatchCommand(split.options, streams);
+  }
+  const ParsedSolveArguments parsed = ParseSolveArguments(split.rest);
+  if (parsed.request.help) {
+    *out = SolveUsage();
+    return 0;
+  }
+  if (!parsed.error.empty()) {
+    *err = "tfion solve: " + parsed.error + "\n";
+    return kSolveBadInput;
+  }
+  const SolveRequest& request = parsed.request;
+  if (request.method == SolveMethod::kClassic &&
+      (!split.options.tablePath.empty() || !split.options.plotPath.empty())) {
+    *err = "tfion solve: --table and --plot show the precise solution; they cannot go with "
+           "--method classic\n";
+    return kSolveBadInput;
+  }
+  // A file that cannot be written is refused before the work, not after.
+  const std::string files = CheckIonFiles(split.options);
+  if (!files.empty()) {
+    *err = "tfion solve: " + files + "\n";
+    return kSolveBadInput;
+  }
+  const IonSolution solution = SolveIon(request.z, request.n);
+  if (solution.status == SolveStatus::kBadInput) {
+    *err = "tfion solve: " + solution.reason + "\n";
+    return kSolveBadInput;
+  }
+  if (solution.status != SolveStatus::kSolved) {
+    *err = "tfion solve: no solution: " + solution.reason + "\n";
+    return kSolveFailed;
+  }
+  // The classic scheme starts from the precise radius.
+  ClassicResult classic;
+  if (request.method != SolveMethod::kPrecise) {
+    float z = 0, n = 0;
+    ReadClassicIon(request.zText, request.nText, &z, &n);
+    classic = SolveClassic(z, n, request.intervals, solution.quantities.x0);
+    if (!classic.solved) {
+      *err = "tfion solve: " + classic.reason + "\n";
+      return kSolveFailed;
+    }
+  }
+  const bool json = request.format == ReportFormat::kJson;
+  if (request.method == SolveMethod::kClassic) {
+    *out = json ? ClassicReportJson(classic) : ClassicReportText(classic);
+    return 0;
+  }
+  std::string fileError;
+  const int fileStatus = WriteIonFiles(solution, split.options, fileError);
+  if (fileStatus != 0) {
+    *err = "tfion solve: " + fileError + "\n";
+    return fileStatus;
+  }
+  if (request.method == SolveMethod::kBoth) {
+    *out = json ? BothReportJson(solution.quantities, classic)
+                : BothReportText(solution.quantities, classic, request.digits);
+    return 0;
+  }
+  *out = json ? IonReportJson(solution.quantities)
+              : IonReportText(solution.quantities, request.digits);
+  return 0;
+}
+
+int RunSolveCommand(const std::vector<std::string>& args) {
+  // A batch streams its rows as they are solved, instead of collecting them.
+  const SplitArguments split = SplitBatchOptions(args);
+  if (split.error.empty() && split.options.batch) return RunBatchCommand(split.options);
+  std::string out, err;
+  int status = SolveCommand(args, &out, &err);
+  if (!out.empty() && !WriteAll(STDOUT_FILENO, out)) {
+    err += "tfion solve: cannot write the output: " + std::string(std::strerror(errno)) + "\n";
+    status = kSolveFailed;
+  }
+  if (!err.empty()) WriteAll(STDERR_FILENO, err);
+  return status;
+}
+
+}  // namespace tfion

@@ -1,0 +1,54 @@
+// A number beyond the extended range reads as an infinity of its sign, so
+// the ion checks refuse it as not finite rather than as a wrong value.
+#include "precise/decimal_number.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+
+namespace tfion {
+namespace {
+
+bool IsDecimalText(const std::string& text) {
+  std::size_t i = 0;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+  std::size_t digits = 0;
+  while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i, ++digits;
+  if (i < text.size() && text[i] == '.') {
+    ++i;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i, ++digits;
+  }
+  if (digits == 0) return false;
+  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+    ++i;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    std::size_t exponent = 0;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i, ++exponent;
+    if (exponent == 0) return false;
+  }
+  return i == text.size();
+}
+
+bool IsNonFiniteWord(const std::string& text) {
+  std::string word = text;
+  if (!word.empty() && (word[0] == '+' || word[0] == '-')) word.erase(0, 1);
+  for (char& c : word) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  return word == "inf" || word == "infinity" || word == "nan";
+}
+
+}  // namespace
+
+bool ParseDecimal(const std::string& text, long double* value) {
+  if (IsNonFiniteWord(text)) {
+    *value = std::strtold(text.c_str(), nullptr);
+    return true;
+  }
+  if (!IsDecimalText(text)) return false;
+  errno = 0;
+  *value = std::strtold(text.c_str(), nullptr);
+  // Beyond the extended range: not a finite number either.
+  if (errno == ERANGE && std::fabs(*value) > 1.0L) *value = std::copysign(HUGE_VALL, *value);
+  return true;
+}
+
+}  // namespace tfion

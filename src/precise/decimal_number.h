@@ -1,0 +1,14 @@
+// Z and N as typed: a decimal number (a sign, digits, a point, an exponent)
+// read into the extended format, or a word for infinity or NaN, which the
+// ion checks then refuse as not finite.
+#pragma once
+
+#include <string>
+
+namespace tfion {
+
+// The number in text, or false when text is not a decimal number. Words for
+// infinity and NaN are numbers here (they are refused as not finite).
+bool ParseDecimal(const std::string& text, long double* value);
+
+}  // namespace tfion

@@ -1,0 +1,183 @@
+// Shooting on ln x0, as its offset from the first guess. The residual is ln(psi(0) / (1 - q)) with 1 - q formed as
+// N / Z: it rises with x0, by d/d ln x0 between about 1.5 (q -> 1) and 21
+// (q -> 0). Secant steps from the fitted first guess, kept inside the
+// bracket once one is known; the shooting stops on the residual alone,
+// because at small q x0 settles long before -phi'(0) does.
+#include "precise/solve_ion.h"
+
+#include <cfloat>
+#include <cmath>
+#include <utility>
+
+#include "precise/first_guess.h"
+#include "precise/ion_quantities.h"
+#include "precise/neutral_atom.h"
+
+namespace tfion {
+namespace {
+
+// One trial radius and what it gave.
+struct Trial {
+  long double offset = 0.0L;    // ln(x0 / first guess): small, so x0 keeps every digit
+  long double x0 = 0.0L;
+  long double residual = 0.0L;  // +infinity when phi blew up before the origin
+  long double logSlope0 = 0.0L;
+  long double logEnergyTerm = 0.0L;
+  long double logCount = 0.0L;
+  long double logRadius = 0.0L;
+};
+
+// The residual that one unit in the last place of the offset, or of x0
+// itself, moves: below it the shooting cannot go, however well the shot is
+// integrated. Shooting on the offset from the first guess rather than on
+// ln x0 keeps this at a few units of the last place of x0.
+long double ResidualResolution(long double offset, long double sensitivity) {
+  return 2.0L * sensitivity * (std::fabs(offset) + 1.0L) * LDBL_EPSILON;
+}
+
+}  // namespace
+
+std::string CheckIonInput(long double z, long double n) {
+  if (!std::isfinite(z)) return "Z must be a finite number";
+  if (!std::isfinite(n)) return "N must be a finite number";
+  if (!(z > 0.0L)) return "Z must be greater than 0";
+  if (!(n > 0.0L)) return "N must be greater than 0";
+  if (n > z) return "N must not exceed Z (the model has no bound negative ion)";
+  return "";
+}
+
+IonSolution SolveIon(long double z, long double n, const SolveSettings& settings) {
+  IonSolution solution;
+  solution.reason = CheckIonInput(z, n);
+  if (!solution.reason.empty()) return solution;
+  if (n == z) return SolveNeutralAtom(z, settings);
+
+  const long double q = (z - n) / z;
+  const long double oneMinusQ = n / z;
+  const long double logTarget = std::log(oneMinusQ);
+  const long double guessX0 = std::exp(FirstGuessLogX0(q, oneMinusQ));
+  BoundarySeries boundary;
+  std::vector<ProfileSegment> segments;
+  segments.reserve(64);
+  ShotResult shot;
+  auto shoot = [&](long double offset) {
+    Trial trial;
+    trial.offset = offset;
+    segments.clear();
+    const long double x0 = guessX0 * std::exp(offset);
+    trial.x0 = x0;
+    shot = ShootInward(x0, q, settings, &boundary, &segments);
+    if (shot.outcome != ShotOutcome::kReachedOrigin || !(shot.origin.psi > 0.0L)) {
+      trial.residual = HUGE_VALL;
+      return trial;
+    }
+    const InwardPoint& o = shot.origin;
+    const long double a = q / x0;
+    trial.residual = std::log(o.psi) - logTarget;
+    trial.logSlope0 = std::log(a - o.slope);
+    trial.logEnergyTerm = std::log(a * oneMinusQ - o.slope);
+    trial.logCount = std::log(o.count);
+    trial.logRadius = std::log(o.radius);
+    return trial;
+  };
+
+  const long double guessSlope = FirstGuessSensitivity(q, oneMinusQ);
+  long double low = -HUGE_VALL, high = HUGE_VALL;  // ln x0 with residual < 0 and > 0
+  Trial previous;
+  bool havePrevious = false;
+  Trial first;          // the first finite trial, for the derivatives
+  bool haveFirst = false;
+  Trial current = shoot(0.0L);
+  int shots = 1;
+  for (;;) {
+    const bool finite = std::isfinite(current.residual);
+    // The slope measured by the last two trials, once there are two.
+    long double slope = guessSlope;
+    if (havePrevious && std::isfinite(previous.residual) && previous.offset != current.offset) {
+      slope = std::fmax(slope, std::fabs((current.residual - previous.residual) /
+                                         (current.offset - previous.offset)));
+    }
+    if (finite && std::fabs(current.residual) <=
+                      settings.residualTolerance + ResidualResolution(current.offset, slope)) {
+      break;
+    }
+    if (current.residual < 0.0L) low = std::fmax(low, current.offset);
+    if (current.residual > 0.0L) high = std::fmin(high, current.offset);
+    long double next;
+    if (!finite) {
+      next = std::isfinite(low) ? 0.5L * (low + current.offset) : current.offset - 0.5L;
+    } else if (havePrevious && std::isfinite(previous.residual) &&
+               previous.residual != current.residual) {
+      next = current.offset - current.residual * (current.offset - previous.offset) /
+                                 (current.residual - previous.residual);
+    } else {
+      next = current.offset - current.residual / guessSlope;
+    }
+    if (std::isfinite(low) && std::isfinite(high) && !(next > low && next < high)) {
+      next = 0.5L * (low + high);
+    }
+    if (next == current.offset || shots >= settings.maxShots) {
+      solution.status = SolveStatus::kNoConvergence;
+      solution.reason = "the boundary radius did not converge";
+      return solution;
+    }
+    if (finite && !haveFirst) {
+      first = current;
+      haveFirst = true;
+    }
+    previous = current;
+    havePrevious = true;
+    current = shoot(next);
+    ++shots;
+  }
+
+  IonQuantities& ion = solution.quantities;
+  const long double x0 = current.x0;
+  const long double a = q / x0;
+  ion.z = z;
+  ion.n = n;
+  ion.x0 = x0;
+  ion.slope0 = a - shot.origin.slope;
+  ion.energyTerm = a * oneMinusQ - shot.origin.slope;
+  ion.countIntegral = shot.origin.count;
+  ion.radiusIntegral = shot.origin.radius;
+  ion.areaIntegral = shot.origin.area;
+  ion.shots = shots;
+  ion.steps = shot.steps;
+  CompleteQuantities(&ion);
+
+  // The error estimate: the roundings and truncations of the last shot
+  // (noise), and the remaining residual turned into an error in ln x0 and
+  // carried to each quantity by its derivative along the trials.
+  const long double noise = shot.truncation +
+                            2.0L * LDBL_EPSILON *
+                                static_cast<long double>(shot.steps + settings.boundaryTerms);
+  const Trial& other = haveFirst && first.offset != current.offset ? first : previous;
+  long double dLog = current.offset - other.offset;
+  const bool haveDerivative =
+      (haveFirst || havePrevious) && std::isfinite(other.residual) && dLog != 0.0L;
+  long double sensitivity = guessSlope;
+  if (haveDerivative) sensitivity = std::fabs((current.residual - other.residual) / dLog);
+  const long double logError = (std::fabs(current.residual) + noise) / sensitivity;
+  auto carried = [&](long double valueNow, long double valueOther) {
+    const long double derivative =
+        haveDerivative ? std::fabs((valueNow - valueOther) / dLog) : 30.0L;
+    return derivative * logError + noise + 4.0L * LDBL_EPSILON;
+  };
+  ion.error.x0 = logError + 2.0L * LDBL_EPSILON;
+  ion.error.slope0 = carried(current.logSlope0, other.logSlope0);
+  ion.error.energy = carried(current.logEnergyTerm, other.logEnergyTerm) + 2.0L * LDBL_EPSILON;
+  ion.error.electrons = carried(current.logCount, other.logCount);
+  ion.error.meanRadius = carried(current.logRadius, other.logRadius) + 2.0L * LDBL_EPSILON;
+
+  solution.reason = UntrustedReason(ion);
+  if (!solution.reason.empty()) {
+    solution.status = SolveStatus::kNoConvergence;
+    return solution;
+  }
+  solution.profile = IonProfile(z, boundary, settings.boundaryReach, std::move(segments));
+  solution.status = SolveStatus::kSolved;
+  return solution;
+}
+
+}  // namespace tfion

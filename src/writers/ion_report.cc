@@ -1,0 +1,71 @@
+// Labels are padded to one column so the values line up; infinite radii are
+// written as the word, never as a number.
+#include "writers/ion_report.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "precise/ion_quantities.h"
+#include "writers/json_object.h"
+#include "writers/number_text.h"
+
+namespace tfion {
+
+void ReportLine(std::string* out, const char* label, const std::string& value, const char* unit) {
+  std::string line = label;
+  line.resize(std::max<std::size_t>(line.size() + 1, 11), ' ');
+  line += value;
+  if (unit[0] != '\0') {
+    line += ' ';
+    line += unit;
+  }
+  *out += line;
+  *out += '\n';
+}
+
+std::string IonReportText(const IonQuantities& ion, int digits) {
+  auto number = [digits](long double v) { return SignificantText(v, digits, true); };
+  // The inputs as typed numbers: no padding zeros.
+  auto input = [](long double v) { return SignificantText(v, 21, false); };
+  std::string out;
+  ReportLine(&out, "Z", input(ion.z), "");
+  ReportLine(&out, "N", input(ion.n), ion.neutral ? "(neutral atom)" : "");
+  ReportLine(&out, "q", number(ion.q), "");
+  ReportLine(&out, "b", number(ion.b), "bohr");
+  ReportLine(&out, "x0", ion.neutral ? "infinite" : number(ion.x0), "");
+  ReportLine(&out, "r0", ion.neutral ? "infinite" : number(ion.r0), ion.neutral ? "" : "bohr");
+  ReportLine(&out, "-phi'(0)", number(ion.slope0), "");
+  ReportLine(&out, "Ef", number(ion.ef), "hartree");
+  ReportLine(&out, "electrons", number(ion.electrons), "");
+  ReportLine(&out, "<r>", number(ion.meanRadius), "bohr");
+  ReportLine(&out, "E", number(ion.energy), "hartree");
+  ReportLine(&out, "error", SignificantText(LargestError(ion.error), 2, false),
+       "(relative, estimated bound)");
+  return out;
+}
+
+std::string IonReportJson(const IonQuantities& ion) {
+  JsonObject json;
+  json.Number("Z", ion.z).Number("N", ion.n);
+  json.Number("q", ion.q).Number("b", ion.b);
+  json.Number("x0", ion.neutral ? HUGE_VALL : ion.x0);
+  json.Number("r0", ion.neutral ? HUGE_VALL : ion.r0);
+  json.Number("minus_phi_prime_0", ion.slope0);
+  json.Number("Ef", ion.ef);
+  json.Number("electrons", ion.electrons);
+  json.Number("mean_radius", ion.meanRadius);
+  json.Number("E", ion.energy);
+  // The estimates are bounds, not values: three digits say all they mean.
+  json.Begin("relative_error")
+      .Number("x0", ion.neutral ? HUGE_VALL : ion.error.x0, 3)
+      .Number("minus_phi_prime_0", ion.error.slope0, 3)
+      .Number("electrons", ion.error.electrons, 3)
+      .Number("mean_radius", ion.error.meanRadius, 3)
+      .Number("E", ion.error.energy, 3)
+      .End();
+  json.Begin("units").Text("length", "bohr").Text("energy", "hartree").End();
+  json.Integer("shots", ion.shots);
+  return json.Finish();
+}
+
+}  // namespace tfion

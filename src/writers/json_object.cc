@@ -1,0 +1,84 @@
+// The JSON text, two spaces of indent per level. Keys and texts are the
+// program's own constants, so no escaping beyond the quotes is needed.
+#include "writers/json_object.h"
+
+#include <cmath>
+
+#include "writers/number_text.h"
+
+namespace tfion {
+
+JsonObject::JsonObject() : text_("{") {}
+
+void JsonObject::Key(const char* key) {
+  text_ += first_ ? "\n" : ",\n";
+  first_ = false;
+  text_.append(static_cast<std::size_t>(2 * depth_), ' ');
+  text_ += '"';
+  text_ += key;
+  text_ += "\": ";
+}
+
+JsonObject& JsonObject::Number(const char* key, long double value, int digits) {
+  if (!std::isfinite(value)) return Null(key);
+  Key(key);
+  text_ += SignificantText(value, digits, false);
+  return *this;
+}
+
+JsonObject& JsonObject::Integer(const char* key, long long value) {
+  Key(key);
+  text_ += std::to_string(value);
+  return *this;
+}
+
+JsonObject& JsonObject::Null(const char* key) {
+  Key(key);
+  text_ += "null";
+  return *this;
+}
+
+JsonObject& JsonObject::Text(const char* key, const char* value) {
+  Key(key);
+  text_ += '"';
+  text_ += value;
+  text_ += '"';
+  return *this;
+}
+
+JsonObject& JsonObject::TextList(const char* key, const std::vector<std::string>& values) {
+  Key(key);
+  text_ += '[';
+  for (std::size_t k = 0; k < values.size(); ++k) {
+    if (k > 0) text_ += ", ";
+    text_ += '"';
+    text_ += values[k];
+    text_ += '"';
+  }
+  text_ += ']';
+  return *this;
+}
+
+JsonObject& JsonObject::Begin(const char* key) {
+  Key(key);
+  text_ += "{";
+  ++depth_;
+  first_ = true;
+  return *this;
+}
+
+JsonObject& JsonObject::End() {
+  --depth_;
+  text_ += "\n";
+  text_.append(static_cast<std::size_t>(2 * depth_), ' ');
+  text_ += "}";
+  first_ = false;
+  return *this;
+}
+
+std::string JsonObject::Finish() {
+  text_ += "\n}\n";
+  return text_;
+}
+
+}  // namespace tfion

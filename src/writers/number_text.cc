@@ -1,0 +1,24 @@
+// Significant-digit text through snprintf, which the program never puts
+// under a locale other than "C" (it never calls setlocale).
+#include "writers/number_text.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace tfion {
+
+std::string SignificantText(long double value, int digits, bool keepZeros) {
+  if (std::isnan(value)) return "nan";
+  if (std::isinf(value)) return value > 0.0L ? "inf" : "-inf";
+  // An exact zero (q and Ef of the neutral atom) has no digits to show.
+  if (value == 0.0L) return std::signbit(value) ? "-0" : "0";
+  char buffer[64];
+  const int length = std::snprintf(buffer, sizeof buffer, keepZeros ? "%#.*Lg" : "%.*Lg", digits,
+                                   value);
+  std::string text(buffer, static_cast<std::size_t>(length));
+  // %#g keeps a bare trailing point for whole numbers with all digits used.
+  if (!text.empty() && text.back() == '.') text.pop_back();
+  return text;
+}
+
+}  // namespace tfion

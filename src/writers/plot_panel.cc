@@ -1,0 +1,142 @@
+// Drawing a panel. Tick marks point outwards so they never cross the curve;
+// grid lines are pale so the curve stays the strongest mark.
+#include "writers/plot_panel.h"
+
+namespace tfion {
+namespace {
+
+constexpr double kTickLength = 5;
+constexpr const char* kFrameColour = "#333333";
+constexpr const char* kGridColour = "#e4e4e4";
+
+std::string CurvePoints(const PlotPanel& panel) {
+  std::string points;
+  points.reserve(panel.xs.size() * 18);
+  for (std::size_t k = 0; k < panel.xs.size() && k < panel.ys.size(); ++k) {
+    if (k > 0) points += ' ';
+    points += SvgNumber(panel.x.Map(panel.xs[k]));
+    points += ',';
+    points += SvgNumber(panel.y.Map(panel.ys[k]));
+  }
+  return points;
+}
+
+}  // namespace
+
+void DrawPlotPanel(SvgWriter& svg, const PlotPanel& panel, const char* curveColour,
+                   const char* markerColour) {
+  const double left = panel.x.pixelLow;
+  const double right = panel.x.pixelHigh;
+  const double bottom = panel.y.pixelLow;
+  const double top = panel.y.pixelHigh;
+  svg.Open("g", {{"id", panel.id}, {"class", "panel"}});
+  svg.Empty("rect", {{"class", "frame"},
+                     {"x", SvgNumber(left)},
+                     {"y", SvgNumber(top)},
+                     {"width", SvgNumber(right - left)},
+                     {"height", SvgNumber(bottom - top)},
+                     {"fill", "#ffffff"},
+                     {"stroke", kFrameColour}});
+
+  svg.Open("g", {{"class", "grid"}, {"stroke", kGridColour}, {"stroke-width", "1"}});
+  for (const double tick : panel.x.ticks) {
+    const std::string at = SvgNumber(panel.x.Map(tick));
+    svg.Empty("line", {{"x1", at}, {"y1", SvgNumber(top)}, {"x2", at}, {"y2", SvgNumber(bottom)}});
+  }
+  for (const double tick : panel.y.ticks) {
+    const std::string at = SvgNumber(panel.y.Map(tick));
+    svg.Empty("line", {{"x1", SvgNumber(left)}, {"y1", at}, {"x2", SvgNumber(right)}, {"y2", at}});
+  }
+  svg.Close();
+
+  svg.Open("g", {{"class", "x-axis"}, {"stroke", kFrameColour}});
+  for (const double tick : panel.x.ticks) {
+    const std::string at = SvgNumber(panel.x.Map(tick));
+    svg.Empty("line", {{"class", "tick"},
+                       {"x1", at},
+                       {"y1", SvgNumber(bottom)},
+                       {"x2", at},
+                       {"y2", SvgNumber(bottom + kTickLength)}});
+    svg.TextElement("text",
+                    {{"class", "tick-label"},
+                     {"x", at},
+                     {"y", SvgNumber(bottom + kTickLength + 14)},
+                     {"text-anchor", "middle"},
+                     {"stroke", "none"}},
+                    panel.x.Label(tick));
+  }
+  svg.TextElement("text",
+                  {{"class", "axis-label"},
+                   {"x", SvgNumber((left + right) / 2)},
+                   {"y", SvgNumber(bottom + kTickLength + 36)},
+                   {"text-anchor", "middle"},
+                   {"stroke", "none"}},
+                  panel.xLabel);
+  svg.Close();
+
+  svg.Open("g", {{"class", "y-axis"}, {"stroke", kFrameColour}});
+  for (const double tick : panel.y.ticks) {
+    const std::string at = SvgNumber(panel.y.Map(tick));
+    svg.Empty("line", {{"class", "tick"},
+                       {"x1", SvgNumber(left - kTickLength)},
+                       {"y1", at},
+                       {"x2", SvgNumber(left)},
+                       {"y2", at}});
+    svg.TextElement("text",
+                    {{"class", "tick-label"},
+                     {"x", SvgNumber(left - kTickLength - 3)},
+                     {"y", SvgNumber(panel.y.Map(tick) + 4)},
+                     {"text-anchor", "end"},
+                     {"stroke", "none"}},
+                    panel.y.Label(tick));
+  }
+  const std::string labelX = SvgNumber(left - 52);
+  const std::string labelY = SvgNumber((top + bottom) / 2);
+  svg.TextElement("text",
+                  {{"class", "axis-label"},
+                   {"x", labelX},
+                   {"y", labelY},
+                   {"text-anchor", "middle"},
+                   {"stroke", "none"},
+                   {"transform", "rotate(-90 " + labelX + " " + labelY + ")"}},
+                  panel.yLabel);
+  svg.Close();
+
+  if (panel.hasMarker) {
+    const std::string at = SvgNumber(panel.x.Map(panel.markerAt));
+    svg.Open("g", {{"class", "boundary"}});
+    svg.Empty("line", {{"x1", at},
+                       {"y1", SvgNumber(top)},
+                       {"x2", at},
+                       {"y2", SvgNumber(bottom)},
+                       {"stroke", markerColour},
+                       {"stroke-width", "1.5"},
+                       {"stroke-dasharray", "6 4"}});
+    svg.TextElement("text",
+                    {{"class", "boundary-label"},
+                     {"x", SvgNumber(panel.x.Map(panel.markerAt) - 6)},
+                     {"y", SvgNumber(top + 18)},
+                     {"text-anchor", "end"},
+                     {"fill", markerColour}},
+                    panel.markerLabel);
+    svg.Close();
+  }
+  if (!panel.note.empty()) {
+    svg.TextElement("text",
+                    {{"class", "note"},
+                     {"x", SvgNumber(right - 8)},
+                     {"y", SvgNumber(top + 18)},
+                     {"text-anchor", "end"},
+                     {"fill", "#555555"}},
+                    panel.note);
+  }
+  svg.Empty("polyline", {{"class", "curve"},
+                         {"fill", "none"},
+                         {"stroke", curveColour},
+                         {"stroke-width", "2"},
+                         {"stroke-linejoin", "round"},
+                         {"points", CurvePoints(panel)}});
+  svg.Close();
+}
+
+}  // namespace tfion

@@ -12,6 +12,7 @@
 
 #include "command/command_line.h"
 #include "console/screen_setup.h"
+#include "core/exit_status.h"
 #include "platform/fd_sink.h"
 #include "platform/host_file_system.h"
 #include "platform/key_wait_frame.h"
@@ -36,9 +37,9 @@ int main(int argc, char** argv) {
     const std::vector<CommandWord> words{{"solve", RunSolveCommand}};
     if (const auto status = RunCommandLine(args, words, commandOut, commandErr)) {
       commandOut.Flush();
-      if (commandOut.Lost() && *status == kCommandLineDone) {
+      if (commandOut.Lost() && *status == kExitOk) {
         commandErr.Write("tfion: cannot write to standard output\n");
-        return kCommandLineWriteFailed;
+        return kExitFailed;
       }
       return *status;
     }
@@ -89,5 +90,5 @@ int main(int argc, char** argv) {
                   .files = files};
   RunProgram(session);
   out.Flush();
-  return 0;
+  return kExitOk;
 }

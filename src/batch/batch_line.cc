@@ -11,14 +11,6 @@
 namespace tfion {
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v'; }
-
-std::string_view Trim(std::string_view text) {
-  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-  return text;
-}
-
 // Splits on one comma (blanks around it allowed) or on runs of blanks.
 // Returns false with a reason when a comma leaves a field empty.
 bool SplitFields(std::string_view text, std::vector<std::string_view>& fields,
@@ -27,8 +19,8 @@ bool SplitFields(std::string_view text, std::vector<std::string_view>& fields,
     std::size_t start = 0;
     for (;;) {
       const std::size_t comma = text.find(',', start);
-      const std::string_view field =
-          Trim(text.substr(start, comma == std::string_view::npos ? text.npos : comma - start));
+      const std::size_t length = comma == std::string_view::npos ? text.npos : comma - start;
+      const std::string_view field = TrimBlanks(text.substr(start, length));
       if (field.empty()) {
         reason = comma == std::string_view::npos ? "nothing after the last comma"
                  : start == 0                    ? "nothing before the first comma"
@@ -55,7 +47,7 @@ bool SplitFields(std::string_view text, std::vector<std::string_view>& fields,
 BatchLine ParseBatchLine(std::string_view line) {
   BatchLine parsed;
   const std::size_t hash = line.find('#');
-  const std::string_view text = Trim(line.substr(0, hash));
+  const std::string_view text = TrimBlanks(line.substr(0, hash));
   if (text.empty()) return parsed;
   parsed.kind = BatchLine::Kind::kBad;
   if (text.find('\0') != std::string_view::npos) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "batch/batch_input.h"
+#include "core/exit_status.h"
 
 namespace tfion {
 
@@ -40,7 +41,7 @@ struct BatchSummary {
   std::size_t rows = 0;    // ions solved and written
   std::size_t bad = 0;     // bad lines
   std::size_t failed = 0;  // good lines whose ion could not be solved
-  int ExitStatus() const { return bad + failed > 0 ? 1 : 0; }
+  tfion::ExitStatus ExitStatus() const { return bad + failed > 0 ? kExitFailed : kExitOk; }
 };
 
 BatchSummary RunBatch(const std::vector<BatchEntry>& entries, const BatchSettings& settings);

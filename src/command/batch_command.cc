@@ -42,12 +42,12 @@ void WriteQuietly(int fd, std::string_view text) {
 
 }  // namespace
 
-int BatchCommand(const BatchOptions& options, const BatchStreams& streams) {
+ExitStatus BatchCommand(const BatchOptions& options, const BatchStreams& streams) {
   std::vector<BatchEntry> entries;
   const std::string failure = ReadBatch(options.batchPath, entries);
   if (!failure.empty()) {
     streams.err("tfion solve: " + failure + "\n");
-    return 2;
+    return kExitBadInput;
   }
   std::optional<ProgressLine> progress;
   if (streams.progress) progress.emplace(entries.size(), streams.err, SteadySeconds);
@@ -73,11 +73,11 @@ int BatchCommand(const BatchOptions& options, const BatchStreams& streams) {
   } catch (const OutputFailure& output) {
     if (progress) progress->Clear();
     streams.err(std::string("tfion solve: cannot write the output: ") + output.what() + "\n");
-    return 1;
+    return kExitFailed;
   }
 }
 
-int RunBatchCommand(const BatchOptions& options) {
+ExitStatus RunBatchCommand(const BatchOptions& options) {
   BatchStreams streams;
   streams.out = [](std::string_view text) { WriteOrThrow(STDOUT_FILENO, text); };
   streams.err = [](std::string_view text) { WriteQuietly(STDERR_FILENO, text); };

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "command/batch_options.h"
+#include "core/exit_status.h"
 
 namespace tfion {
 
@@ -17,11 +18,12 @@ struct BatchStreams {
   bool sharedTerminal = false;  // out and err show on one terminal
 };
 
-// Exit status: 0 when every line gave a row, 1 when a line was bad or an ion
-// was not solved, 2 when the batch could not be read.
-int BatchCommand(const BatchOptions& options, const BatchStreams& streams);
+// Exit status: kExitOk when every line gave a row, kExitFailed when a line
+// was bad, an ion was not solved or the output failed, kExitBadInput when
+// the batch could not be read.
+ExitStatus BatchCommand(const BatchOptions& options, const BatchStreams& streams);
 
 // The batch on this process's standard output and standard error.
-int RunBatchCommand(const BatchOptions& options);
+ExitStatus RunBatchCommand(const BatchOptions& options);
 
 }  // namespace tfion

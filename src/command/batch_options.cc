@@ -1,20 +1,39 @@
-// Taking the batch and file options out of the solve command's arguments.
-// A value may follow as the next argument or after '='; a value that looks
-// like an option ("--table --force") is refused, since it is almost always
-// a forgotten value, except "-" for standard input.
+// Taking the batch and file options out of the solve command's arguments,
+// with the one option reader: it knows the options of the printed answer
+// too, so that their values stay with them in what is left.
 #include "command/batch_options.h"
 
 #include <string_view>
 
 #include "command/count_option.h"
+#include "command/option_parser.h"
+#include "command/solve_arguments.h"
 #include "textout/quoted_input.h"
 
 namespace tfion {
 namespace {
 
-bool LooksLikeOption(std::string_view text) { return text.size() > 1 && text[0] == '-' &&
-                                                     !(text[1] >= '0' && text[1] <= '9') &&
-                                                     text[1] != '.'; }
+// The action of an option that names a file.
+OptionAction PathInto(std::string& path, std::string_view option) {
+  return [&path, option](const std::string& value) {
+    if (value.empty()) return std::string(option) + " needs a file name, not an empty one";
+    path = value;
+    return std::string();
+  };
+}
+
+// The action of an option that counts: a whole number from `low` to `high`.
+template <typename T>
+OptionAction CountInto(T& target, bool& given, std::string_view option, std::uint64_t low,
+                       std::uint64_t high) {
+  return [&target, &given, option, low, high](const std::string& value) {
+    std::uint64_t count = 0;
+    const std::string refusal = ParseCount(option, value, low, high, count);
+    if (refusal.empty()) target = static_cast<T>(count);
+    given = true;
+    return refusal;
+  };
+}
 
 }  // namespace
 
@@ -23,85 +42,61 @@ SplitArguments SplitBatchOptions(const std::vector<std::string>& arguments) {
   BatchOptions& options = split.options;
   bool jobsGiven = false;
   bool pointsGiven = false;
+  std::vector<OptionRule> rules = {
+      {.name = "--batch",
+       .takesValue = true,
+       .needsValue = "--batch needs a file name (- for standard input)",
+       .take = PathInto(options.batchPath, "--batch")},
+      {.name = "--jobs",
+       .takesValue = true,
+       .needsValue = "--jobs needs a number",
+       .take = CountInto(options.jobs, jobsGiven, "--jobs", 1, kMaxJobs)},
+      {.name = "--table",
+       .takesValue = true,
+       .needsValue = "--table needs a file name",
+       .take = PathInto(options.tablePath, "--table")},
+      {.name = "--plot",
+       .takesValue = true,
+       .needsValue = "--plot needs a file name",
+       .take = PathInto(options.plotPath, "--plot")},
+      {.name = "--points",
+       .takesValue = true,
+       .needsValue = "--points needs a number",
+       .take = CountInto(options.points, pointsGiven, "--points", 2, kMaxTablePoints)},
+      {.name = "--force",
+       .take = [&options](const std::string&) {
+         options.force = true;
+         return std::string();
+       }},
+  };
+  const std::vector<OptionRule> answer = AnswerOptionRows();
+  rules.insert(rules.end(), answer.begin(), answer.end());
+  OptionReading reading = ReadOptions(arguments, rules, OtherOptions::kLeave);
+  split.rest = std::move(reading.rest);
+  split.error = std::move(reading.error);
+  options.batch = !options.batchPath.empty();
+  if (!split.error.empty()) return split;
   auto refuse = [&](std::string reason) {
     if (split.error.empty()) split.error = std::move(reason);
   };
-  for (std::size_t k = 0; k < arguments.size() && split.error.empty(); ++k) {
-    const std::string& argument = arguments[k];
-    if (argument == "--") {
-      split.rest.insert(split.rest.end(), arguments.begin() + static_cast<std::ptrdiff_t>(k),
-                        arguments.end());
-      break;
-    }
-    const std::size_t equals = argument.find('=');
-    const std::string name = argument.substr(0, equals);
-    const bool takesValue = name == "--batch" || name == "--jobs" || name == "--table" ||
-                            name == "--plot" || name == "--points";
-    if (name == "--force") {
-      if (equals != std::string::npos) refuse("--force takes no value");
-      options.force = true;
-      continue;
-    }
-    if (!takesValue) {
-      split.rest.push_back(argument);
-      continue;
-    }
-    std::string value;
-    if (equals != std::string::npos) {
-      value = argument.substr(equals + 1);
-    } else if (k + 1 < arguments.size() && !LooksLikeOption(arguments[k + 1])) {
-      value = arguments[++k];
-    } else {
-      refuse(name == "--batch" ? "--batch needs a file name (- for standard input)"
-             : name == "--jobs" || name == "--points" ? name + " needs a number"
-                                                      : name + " needs a file name");
-      break;
-    }
-    if (name == "--jobs" || name == "--points") {
-      std::uint64_t count = 0;
-      const bool jobs = name == "--jobs";
-      if ((jobs ? jobsGiven : pointsGiven)) {
-        refuse(name + " is given twice");
-        break;
-      }
-      refuse(ParseCount(name, value, jobs ? 1 : 2, jobs ? kMaxJobs : kMaxTablePoints, count));
-      (jobs ? jobsGiven : pointsGiven) = true;
-      if (jobs) {
-        options.jobs = static_cast<unsigned>(count);
-      } else {
-        options.points = static_cast<std::size_t>(count);
-      }
-      continue;
-    }
-    std::string& path = name == "--batch" ? options.batchPath
-                        : name == "--table" ? options.tablePath
-                                            : options.plotPath;
-    if (!path.empty()) {
-      refuse(name + " is given twice");
-      break;
-    }
-    if (value.empty()) {
-      refuse(name + " needs a file name, not an empty one");
-      break;
-    }
-    path = value;
-    if (name == "--batch") options.batch = true;
-  }
-  if (!split.error.empty()) return split;
   if (options.batch) {
+    // A "--" ends the options: what follows it can only be operands.
+    const bool ended = !split.rest.empty() && split.rest.front() == "--";
+    if (ended) split.rest.erase(split.rest.begin());
+    const std::vector<std::string>& left = split.rest;
     if (!options.tablePath.empty() || !options.plotPath.empty()) {
       refuse("--table and --plot are for one ion; they cannot go with --batch");
     } else if (options.force) {
       refuse("--force is for --table and --plot; it cannot go with --batch");
     } else if (pointsGiven) {
       refuse("--points is for --table and --plot; it cannot go with --batch");
-    } else if (!split.rest.empty() && (split.rest.front().starts_with("--method") ||
-                                        split.rest.front().starts_with("--np"))) {
+    } else if (!ended && !left.empty() &&
+               (left.front().starts_with("--method") || left.front().starts_with("--np"))) {
       refuse("--method and --np are for one ion; they cannot go with --batch");
-    } else if (!split.rest.empty()) {
+    } else if (!left.empty()) {
       refuse("--batch reads the ions from " +
              std::string(options.batchPath == "-" ? "standard input" : "the file") +
-             "; " + QuoteInput(split.rest.front()) + " cannot go with it");
+             "; " + QuoteInput(left.front()) + " cannot go with it");
     }
     return split;
   }

@@ -1,8 +1,8 @@
 // The solve command's options for many ions and for the files of one ion:
 // --batch FILE|-, --jobs N, --table FILE, --plot FILE.svg, --points K and
-// --force, each also as --name=value. They are taken out of the argument
-// list first; what is left (Z, N and the options of the printed answer) is
-// read by the one-ion parser, or must be empty with --batch.
+// --force. The option reader takes them out of the argument list first;
+// what is left (Z, N and the options of the printed answer) is read by the
+// one-ion parser, or must be empty with --batch.
 #pragma once
 
 #include <cstddef>
@@ -31,8 +31,9 @@ struct SplitArguments {
   std::string error;              // why the arguments are refused ("" when not)
 };
 
-// Takes the options above out of `arguments` (those after "solve").
-// "--" ends the options: everything after it is left, as is.
+// Takes the options above out of `arguments` (those after "solve"), each
+// refusal one line. "--" ends the options: it and everything after it are
+// left as they are.
 SplitArguments SplitBatchOptions(const std::vector<std::string>& arguments);
 
 }  // namespace tfion

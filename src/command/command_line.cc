@@ -2,6 +2,7 @@
 #include "command/command_line.h"
 
 #include "command/version.h"
+#include "core/exit_status.h"
 #include "textout/quoted_input.h"
 
 namespace tfion {
@@ -11,7 +12,7 @@ namespace {
 // the right ones.
 int Refuse(ByteSink& err, const std::string& what) {
   err.Write("tfion: " + what + " (see tfion --help)\n");
-  return kCommandLineRefused;
+  return kExitBadInput;
 }
 
 // An option that prints a text stands alone.
@@ -21,7 +22,7 @@ int Print(const std::vector<std::string>& args, std::string_view text, ByteSink&
     return Refuse(err, "unexpected argument " + QuoteInput(args[1]) + " after " + args[0]);
   }
   out.Write(text);
-  return kCommandLineDone;
+  return kExitOk;
 }
 
 }  // namespace

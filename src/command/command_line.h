@@ -15,20 +15,17 @@
 
 namespace tfion {
 
-// Exit statuses of the command line itself.
-inline constexpr int kCommandLineDone = 0;     // a text was printed as asked
-inline constexpr int kCommandLineRefused = 2;  // the arguments were not understood
-inline constexpr int kCommandLineWriteFailed = 1;  // standard output refused the text
-
 // A command that its first argument names; it gets the arguments after the
-// word and gives the exit status.
+// word and gives the exit status (an ExitStatus).
 struct CommandWord {
   std::string_view word;
   std::function<int(const std::vector<std::string>& args)> run;
 };
 
 // Answers the arguments (without the program's name) and gives the exit
-// status; the texts go to out (standard output) and err (standard error).
+// status: kExitOk for a text printed, kExitBadInput for arguments not
+// understood, or the command's; the texts go to out (standard output) and
+// err (standard error).
 // Empty when there are no arguments: the caller then runs the dialogue.
 std::optional<int> RunCommandLine(const std::vector<std::string>& args,
                                   std::span<const CommandWord> words, ByteSink& out, ByteSink& err);

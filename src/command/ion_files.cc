@@ -11,14 +11,14 @@
 namespace tfion {
 namespace {
 
-int StatusOf(const AtomicWriteResult& result) {
+ExitStatus StatusOf(const AtomicWriteResult& result) {
   switch (result.status) {
-    case AtomicWriteResult::Status::kWritten: return 0;
+    case AtomicWriteResult::Status::kWritten: return kExitOk;
     case AtomicWriteResult::Status::kExists:
-    case AtomicWriteResult::Status::kUnavailable: return 2;
-    case AtomicWriteResult::Status::kFailed: return 1;
+    case AtomicWriteResult::Status::kUnavailable: return kExitBadInput;
+    case AtomicWriteResult::Status::kFailed: return kExitFailed;
   }
-  return 1;
+  return kExitFailed;
 }
 
 }  // namespace
@@ -32,8 +32,9 @@ std::string CheckIonFiles(const BatchOptions& options) {
   return "";
 }
 
-int WriteIonFiles(const IonSolution& solution, const BatchOptions& options, std::string& error) {
-  if (options.tablePath.empty() && options.plotPath.empty()) return 0;
+ExitStatus WriteIonFiles(const IonSolution& solution, const BatchOptions& options,
+                         std::string& error) {
+  if (options.tablePath.empty() && options.plotPath.empty()) return kExitOk;
   if (!options.tablePath.empty()) {
     AtomicFile file;
     AtomicWriteResult result = file.Open(options.tablePath, options.force);
@@ -63,7 +64,7 @@ int WriteIonFiles(const IonSolution& solution, const BatchOptions& options, std:
       return StatusOf(result);
     }
   }
-  return 0;
+  return kExitOk;
 }
 
 }  // namespace tfion

@@ -1,12 +1,12 @@
 // Options may come before, between or after Z and N, as "--digits 10" or
-// "--digits=10". A word starting with '-' is an option unless it reads as a
-// number, so negative Z and N reach the ion checks and get their own reason.
+// "--digits=10", read by the one option reader. A word starting with '-' is
+// an option unless it reads as a number, so negative Z and N reach the ion
+// checks and get their own reason.
 #include "command/solve_arguments.h"
 
-#include <cerrno>
-#include <cmath>
-#include <cstdlib>
-#include <cstring>
+#include <cstdint>
+#include <initializer_list>
+#include <utility>
 
 #include "classic/classic_scheme.h"
 #include "command/count_option.h"
@@ -17,26 +17,87 @@
 namespace tfion {
 namespace {
 
-// The value of an option given as "--name value" or "--name=value".
-bool OptionValue(const std::vector<std::string>& args, std::size_t* i, const std::string& name,
-                 std::string* value, std::string* error) {
-  const std::string& arg = args[*i];
-  if (arg == name) {
-    if (*i + 1 >= args.size()) {
-      *error = name + " needs a value";
-      return true;
+// What the options set, with what the checks across options need to know.
+struct AnswerChoices {
+  SolveRequest request;
+  bool digitsGiven = false;
+  bool intervalsGiven = false;
+};
+
+// Picks `value` out of `words` into `target`, or gives the refusal.
+template <typename T>
+std::string Choose(const std::string& value, std::initializer_list<std::pair<const char*, T>> words,
+                   T& target, const std::string& refusal) {
+  for (const auto& [word, meaning] : words) {
+    if (value == word) {
+      target = meaning;
+      return "";
     }
-    *value = args[++*i];
-    return true;
   }
-  if (arg.compare(0, name.size() + 1, name + "=") == 0) {
-    *value = arg.substr(name.size() + 1);
-    return true;
-  }
-  return false;
+  return refusal + QuoteInput(value);
+}
+
+// The rows of the options read here, each action setting `choices`.
+std::vector<OptionRule> AnswerRules(AnswerChoices& choices) {
+  SolveRequest& request = choices.request;
+  return {
+      {.name = "--help",
+       .letter = "-h",
+       .take = [&request](const std::string&) {
+         request.help = true;
+         return std::string();
+       },
+       .ends = true},
+      {.name = "--digits",
+       .takesValue = true,
+       .needsValue = "--digits needs a value",
+       .take = [&choices](const std::string& value) {
+         std::uint64_t digits = 0;
+         if (!ParseCount("--digits", value, 1, 21, digits).empty()) {
+           return "--digits needs a whole number from 1 to 21, not " + QuoteInput(value);
+         }
+         choices.request.digits = static_cast<int>(digits);
+         choices.digitsGiven = true;
+         return std::string();
+       }},
+      {.name = "--format",
+       .takesValue = true,
+       .needsValue = "--format needs a value",
+       .take = [&request](const std::string& value) {
+         return Choose(value, {{"text", ReportFormat::kText}, {"json", ReportFormat::kJson}},
+                       request.format, "--format must be text or json, not ");
+       }},
+      {.name = "--method",
+       .takesValue = true,
+       .needsValue = "--method needs a value",
+       .take = [&request](const std::string& value) {
+         return Choose(value,
+                       {{"precise", SolveMethod::kPrecise},
+                        {"classic", SolveMethod::kClassic},
+                        {"both", SolveMethod::kBoth}},
+                       request.method, "--method must be precise, classic or both, not ");
+       }},
+      {.name = "--np",
+       .takesValue = true,
+       .needsValue = "--np needs a value",
+       .take = [&choices](const std::string& value) {
+         std::uint64_t count = 0;
+         const std::string refusal = ParseCount("--np", value, 2, kMaxClassicIntervals, count);
+         if (refusal.empty()) choices.request.intervals = static_cast<int>(count);
+         choices.intervalsGiven = true;
+         return refusal;
+       }},
+  };
 }
 
 }  // namespace
+
+std::vector<OptionRule> AnswerOptionRows() {
+  AnswerChoices scratch;
+  std::vector<OptionRule> rows = AnswerRules(scratch);
+  for (OptionRule& row : rows) row.take = nullptr;
+  return rows;
+}
 
 std::string SolveUsage() {
   return "usage: tfion solve Z N [--digits D] [--format text|json] [--table FILE]\n"
@@ -60,73 +121,30 @@ std::string SolveUsage() {
          "usage: tfion solve --batch FILE|- [--jobs N]\n"
          "  Solves one ion per line (\"Z N\", blanks or a comma between, # starts a\n"
          "  comment) and writes CSV to standard output, bad lines reported on\n"
-         "  standard error. - reads standard input. --jobs N: threads (default: cores).\n";
+         "  standard error. - reads standard input. --jobs N: threads (default: cores).\n"
+         "Options may come before, between or after Z and N. A value follows its\n"
+         "option or comes after '=' (--digits=5); one that starts with '-' and is not\n"
+         "a number must come after '=' (--table=-t.csv). -- ends the options, so that\n"
+         "Z and N may follow it whatever they look like. Blanks around Z and N are\n"
+         "ignored, as in a batch line.\n";
 }
 
 ParsedSolveArguments ParseSolveArguments(const std::vector<std::string>& args) {
   ParsedSolveArguments parsed;
+  AnswerChoices choices;
+  const OptionReading reading = ReadOptions(args, AnswerRules(choices));
+  parsed.request = choices.request;
   SolveRequest& request = parsed.request;
   std::string& error = parsed.error;
-  std::vector<std::string> positional;
-  bool digitsGiven = false;
-  bool intervalsGiven = false;
-  for (std::size_t i = 0; i < args.size() && error.empty(); ++i) {
-    const std::string& arg = args[i];
-    std::string value;
-    long double number = 0.0L;
-    if (arg == "--help" || arg == "-h") {
-      request.help = true;
-      return parsed;
-    }
-    if (OptionValue(args, &i, "--digits", &value, &error)) {
-      if (!error.empty()) break;
-      char* end = nullptr;
-      errno = 0;
-      const long digits = std::strtol(value.c_str(), &end, 10);
-      if (value.empty() || *end != '\0' || errno != 0 || digits < 1 || digits > 21) {
-        error = "--digits needs a whole number from 1 to 21, not " + QuoteInput(value);
-      } else {
-        request.digits = static_cast<int>(digits);
-        digitsGiven = true;
-      }
-    } else if (OptionValue(args, &i, "--format", &value, &error)) {
-      if (!error.empty()) break;
-      if (value == "text") {
-        request.format = ReportFormat::kText;
-      } else if (value == "json") {
-        request.format = ReportFormat::kJson;
-      } else {
-        error = "--format must be text or json, not " + QuoteInput(value);
-      }
-    } else if (OptionValue(args, &i, "--method", &value, &error)) {
-      if (!error.empty()) break;
-      if (value == "precise") {
-        request.method = SolveMethod::kPrecise;
-      } else if (value == "classic") {
-        request.method = SolveMethod::kClassic;
-      } else if (value == "both") {
-        request.method = SolveMethod::kBoth;
-      } else {
-        error = "--method must be precise, classic or both, not " + QuoteInput(value);
-      }
-    } else if (OptionValue(args, &i, "--np", &value, &error)) {
-      if (!error.empty()) break;
-      std::uint64_t count = 0;
-      error = ParseCount("--np", value, 2, kMaxClassicIntervals, count);
-      request.intervals = static_cast<int>(count);
-      intervalsGiven = true;
-    } else if (arg.size() > 1 && arg[0] == '-' && !ParseDecimal(arg, &number)) {
-      error = "unknown option " + QuoteInput(arg);
-    } else {
-      positional.push_back(arg);
-    }
-  }
+  if (reading.ended) return parsed;
+  error = reading.error;
   if (!error.empty()) return parsed;
-  if (intervalsGiven && request.method == SolveMethod::kPrecise) {
+  const std::vector<std::string>& positional = reading.rest;
+  if (choices.intervalsGiven && request.method == SolveMethod::kPrecise) {
     error = "--np is for --method classic or both; the precise solver chooses its own steps";
     return parsed;
   }
-  if (digitsGiven && request.method == SolveMethod::kClassic) {
+  if (choices.digitsGiven && request.method == SolveMethod::kClassic) {
     error = "--digits is for the precise numbers; --method classic prints the dialogue's own";
     return parsed;
   }
@@ -139,17 +157,16 @@ ParsedSolveArguments ParseSolveArguments(const std::vector<std::string>& args) {
     return parsed;
   }
   const char* names[2] = {"Z", "N"};
+  std::string* texts[2] = {&request.zText, &request.nText};
   long double* targets[2] = {&request.z, &request.n};
-  for (int k = 0; k < 2; ++k) {
-    if (!ParseDecimal(positional[static_cast<std::size_t>(k)], targets[k])) {
-      error = std::string(names[k]) + " is not a number: " +
-              QuoteInput(positional[static_cast<std::size_t>(k)]);
+  for (std::size_t k = 0; k < 2; ++k) {
+    *texts[k] = std::string(TrimBlanks(positional[k]));
+    if (!ParseDecimal(*texts[k], targets[k])) {
+      error = std::string(names[k]) + " is not a number: " + QuoteInput(positional[k]);
       return parsed;
     }
   }
   error = CheckIonInput(request.z, request.n);
-  request.zText = positional[0];
-  request.nText = positional[1];
   if (error.empty() && request.method != SolveMethod::kPrecise) {
     float z = 0, n = 0;
     error = ReadClassicIon(request.zText, request.nText, &z, &n);

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "command/option_parser.h"
+
 namespace tfion {
 
 enum class ReportFormat { kText, kJson };
@@ -34,11 +36,18 @@ struct ParsedSolveArguments {
 // The usage text of `tfion solve`, ending in a newline.
 std::string SolveUsage();
 
-// Reads the arguments that follow "solve". Z and N must be decimal numbers
-// (a sign, digits, a point, an exponent); the checks of the ion itself
-// (0 < N <= Z, finite; N < Z as singles for the classic scheme) are made
-// here too, so a request is always solvable. Every refusal is one line:
-// bytes of the arguments that are not printable are shown escaped.
+// Reads the arguments that follow "solve", with the options read by
+// ReadOptions (after "--" only Z and N come). Z and N must be decimal numbers
+// (a sign, digits, a point, an exponent), blanks around them allowed as in a
+// batch line; the checks of the ion itself (0 < N <= Z, finite; N < Z as
+// singles for the classic scheme) are made here too, so a request is always
+// solvable. Every refusal is one line: bytes of the arguments that are not
+// printable are shown escaped.
 ParsedSolveArguments ParseSolveArguments(const std::vector<std::string>& args);
+
+// The rows of the options that ParseSolveArguments reads, without their
+// actions: a reader before it (SplitBatchOptions) leaves them, with their
+// values, for it.
+std::vector<OptionRule> AnswerOptionRows();
 
 }  // namespace tfion

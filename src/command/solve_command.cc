@@ -32,11 +32,12 @@ bool WriteAll(int fd, const std::string& text) {
 
 }  // namespace
 
-int SolveCommand(const std::vector<std::string>& args, std::string* out, std::string* err) {
+ExitStatus SolveCommand(const std::vector<std::string>& args, std::string* out,
+                        std::string* err) {
   const SplitArguments split = SplitBatchOptions(args);
   if (!split.error.empty()) {
     *err = "tfion solve: " + split.error + "\n";
-    return kSolveBadInput;
+    return kExitBadInput;
   }
   if (split.options.batch) {
     BatchStreams streams;
@@ -47,33 +48,33 @@ int SolveCommand(const std::vector<std::string>& args, std::string* out, std::st
   const ParsedSolveArguments parsed = ParseSolveArguments(split.rest);
   if (parsed.request.help) {
     *out = SolveUsage();
-    return 0;
+    return kExitOk;
   }
   if (!parsed.error.empty()) {
     *err = "tfion solve: " + parsed.error + "\n";
-    return kSolveBadInput;
+    return kExitBadInput;
   }
   const SolveRequest& request = parsed.request;
   if (request.method == SolveMethod::kClassic &&
       (!split.options.tablePath.empty() || !split.options.plotPath.empty())) {
     *err = "tfion solve: --table and --plot show the precise solution; they cannot go with "
            "--method classic\n";
-    return kSolveBadInput;
+    return kExitBadInput;
   }
   // A file that cannot be written is refused before the work, not after.
   const std::string files = CheckIonFiles(split.options);
   if (!files.empty()) {
     *err = "tfion solve: " + files + "\n";
-    return kSolveBadInput;
+    return kExitBadInput;
   }
   const IonSolution solution = SolveIon(request.z, request.n);
   if (solution.status == SolveStatus::kBadInput) {
     *err = "tfion solve: " + solution.reason + "\n";
-    return kSolveBadInput;
+    return kExitBadInput;
   }
   if (solution.status != SolveStatus::kSolved) {
     *err = "tfion solve: no solution: " + solution.reason + "\n";
-    return kSolveFailed;
+    return kExitFailed;
   }
   // The classic scheme starts from the precise radius.
   ClassicResult classic;
@@ -83,39 +84,39 @@ int SolveCommand(const std::vector<std::string>& args, std::string* out, std::st
     classic = SolveClassic(z, n, request.intervals, solution.quantities.x0);
     if (!classic.solved) {
       *err = "tfion solve: " + classic.reason + "\n";
-      return kSolveFailed;
+      return kExitFailed;
     }
   }
   const bool json = request.format == ReportFormat::kJson;
   if (request.method == SolveMethod::kClassic) {
     *out = json ? ClassicReportJson(classic) : ClassicReportText(classic);
-    return 0;
+    return kExitOk;
   }
   std::string fileError;
-  const int fileStatus = WriteIonFiles(solution, split.options, fileError);
-  if (fileStatus != 0) {
+  const ExitStatus fileStatus = WriteIonFiles(solution, split.options, fileError);
+  if (fileStatus != kExitOk) {
     *err = "tfion solve: " + fileError + "\n";
     return fileStatus;
   }
   if (request.method == SolveMethod::kBoth) {
     *out = json ? BothReportJson(solution.quantities, classic)
                 : BothReportText(solution.quantities, classic, request.digits);
-    return 0;
+    return kExitOk;
   }
   *out = json ? IonReportJson(solution.quantities)
               : IonReportText(solution.quantities, request.digits);
-  return 0;
+  return kExitOk;
 }
 
-int RunSolveCommand(const std::vector<std::string>& args) {
+ExitStatus RunSolveCommand(const std::vector<std::string>& args) {
   // A batch streams its rows as they are solved, instead of collecting them.
   const SplitArguments split = SplitBatchOptions(args);
   if (split.error.empty() && split.options.batch) return RunBatchCommand(split.options);
   std::string out, err;
-  int status = SolveCommand(args, &out, &err);
+  ExitStatus status = SolveCommand(args, &out, &err);
   if (!out.empty() && !WriteAll(STDOUT_FILENO, out)) {
     err += "tfion solve: cannot write the output: " + std::string(std::strerror(errno)) + "\n";
-    status = kSolveFailed;
+    status = kExitFailed;
   }
   if (!err.empty()) WriteAll(STDERR_FILENO, err);
   return status;

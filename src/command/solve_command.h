@@ -6,17 +6,17 @@
 #include <string>
 #include <vector>
 
-namespace tfion {
+#include "core/exit_status.h"
 
-inline constexpr int kSolveBadInput = 2;
-inline constexpr int kSolveFailed = 1;
+namespace tfion {
 
 // Runs the command on the arguments after "solve", collecting what it
 // writes; returns the exit status.
-int SolveCommand(const std::vector<std::string>& args, std::string* out, std::string* err);
+ExitStatus SolveCommand(const std::vector<std::string>& args, std::string* out,
+                        std::string* err);
 
 // The command on the process: the arguments after "solve", output to
-// standard output and standard error; a failed write is a failure (status 1).
-int RunSolveCommand(const std::vector<std::string>& args);
+// standard output and standard error; a failed write is kExitFailed.
+ExitStatus RunSolveCommand(const std::vector<std::string>& args);
 
 }  // namespace tfion

@@ -38,6 +38,14 @@ bool IsNonFiniteWord(const std::string& text) {
 
 }  // namespace
 
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v'; }
+
+std::string_view TrimBlanks(std::string_view text) {
+  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
 bool ParseDecimal(const std::string& text, long double* value) {
   if (IsNonFiniteWord(text)) {
     *value = std::strtold(text.c_str(), nullptr);

@@ -4,8 +4,16 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace tfion {
+
+// The blanks a number may have around it, in a batch line as on the command
+// line: space, tab, CR, FF and VT (not the line feed, which ends a line).
+bool IsBlank(char c);
+
+// `text` without the blanks at either end.
+std::string_view TrimBlanks(std::string_view text);
 
 // The number in text, or false when text is not a decimal number. Words for
 // infinity and NaN are numbers here (they are refused as not finite).

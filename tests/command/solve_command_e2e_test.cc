@@ -60,6 +60,26 @@ TEST(SolveCommandEndToEnd, EveryBadInputIsOneLineOnStandardErrorWithStatusTwo) {
   }
 }
 
+TEST(SolveCommandEndToEnd, OptionsFollowTheGnuFormsAndZAndNMayHaveBlanks) {
+  // "--" ends the options, so a negative Z gets the ion check's reason.
+  const testing::BinaryRun negative = RunCommand({"solve", "--", "-1", "5"});
+  EXPECT_EQ(negative.exitCode, 2);
+  EXPECT_EQ(negative.err, "tfion solve: Z must be greater than 0\n");
+  EXPECT_EQ(negative.out, "");
+  // A forgotten value is named, whichever option follows it.
+  const testing::BinaryRun forgotten =
+      RunCommand({"solve", "26", "20", "--digits", "--format", "json"});
+  EXPECT_EQ(forgotten.exitCode, 2);
+  EXPECT_EQ(forgotten.err, "tfion solve: --digits needs a value\n");
+  // Blanks around Z and N as in a batch line; --digits=6 as --digits 6.
+  const testing::BinaryRun blanks = RunCommand({"solve", " 1 ", "1\t", "--digits=6"});
+  EXPECT_EQ(blanks.exitCode, 0);
+  EXPECT_EQ(blanks.err, "");
+  EXPECT_EQ(blanks.out, RunCommand({"solve", "1", "1", "--digits", "6"}).out);
+  EXPECT_EQ(blanks.out.rfind("Z          1\nN          1 (neutral atom)\n", 0), 0u) << blanks.out;
+  EXPECT_NE(blanks.out.find("-phi'(0)   1.58807\n"), std::string::npos) << blanks.out;
+}
+
 TEST(SolveCommandEndToEnd, AnIonPrintsEveryQuantityWithItsUnit) {
   const testing::BinaryRun run = RunCommand({"solve", "26", "20"});
   EXPECT_EQ(run.exitCode, 0);

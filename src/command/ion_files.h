@@ -6,6 +6,7 @@
 #include <string>
 
 #include "command/batch_options.h"
+#include "files/file_system.h"
 #include "precise/solve_ion.h"
 
 namespace tfion {
@@ -16,11 +17,12 @@ inline constexpr std::size_t kMaxPlotPoints = 5000;
 
 // Why the asked files cannot be written (checked before solving, exit
 // status 2), or "".
-std::string CheckIonFiles(const BatchOptions& options);
+std::string CheckIonFiles(FileSystem& files, const BatchOptions& options);
 
 // Writes the asked files. Returns 0, or the exit status with the reason in
 // `error`: 2 when a file appeared meanwhile and --force was not given, 1
 // when writing failed.
-int WriteIonFiles(const IonSolution& solution, const BatchOptions& options, std::string& error);
+int WriteIonFiles(FileSystem& files, const IonSolution& solution, const BatchOptions& options,
+                  std::string& error);
 
 }  // namespace tfion

@@ -6,14 +6,18 @@
 #include <string>
 #include <vector>
 
+#include "files/file_system.h"
+
 namespace tfion {
 
 inline constexpr int kSolveBadInput = 2;
 inline constexpr int kSolveFailed = 1;
 
-// Runs the command on the arguments after "solve", collecting what it
-// writes; returns the exit status.
-int SolveCommand(const std::vector<std::string>& args, std::string* out, std::string* err);
+// Runs the command on the arguments after "solve", writing the table and
+// the plot to `files` and collecting what it prints; returns the exit
+// status.
+int SolveCommand(const std::vector<std::string>& args, FileSystem& files, std::string* out,
+                 std::string* err);
 
 // The command on the process: the arguments after "solve", output to
 // standard output and standard error; a failed write is a failure (status 1).

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "files/host_file_system.h"
 #include "support/directory_names.h"
 #include "support/run_binary.h"
 
@@ -44,11 +45,13 @@ class AtomicFileTest : public ::testing::Test {
     return info.st_mode & 07777;
   }
   std::string dir_;
+  HostFileSystem files_;
 };
 
 TEST_F(AtomicFileTest, WritesANewFileWithTheUsualPermissions) {
   const mode_t mask = umask(022);
-  const AtomicWriteResult result = WriteFileAtomically(Path("table.csv"), "a,b\n1,2\n", false);
+  const AtomicWriteResult result =
+      WriteFileAtomically(files_, Path("table.csv"), "a,b\n1,2\n", false);
   umask(mask);
   EXPECT_EQ(result.status, Status::kWritten) << result.message;
   EXPECT_EQ(ReadFileBytes(Path("table.csv")), "a,b\n1,2\n");
@@ -58,8 +61,8 @@ TEST_F(AtomicFileTest, WritesANewFileWithTheUsualPermissions) {
 
 TEST_F(AtomicFileTest, LeavesAnExistingFileAloneWithoutPermissionToReplaceIt) {
   Put("table.csv", "old");
-  EXPECT_EQ(CheckWritable(Path("table.csv"), false).status, Status::kExists);
-  const AtomicWriteResult result = WriteFileAtomically(Path("table.csv"), "new", false);
+  EXPECT_EQ(CheckWritable(files_, Path("table.csv"), false).status, Status::kExists);
+  const AtomicWriteResult result = WriteFileAtomically(files_, Path("table.csv"), "new", false);
   EXPECT_EQ(result.status, Status::kExists);
   EXPECT_EQ(result.message, Path("table.csv") + " already exists (add --force to replace it)");
   EXPECT_EQ(ReadFileBytes(Path("table.csv")), "old");
@@ -68,7 +71,7 @@ TEST_F(AtomicFileTest, LeavesAnExistingFileAloneWithoutPermissionToReplaceIt) {
 
 TEST_F(AtomicFileTest, ReplacesAnExistingFileWhenAllowedAndKeepsItsPermissions) {
   Put("table.csv", "old old old", 0600);
-  const AtomicWriteResult result = WriteFileAtomically(Path("table.csv"), "new", true);
+  const AtomicWriteResult result = WriteFileAtomically(files_, Path("table.csv"), "new", true);
   EXPECT_EQ(result.status, Status::kWritten) << result.message;
   EXPECT_EQ(ReadFileBytes(Path("table.csv")), "new");
   EXPECT_EQ(ModeOf("table.csv"), 0600u);
@@ -76,7 +79,7 @@ TEST_F(AtomicFileTest, ReplacesAnExistingFileWhenAllowedAndKeepsItsPermissions) 
 }
 
 TEST_F(AtomicFileTest, AFileThatAppearsDuringTheWriteIsNotReplaced) {
-  AtomicFile file;
+  AtomicFile file(files_);
   ASSERT_EQ(file.Open(Path("plot.svg"), false).status, Status::kWritten);
   file.Write("<svg/>");
   Put("plot.svg", "someone else's");
@@ -87,7 +90,7 @@ TEST_F(AtomicFileTest, AFileThatAppearsDuringTheWriteIsNotReplaced) {
 
 TEST_F(AtomicFileTest, TheTemporaryIsBesideTheTargetAndGoneWhenAbandoned) {
   {
-    AtomicFile file;
+    AtomicFile file(files_);
     ASSERT_EQ(file.Open(Path("t.csv"), false).status, Status::kWritten);
     const std::string temporary = file.TemporaryPath();
     EXPECT_EQ(temporary.substr(0, dir_.size() + 8), dir_ + "/.t.csv.");
@@ -107,10 +110,10 @@ TEST_F(AtomicFileTest, RefusesWhatCannotBeWrittenBeforeAnyWork) {
        "cannot write " + Path("none/t.csv") + ": " + Path("none") + ": No such file or directory"},
   };
   for (const auto& [path, message] : rows) {
-    const AtomicWriteResult check = CheckWritable(path, true);
+    const AtomicWriteResult check = CheckWritable(files_, path, true);
     EXPECT_EQ(check.status, Status::kUnavailable) << path;
     EXPECT_EQ(check.message, message);
-    EXPECT_EQ(WriteFileAtomically(path, "x", true).status, Status::kUnavailable) << path;
+    EXPECT_EQ(WriteFileAtomically(files_, path, "x", true).status, Status::kUnavailable) << path;
   }
   rmdir(Path("sub").c_str());
   EXPECT_TRUE(Names().empty());
@@ -126,7 +129,7 @@ TEST_F(AtomicFileTest, AWriteThatFailsHalfWayKeepsTheOldFileAndRemovesTheTempora
     const rlimit limit{1000, 1000};
     setrlimit(RLIMIT_FSIZE, &limit);
     const AtomicWriteResult result =
-        WriteFileAtomically(Path("table.csv"), std::string(5000, 'x'), true);
+        WriteFileAtomically(files_, Path("table.csv"), std::string(5000, 'x'), true);
     _exit(result.status == Status::kFailed &&
                   result.message == "cannot write " + Path("table.csv") + ": File too large"
               ? 0
@@ -148,7 +151,7 @@ TEST_F(AtomicFileTest, AnEndingSignalDuringTheWriteRemovesTheTemporary) {
     ASSERT_GE(child, 0);
     if (child == 0) {
       close(ready[0]);
-      AtomicFile file;
+      AtomicFile file(files_);
       if (file.Open(Path("table.csv"), true).status != Status::kWritten) _exit(3);
       file.Write(std::string(100000, 'x'));
       (void)!write(ready[1], "w", 1);  // half written: now the signal

@@ -1,5 +1,5 @@
 // The real file system on a temporary directory and on the host's devices.
-#include "platform/host_file_system.h"
+#include "files/host_file_system.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

@@ -90,6 +90,12 @@ std::vector<std::string> FakeFileSystem::FilePaths() const {
   return paths;
 }
 
+std::map<std::string, std::string> FakeFileSystem::AllFiles() const {
+  std::map<std::string, std::string> all;
+  for (const auto& [path, file] : files_) all[path] = file.contents;
+  return all;
+}
+
 int FakeFileSystem::CurrentDirectory(std::string& path) {
   if (currentDirectoryError != 0) return currentDirectoryError;
   path = currentDirectory;

@@ -37,6 +37,8 @@ class FakeFileSystem : public FileSystem {
   const std::string& Contents(const std::string& path) const { return files_.at(path).contents; }
   // Paths of the files, sorted.
   std::vector<std::string> FilePaths() const;
+  // Every file with its contents, by path.
+  std::map<std::string, std::string> AllFiles() const;
   // Handles open now.
   std::size_t OpenHandles() const { return handles_.size(); }
 

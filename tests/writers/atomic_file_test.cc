@@ -1,8 +1,9 @@
 // Whole-file writes on the real file system: a new file, a refused and an
 // allowed replacement, a target that appears meanwhile, a missing
 // directory, a write that fails half-way, and an ending signal in the
-// middle of a write. Each leaves the old file or the complete new one, and
-// never a temporary.
+// middle of a write; and on the in-memory file system, each fault it can
+// make and interrupted writes. Each leaves the old file or the complete new
+// one, and never a temporary.
 #include "writers/atomic_file.h"
 
 #include <gtest/gtest.h>
@@ -12,12 +13,16 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstring>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "files/host_file_system.h"
 #include "support/directory_names.h"
+#include "support/fake_file_system.h"
+#include "support/file_faults.h"
 #include "support/run_binary.h"
 
 namespace tfion {
@@ -169,6 +174,60 @@ TEST_F(AtomicFileTest, AnEndingSignalDuringTheWriteRemovesTheTemporary) {
     EXPECT_EQ(ReadFileBytes(Path("table.csv")), "old") << signal;
     EXPECT_EQ(Names(), std::vector<std::string>{"table.csv"}) << signal;
   }
+}
+
+constexpr char kTarget[] = "/work/table.csv";
+
+// A table written in three pieces, as a long one is.
+const std::vector<std::string> kPieces = {std::string(3000, 'a'), "b", std::string(5000, 'c')};
+
+TEST(AtomicFileFaultTest, AFailureLeavesTheOldFileOrNoneAndSaysWhatFailed) {
+  for (const testing::FileFault& fault : testing::WholeFileFaults()) {
+    for (const bool replace : {true, false}) {
+      SCOPED_TRACE(fault.name + (replace ? ", replacing a file" : ", a new file"));
+      testing::FakeFileSystem files;
+      if (replace) files.AddFile(kTarget, "old table\n");
+      fault.apply(files, kPieces.size());
+      AtomicFile file(files);
+      ASSERT_EQ(file.Open(kTarget, replace).status, Status::kWritten);
+      for (const std::string& piece : kPieces) file.Write(piece);
+      const AtomicWriteResult result = file.Commit();
+      EXPECT_EQ(result.status, Status::kFailed);
+      EXPECT_EQ(result.message, std::string("cannot write ") + kTarget + ": " +
+                                    std::strerror(fault.error));
+      using Files = std::map<std::string, std::string>;
+      EXPECT_EQ(files.AllFiles(), (replace ? Files{{kTarget, "old table\n"}} : Files{}));
+      EXPECT_EQ(files.OpenHandles(), 0u);
+    }
+  }
+}
+
+TEST(AtomicFileFaultTest, InterruptedWritesAreRepeatedAndTheFileIsWhole) {
+  testing::FakeFileSystem files;
+  files.interruptions = 40;
+  AtomicFile file(files);
+  ASSERT_EQ(file.Open(kTarget, false).status, Status::kWritten);
+  for (const std::string& piece : kPieces) file.Write(piece);
+  const AtomicWriteResult result = file.Commit();
+  EXPECT_EQ(result.status, Status::kWritten) << result.message;
+  EXPECT_EQ(files.Contents(kTarget), kPieces[0] + kPieces[1] + kPieces[2]);
+  EXPECT_EQ(files.FilePaths(), std::vector<std::string>{kTarget});
+  EXPECT_LT(files.interruptions, 40u) << "the writes met the interruptions";
+}
+
+TEST(AtomicFileFaultTest, TheTemporaryIsOnTheDiskAndClosedBeforeItTakesTheTargetsName) {
+  testing::FakeFileSystem files;
+  files.AddFile(kTarget, "old table\n");
+  AtomicFile file(files);
+  ASSERT_EQ(file.Open(kTarget, true).status, Status::kWritten);
+  const std::string temporary = file.TemporaryPath();
+  file.Write("new table\n");
+  ASSERT_EQ(file.Commit().status, Status::kWritten);
+  const std::vector<std::string> expected = {
+      "temporary " + temporary, "mode " + temporary,  "write " + temporary + " 10",
+      "sync " + temporary,      "close " + temporary, "rename " + temporary + " " + kTarget};
+  EXPECT_EQ(files.log, expected);
+  EXPECT_EQ(files.Contents(kTarget), "new table\n");
 }
 
 }  // namespace

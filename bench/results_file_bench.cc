@@ -11,7 +11,7 @@
 #include "analysis/disk_channel.h"
 #include "analysis/results_file.h"
 #include "core/number_model.h"
-#include "platform/host_file_system.h"
+#include "files/host_file_system.h"
 #include "run/run_program.h"
 #include "support/fake_session.h"
 #include "support/scratch_dir.h"

@@ -21,7 +21,7 @@
 #include "analysis/results_summary.h"
 #include "core/number_model.h"
 #include "core/power_sequence.h"
-#include "platform/host_file_system.h"
+#include "files/host_file_system.h"
 #include "run/run_program.h"
 #include "solver/integrate_inward.h"
 #include "solver/suggest_radius.h"

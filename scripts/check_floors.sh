@@ -16,7 +16,7 @@ cd "$root"
 floor() {  # floor FOLDER: the floor's number, or nothing for an unknown folder
   case $1 in
     platform) echo 0 ;;
-    core) echo 1 ;;
+    core | files) echo 1 ;;
     textout | precise | cell) echo 2 ;;
     state) echo 3 ;;
     console) echo 4 ;;

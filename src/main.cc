@@ -13,8 +13,9 @@
 #include "command/command_line.h"
 #include "console/screen_setup.h"
 #include "core/exit_status.h"
+#include "files/host_file_system.h"
+#include "files/standard_streams.h"
 #include "platform/fd_sink.h"
-#include "platform/host_file_system.h"
 #include "platform/key_wait_frame.h"
 #include "platform/signals.h"
 #include "platform/stream_keyboard.h"
@@ -44,8 +45,8 @@ int main(int argc, char** argv) {
       return *status;
     }
   }
-  const bool stdinTerminal = isatty(STDIN_FILENO) == 1;
-  const bool stdoutTerminal = isatty(STDOUT_FILENO) == 1;
+  const bool stdinTerminal = IsTerminal(StandardStream::kInput);
+  const bool stdoutTerminal = IsTerminal(StandardStream::kOutput);
   InstallSignalHandlers();
   // The screen: standard output, else /dev/tty, else none; the keyboard's
   // terminal in raw mode until the end.

@@ -13,7 +13,7 @@
 #include <string_view>
 
 #include "analysis/results_channel.h"
-#include "platform/file_system.h"
+#include "files/file_system.h"
 
 namespace tfion {
 

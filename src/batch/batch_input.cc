@@ -1,13 +1,10 @@
-// Reading a batch with plain read(2) calls, retried on EINTR, so that a
-// pipe, a terminal or a file all read the same way.
+// Reading a batch: the input's pieces fed to the splitter as they come, so
+// that a pipe, a terminal or a file all read the same way.
 #include "batch/batch_input.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstring>
+
+#include "files/input_file.h"
 
 namespace tfion {
 
@@ -53,29 +50,12 @@ std::string BatchSourceName(const std::string& path) {
 }
 
 std::string ReadBatch(const std::string& path, std::vector<BatchEntry>& entries) {
-  const bool standardInput = path == "-";
-  const int fd = standardInput ? STDIN_FILENO : open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return "cannot open " + path + ": " + std::strerror(errno);
-  struct stat info {};
-  if (fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
-    if (!standardInput) close(fd);
-    return "cannot read " + BatchSourceName(path) + ": " + std::strerror(EISDIR);
-  }
   BatchSplitter splitter;
-  char buffer[65536];
-  std::string failure;
-  for (;;) {
-    const ssize_t got = read(fd, buffer, sizeof buffer);
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) {
-      failure = "cannot read " + BatchSourceName(path) + ": " + std::strerror(errno);
-      break;
-    }
-    if (got == 0) break;
-    splitter.Feed(std::string_view(buffer, static_cast<std::size_t>(got)));
-  }
-  if (!standardInput) close(fd);
-  if (!failure.empty()) return failure;
+  const ReadOutcome outcome = ReadInPieces(
+      path, path == "-", [&splitter](std::string_view bytes) { splitter.Feed(bytes); });
+  const char* reason = std::strerror(outcome.error);
+  if (!outcome.opened) return "cannot open " + path + ": " + reason;
+  if (outcome.error != 0) return "cannot read " + BatchSourceName(path) + ": " + reason;
   splitter.Finish();
   entries = splitter.TakeEntries();
   return "";

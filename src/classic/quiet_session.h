@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "files/host_file_system.h"
 #include "platform/byte_sink.h"
-#include "platform/host_file_system.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"
 #include "platform/system_clock.h"

@@ -3,9 +3,6 @@
 // follow would be lost too.
 #include "command/batch_command.h"
 
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstring>
 #include <optional>
 #include <stdexcept>
@@ -15,6 +12,7 @@
 #include "batch/batch_run.h"
 #include "batch/ordered_runner.h"
 #include "batch/progress_line.h"
+#include "files/standard_streams.h"
 
 namespace tfion {
 namespace {
@@ -23,21 +21,8 @@ struct OutputFailure : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-void WriteOrThrow(int fd, std::string_view text) {
-  while (!text.empty()) {
-    const ssize_t wrote = write(fd, text.data(), text.size());
-    if (wrote < 0 && errno == EINTR) continue;
-    if (wrote <= 0) throw OutputFailure(std::strerror(wrote < 0 ? errno : EIO));
-    text.remove_prefix(static_cast<std::size_t>(wrote));
-  }
-}
-
-void WriteQuietly(int fd, std::string_view text) {
-  try {
-    WriteOrThrow(fd, text);
-  } catch (const OutputFailure&) {
-    // Nowhere left to say it.
-  }
+void WriteOrThrow(StandardStream stream, std::string_view text) {
+  if (const int error = WriteStandard(stream, text)) throw OutputFailure(std::strerror(error));
 }
 
 }  // namespace
@@ -79,10 +64,11 @@ ExitStatus BatchCommand(const BatchOptions& options, const BatchStreams& streams
 
 ExitStatus RunBatchCommand(const BatchOptions& options) {
   BatchStreams streams;
-  streams.out = [](std::string_view text) { WriteOrThrow(STDOUT_FILENO, text); };
-  streams.err = [](std::string_view text) { WriteQuietly(STDERR_FILENO, text); };
-  streams.progress = isatty(STDERR_FILENO) == 1;
-  streams.sharedTerminal = streams.progress && isatty(STDOUT_FILENO) == 1;
+  streams.out = [](std::string_view text) { WriteOrThrow(StandardStream::kOutput, text); };
+  // A refused write to standard error leaves nowhere to say it.
+  streams.err = [](std::string_view text) { WriteStandard(StandardStream::kError, text); };
+  streams.progress = IsTerminal(StandardStream::kError);
+  streams.sharedTerminal = streams.progress && IsTerminal(StandardStream::kOutput);
   return BatchCommand(options, streams);
 }
 

@@ -23,20 +23,20 @@ ExitStatus StatusOf(const AtomicWriteResult& result) {
 
 }  // namespace
 
-std::string CheckIonFiles(const BatchOptions& options) {
+std::string CheckIonFiles(FileSystem& files, const BatchOptions& options) {
   for (const std::string* path : {&options.tablePath, &options.plotPath}) {
     if (path->empty()) continue;
-    const AtomicWriteResult check = CheckWritable(*path, options.force);
+    const AtomicWriteResult check = CheckWritable(files, *path, options.force);
     if (check.status != AtomicWriteResult::Status::kWritten) return check.message;
   }
   return "";
 }
 
-ExitStatus WriteIonFiles(const IonSolution& solution, const BatchOptions& options,
-                         std::string& error) {
+ExitStatus WriteIonFiles(FileSystem& files, const IonSolution& solution,
+                         const BatchOptions& options, std::string& error) {
   if (options.tablePath.empty() && options.plotPath.empty()) return kExitOk;
   if (!options.tablePath.empty()) {
-    AtomicFile file;
+    AtomicFile file(files);
     AtomicWriteResult result = file.Open(options.tablePath, options.force);
     if (result.status == AtomicWriteResult::Status::kWritten) {
       std::string text(RadialTableHeader());
@@ -58,7 +58,8 @@ ExitStatus WriteIonFiles(const IonSolution& solution, const BatchOptions& option
   if (!options.plotPath.empty()) {
     const std::string svg = IonPlotSvg(BuildRadialTable(
         solution, options.points <= kMaxPlotPoints ? options.points : kDefaultTablePoints));
-    const AtomicWriteResult result = WriteFileAtomically(options.plotPath, svg, options.force);
+    const AtomicWriteResult result =
+        WriteFileAtomically(files, options.plotPath, svg, options.force);
     if (result.status != AtomicWriteResult::Status::kWritten) {
       error = result.message;
       return StatusOf(result);

@@ -7,6 +7,7 @@
 
 #include "command/batch_options.h"
 #include "core/exit_status.h"
+#include "files/file_system.h"
 #include "precise/solve_ion.h"
 
 namespace tfion {
@@ -17,12 +18,12 @@ inline constexpr std::size_t kMaxPlotPoints = 5000;
 
 // Why the asked files cannot be written (checked before solving, exit
 // status kExitBadInput), or "".
-std::string CheckIonFiles(const BatchOptions& options);
+std::string CheckIonFiles(FileSystem& files, const BatchOptions& options);
 
 // Writes the asked files. Returns kExitOk, or the exit status with the
 // reason in `error`: kExitBadInput when a file appeared meanwhile and
 // --force was not given, kExitFailed when writing failed.
-ExitStatus WriteIonFiles(const IonSolution& solution, const BatchOptions& options,
-                         std::string& error);
+ExitStatus WriteIonFiles(FileSystem& files, const IonSolution& solution,
+                         const BatchOptions& options, std::string& error);
 
 }  // namespace tfion

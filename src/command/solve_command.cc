@@ -2,9 +2,6 @@
 // refusal or a failure never leaves part of a report on standard output.
 #include "command/solve_command.h"
 
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstring>
 
 #include "command/batch_command.h"
@@ -14,26 +11,14 @@
 #include "command/ion_files.h"
 #include "writers/ion_report.h"
 #include "command/solve_arguments.h"
+#include "files/host_file_system.h"
+#include "files/standard_streams.h"
 #include "precise/solve_ion.h"
 
 namespace tfion {
-namespace {
 
-bool WriteAll(int fd, const std::string& text) {
-  std::size_t done = 0;
-  while (done < text.size()) {
-    const ssize_t n = write(fd, text.data() + done, text.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    done += static_cast<std::size_t>(n);
-  }
-  return true;
-}
-
-}  // namespace
-
-ExitStatus SolveCommand(const std::vector<std::string>& args, std::string* out,
-                        std::string* err) {
+ExitStatus SolveCommand(const std::vector<std::string>& args, FileSystem& files,
+                        std::string* out, std::string* err) {
   const SplitArguments split = SplitBatchOptions(args);
   if (!split.error.empty()) {
     *err = "tfion solve: " + split.error + "\n";
@@ -62,9 +47,9 @@ ExitStatus SolveCommand(const std::vector<std::string>& args, std::string* out,
     return kExitBadInput;
   }
   // A file that cannot be written is refused before the work, not after.
-  const std::string files = CheckIonFiles(split.options);
-  if (!files.empty()) {
-    *err = "tfion solve: " + files + "\n";
+  const std::string unwritable = CheckIonFiles(files, split.options);
+  if (!unwritable.empty()) {
+    *err = "tfion solve: " + unwritable + "\n";
     return kExitBadInput;
   }
   const IonSolution solution = SolveIon(request.z, request.n);
@@ -93,7 +78,7 @@ ExitStatus SolveCommand(const std::vector<std::string>& args, std::string* out,
     return kExitOk;
   }
   std::string fileError;
-  const ExitStatus fileStatus = WriteIonFiles(solution, split.options, fileError);
+  const ExitStatus fileStatus = WriteIonFiles(files, solution, split.options, fileError);
   if (fileStatus != kExitOk) {
     *err = "tfion solve: " + fileError + "\n";
     return fileStatus;
@@ -112,13 +97,14 @@ ExitStatus RunSolveCommand(const std::vector<std::string>& args) {
   // A batch streams its rows as they are solved, instead of collecting them.
   const SplitArguments split = SplitBatchOptions(args);
   if (split.error.empty() && split.options.batch) return RunBatchCommand(split.options);
+  HostFileSystem files;
   std::string out, err;
-  ExitStatus status = SolveCommand(args, &out, &err);
-  if (!out.empty() && !WriteAll(STDOUT_FILENO, out)) {
-    err += "tfion solve: cannot write the output: " + std::string(std::strerror(errno)) + "\n";
+  ExitStatus status = SolveCommand(args, files, &out, &err);
+  if (const int error = out.empty() ? 0 : WriteStandard(StandardStream::kOutput, out)) {
+    err += "tfion solve: cannot write the output: " + std::string(std::strerror(error)) + "\n";
     status = kExitFailed;
   }
-  if (!err.empty()) WriteAll(STDERR_FILENO, err);
+  if (!err.empty()) WriteStandard(StandardStream::kError, err);
   return status;
 }
 

@@ -7,13 +7,15 @@
 #include <vector>
 
 #include "core/exit_status.h"
+#include "files/file_system.h"
 
 namespace tfion {
 
-// Runs the command on the arguments after "solve", collecting what it
-// writes; returns the exit status.
-ExitStatus SolveCommand(const std::vector<std::string>& args, std::string* out,
-                        std::string* err);
+// Runs the command on the arguments after "solve", writing the table and
+// the plot to `files` and collecting what it prints; returns the exit
+// status.
+ExitStatus SolveCommand(const std::vector<std::string>& args, FileSystem& files,
+                        std::string* out, std::string* err);
 
 // The command on the process: the arguments after "solve", output to
 // standard output and standard error; a failed write is kExitFailed.

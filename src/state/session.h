@@ -5,8 +5,8 @@
 
 #include <memory>
 
+#include "files/file_system.h"
 #include "platform/clock.h"
-#include "platform/file_system.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"
 #include "textout/output_channel.h"

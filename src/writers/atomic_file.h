@@ -2,11 +2,14 @@
 // the target's directory, are flushed to the disk, and the temporary is then
 // renamed over the target. A run that is interrupted (a failure, a signal,
 // a crash) leaves the old file, or no file, never half a table; the
-// temporary is removed on failure and on an ending signal.
+// temporary is removed on failure and on an ending signal. Every step goes
+// through the file system interface, so a fake can fail any of them.
 #pragma once
 
 #include <string>
 #include <string_view>
+
+#include "files/file_system.h"
 
 namespace tfion {
 
@@ -25,15 +28,15 @@ struct AtomicWriteResult {
 // `replace`, not a directory, in a directory that exists. Checked before a
 // long computation so that a mistyped name is reported at once; the write
 // itself checks again.
-AtomicWriteResult CheckWritable(const std::string& path, bool replace);
+AtomicWriteResult CheckWritable(FileSystem& files, const std::string& path, bool replace);
 
 // One file being written: Open makes the temporary, Write appends to it
 // (a failure is remembered and reported by Commit), Commit flushes it to the
 // disk and renames it over the target. Destroying an uncommitted file
-// removes the temporary.
+// removes the temporary. The file system must outlive the file.
 class AtomicFile {
  public:
-  AtomicFile() = default;
+  explicit AtomicFile(FileSystem& files) : files_(files) {}
   ~AtomicFile() { Abandon(); }
   AtomicFile(const AtomicFile&) = delete;
   AtomicFile& operator=(const AtomicFile&) = delete;
@@ -52,16 +55,16 @@ class AtomicFile {
 
  private:
   AtomicWriteResult Failed(const std::string& what, int error);
+  FileSystem& files_;
   std::string path_;
   std::string temporary_;
-  int fd_ = -1;
-  int slot_ = -1;
+  int handle_ = -1;
   bool replace_ = false;
   int writeError_ = 0;
 };
 
 // Open, Write and Commit at once.
-AtomicWriteResult WriteFileAtomically(const std::string& path, std::string_view bytes,
-                                      bool replace);
+AtomicWriteResult WriteFileAtomically(FileSystem& files, const std::string& path,
+                                      std::string_view bytes, bool replace);
 
 }  // namespace tfion

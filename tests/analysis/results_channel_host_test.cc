@@ -15,7 +15,7 @@
 #include "analysis/results_channel.h"
 #include "analysis/results_file.h"
 #include "core/failure_code.h"
-#include "platform/host_file_system.h"
+#include "files/host_file_system.h"
 #include "support/fake_session.h"
 #include "support/ordinary_user.h"
 #include "support/run_binary.h"

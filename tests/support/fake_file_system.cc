@@ -1,11 +1,14 @@
 // The in-memory file system's rules follow the host's errno conventions:
 // ENOENT for a missing directory, EISDIR for a directory opened as a file,
 // EACCES for a read-only file, EROFS, EMFILE, ENOSPC, ELOOP for a loop of
-// links. Links are followed as the host's open and stat follow them.
+// links. Links are followed as the host's open and stat follow them; a
+// rename or a removal acts on the link itself.
 #include "support/fake_file_system.h"
 
 #include <algorithm>
 #include <cerrno>
+
+#include "platform/yielding_write.h"
 
 namespace tfion::testing {
 
@@ -87,6 +90,12 @@ std::vector<std::string> FakeFileSystem::FilePaths() const {
   return paths;
 }
 
+std::map<std::string, std::string> FakeFileSystem::AllFiles() const {
+  std::map<std::string, std::string> all;
+  for (const auto& [path, file] : files_) all[path] = file.contents;
+  return all;
+}
+
 int FakeFileSystem::CurrentDirectory(std::string& path) {
   if (currentDirectoryError != 0) return currentDirectoryError;
   path = currentDirectory;
@@ -152,20 +161,57 @@ int FakeFileSystem::Create(const std::string& given, int& handle) {
   return Opened(path, handle);
 }
 
+int FakeFileSystem::WriteOnce(File& file, bool failing, bool& halfStored, std::string_view bytes,
+                              std::size_t& stored) {
+  stored = 0;
+  if (file.device) {
+    stored = bytes.size();
+    return 0;
+  }
+  std::size_t size = bytes.size();
+  if (failing) {
+    if (halfStored || size < 2) return failingWriteError;
+    halfStored = true;
+    size /= 2;
+  } else if (shortNext_) {
+    shortNext_ = false;
+    size = std::max<std::size_t>(1, size / 2);
+  } else if (interruptions > 0) {
+    --interruptions;
+    shortNext_ = true;
+    return EINTR;
+  }
+  stored = std::min(size, diskSpace);
+  diskSpace -= stored;
+  file.contents.append(bytes.substr(0, stored));
+  return 0;
+}
+
 int FakeFileSystem::Write(int handle, std::string_view bytes, std::size_t& written) {
   written = 0;
   const std::string& path = handles_.at(handle);
   log.push_back("write " + path + " " + std::to_string(bytes.size()));
+  ++writes_;
   if (writeError != 0) return writeError;
-  File& file = files_.at(path);
-  if (file.device) {
-    written = bytes.size();
-    return 0;
-  }
-  written = std::min(bytes.size(), diskSpace);
-  diskSpace -= written;
-  file.contents.append(bytes.substr(0, written));
-  return 0;
+  // The write(2) beneath the program's write loop.
+  class Target : public WriteTarget {
+   public:
+    Target(FakeFileSystem& files, File& file, bool failing)
+        : files_(files), file_(file), failing_(failing) {}
+    int WriteOnce(std::string_view bytes, std::size_t& stored) override {
+      return files_.WriteOnce(file_, failing_, halfStored_, bytes, stored);
+    }
+    bool IsRegular() override { return !file_.device; }
+    bool TakesBytesNow() override { return true; }
+
+   private:
+    FakeFileSystem& files_;
+    File& file_;
+    bool failing_;
+    bool halfStored_ = false;
+  };
+  Target target(*this, files_.at(path), writes_ == failingWrite);
+  return YieldingWrite(target, bytes, written);
 }
 
 int FakeFileSystem::Truncate(int handle) {
@@ -185,5 +231,91 @@ int FakeFileSystem::Close(int handle) {
 }
 
 bool FakeFileSystem::IsCharacterDevice(int handle) { return files_.at(handles_.at(handle)).device; }
+
+int FakeFileSystem::EntryOf(const std::string& path, std::string& entry) const {
+  const std::size_t slash = path.rfind('/');
+  const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+  std::string directory;
+  const std::string given = slash == std::string::npos ? currentDirectory
+                            : slash == 0              ? "/"
+                                                      : path.substr(0, slash);
+  if (const int error = Resolve(given, directory); error != 0) return error;
+  if (directories_.count(directory) == 0) return files_.count(directory) != 0 ? ENOTDIR : ENOENT;
+  entry = directory == "/" ? "/" + name : directory + "/" + name;
+  return 0;
+}
+
+bool FakeFileSystem::Taken(const std::string& entry) const {
+  return files_.count(entry) != 0 || directories_.count(entry) != 0 || links_.count(entry) != 0;
+}
+
+int FakeFileSystem::Inspect(const std::string& given, PathInfo& info) {
+  std::string path;
+  if (const int error = Resolve(given, path); error != 0) return error;
+  if (directories_.count(path) != 0) {
+    info = PathInfo{true, 0755};
+    return 0;
+  }
+  const auto file = files_.find(path);
+  if (file == files_.end()) return ENOENT;
+  info = PathInfo{false, file->second.mode};
+  return 0;
+}
+
+int FakeFileSystem::CanCreateIn(const std::string& given) {
+  std::string directory;
+  if (const int error = Resolve(given, directory); error != 0) return error;
+  if (directories_.count(directory) == 0) return files_.count(directory) != 0 ? ENOTDIR : ENOENT;
+  return readOnlyFileSystem ? EROFS : 0;
+}
+
+int FakeFileSystem::CreateTemporary(const std::string& given, int& handle) {
+  log.push_back("temporary " + given);
+  std::string entry;
+  if (const int error = EntryOf(given, entry); error != 0) return error;
+  if (Taken(entry)) return EEXIST;
+  if (readOnlyFileSystem) return EROFS;
+  if (noFreeDescriptor) return EMFILE;
+  files_[entry] = File{};
+  return Opened(entry, handle);
+}
+
+int FakeFileSystem::SetMode(int handle, unsigned mode) {
+  const std::string& path = handles_.at(handle);
+  log.push_back("mode " + path);
+  files_.at(path).mode = mode & 07777;
+  return 0;
+}
+
+int FakeFileSystem::Sync(int handle) {
+  log.push_back("sync " + handles_.at(handle));
+  return syncError;
+}
+
+int FakeFileSystem::Rename(const std::string& fromPath, const std::string& toPath, bool replace) {
+  log.push_back("rename " + fromPath + " " + toPath);
+  if (renameError != 0) return renameError;
+  std::string from, to;
+  if (const int error = EntryOf(fromPath, from); error != 0) return error;
+  if (const int error = EntryOf(toPath, to); error != 0) return error;
+  const auto file = files_.find(from);
+  if (file == files_.end()) return ENOENT;
+  if (directories_.count(to) != 0) return EISDIR;
+  if (!replace && Taken(to)) return EEXIST;
+  if (readOnlyFileSystem) return EROFS;
+  File moved = file->second;
+  files_.erase(file);
+  links_.erase(to);  // a link in the way is replaced, not followed
+  files_[to] = std::move(moved);
+  return 0;
+}
+
+int FakeFileSystem::Remove(const std::string& given) {
+  log.push_back("remove " + given);
+  std::string entry;
+  if (const int error = EntryOf(given, entry); error != 0) return error;
+  if (links_.erase(entry) != 0 || files_.erase(entry) != 0) return 0;
+  return directories_.count(entry) != 0 ? EISDIR : ENOENT;
+}
 
 }  // namespace tfion::testing

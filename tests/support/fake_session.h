@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/file_system.h"
+#include "files/file_system.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"
 #include "state/session.h"

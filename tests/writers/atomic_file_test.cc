@@ -1,8 +1,9 @@
 // Whole-file writes on the real file system: a new file, a refused and an
 // allowed replacement, a target that appears meanwhile, a missing
 // directory, a write that fails half-way, and an ending signal in the
-// middle of a write. Each leaves the old file or the complete new one, and
-// never a temporary.
+// middle of a write; and on the in-memory file system, each fault it can
+// make and interrupted writes. Each leaves the old file or the complete new
+// one, and never a temporary.
 #include "writers/atomic_file.h"
 
 #include <gtest/gtest.h>
@@ -12,11 +13,16 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstring>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "files/host_file_system.h"
 #include "support/directory_names.h"
+#include "support/fake_file_system.h"
+#include "support/file_faults.h"
 #include "support/run_binary.h"
 
 namespace tfion {
@@ -44,11 +50,13 @@ class AtomicFileTest : public ::testing::Test {
     return info.st_mode & 07777;
   }
   std::string dir_;
+  HostFileSystem files_;
 };
 
 TEST_F(AtomicFileTest, WritesANewFileWithTheUsualPermissions) {
   const mode_t mask = umask(022);
-  const AtomicWriteResult result = WriteFileAtomically(Path("table.csv"), "a,b\n1,2\n", false);
+  const AtomicWriteResult result =
+      WriteFileAtomically(files_, Path("table.csv"), "a,b\n1,2\n", false);
   umask(mask);
   EXPECT_EQ(result.status, Status::kWritten) << result.message;
   EXPECT_EQ(ReadFileBytes(Path("table.csv")), "a,b\n1,2\n");
@@ -58,8 +66,8 @@ TEST_F(AtomicFileTest, WritesANewFileWithTheUsualPermissions) {
 
 TEST_F(AtomicFileTest, LeavesAnExistingFileAloneWithoutPermissionToReplaceIt) {
   Put("table.csv", "old");
-  EXPECT_EQ(CheckWritable(Path("table.csv"), false).status, Status::kExists);
-  const AtomicWriteResult result = WriteFileAtomically(Path("table.csv"), "new", false);
+  EXPECT_EQ(CheckWritable(files_, Path("table.csv"), false).status, Status::kExists);
+  const AtomicWriteResult result = WriteFileAtomically(files_, Path("table.csv"), "new", false);
   EXPECT_EQ(result.status, Status::kExists);
   EXPECT_EQ(result.message, Path("table.csv") + " already exists (add --force to replace it)");
   EXPECT_EQ(ReadFileBytes(Path("table.csv")), "old");
@@ -68,7 +76,7 @@ TEST_F(AtomicFileTest, LeavesAnExistingFileAloneWithoutPermissionToReplaceIt) {
 
 TEST_F(AtomicFileTest, ReplacesAnExistingFileWhenAllowedAndKeepsItsPermissions) {
   Put("table.csv", "old old old", 0600);
-  const AtomicWriteResult result = WriteFileAtomically(Path("table.csv"), "new", true);
+  const AtomicWriteResult result = WriteFileAtomically(files_, Path("table.csv"), "new", true);
   EXPECT_EQ(result.status, Status::kWritten) << result.message;
   EXPECT_EQ(ReadFileBytes(Path("table.csv")), "new");
   EXPECT_EQ(ModeOf("table.csv"), 0600u);
@@ -76,7 +84,7 @@ TEST_F(AtomicFileTest, ReplacesAnExistingFileWhenAllowedAndKeepsItsPermissions) 
 }
 
 TEST_F(AtomicFileTest, AFileThatAppearsDuringTheWriteIsNotReplaced) {
-  AtomicFile file;
+  AtomicFile file(files_);
   ASSERT_EQ(file.Open(Path("plot.svg"), false).status, Status::kWritten);
   file.Write("<svg/>");
   Put("plot.svg", "someone else's");
@@ -87,7 +95,7 @@ TEST_F(AtomicFileTest, AFileThatAppearsDuringTheWriteIsNotReplaced) {
 
 TEST_F(AtomicFileTest, TheTemporaryIsBesideTheTargetAndGoneWhenAbandoned) {
   {
-    AtomicFile file;
+    AtomicFile file(files_);
     ASSERT_EQ(file.Open(Path("t.csv"), false).status, Status::kWritten);
     const std::string temporary = file.TemporaryPath();
     EXPECT_EQ(temporary.substr(0, dir_.size() + 8), dir_ + "/.t.csv.");
@@ -107,10 +115,10 @@ TEST_F(AtomicFileTest, RefusesWhatCannotBeWrittenBeforeAnyWork) {
        "cannot write " + Path("none/t.csv") + ": " + Path("none") + ": No such file or directory"},
   };
   for (const auto& [path, message] : rows) {
-    const AtomicWriteResult check = CheckWritable(path, true);
+    const AtomicWriteResult check = CheckWritable(files_, path, true);
     EXPECT_EQ(check.status, Status::kUnavailable) << path;
     EXPECT_EQ(check.message, message);
-    EXPECT_EQ(WriteFileAtomically(path, "x", true).status, Status::kUnavailable) << path;
+    EXPECT_EQ(WriteFileAtomically(files_, path, "x", true).status, Status::kUnavailable) << path;
   }
   rmdir(Path("sub").c_str());
   EXPECT_TRUE(Names().empty());
@@ -126,7 +134,7 @@ TEST_F(AtomicFileTest, AWriteThatFailsHalfWayKeepsTheOldFileAndRemovesTheTempora
     const rlimit limit{1000, 1000};
     setrlimit(RLIMIT_FSIZE, &limit);
     const AtomicWriteResult result =
-        WriteFileAtomically(Path("table.csv"), std::string(5000, 'x'), true);
+        WriteFileAtomically(files_, Path("table.csv"), std::string(5000, 'x'), true);
     _exit(result.status == Status::kFailed &&
                   result.message == "cannot write " + Path("table.csv") + ": File too large"
               ? 0
@@ -148,7 +156,7 @@ TEST_F(AtomicFileTest, AnEndingSignalDuringTheWriteRemovesTheTemporary) {
     ASSERT_GE(child, 0);
     if (child == 0) {
       close(ready[0]);
-      AtomicFile file;
+      AtomicFile file(files_);
       if (file.Open(Path("table.csv"), true).status != Status::kWritten) _exit(3);
       file.Write(std::string(100000, 'x'));
       (void)!write(ready[1], "w", 1);  // half written: now the signal
@@ -166,6 +174,60 @@ TEST_F(AtomicFileTest, AnEndingSignalDuringTheWriteRemovesTheTemporary) {
     EXPECT_EQ(ReadFileBytes(Path("table.csv")), "old") << signal;
     EXPECT_EQ(Names(), std::vector<std::string>{"table.csv"}) << signal;
   }
+}
+
+constexpr char kTarget[] = "/work/table.csv";
+
+// A table written in three pieces, as a long one is.
+const std::vector<std::string> kPieces = {std::string(3000, 'a'), "b", std::string(5000, 'c')};
+
+TEST(AtomicFileFaultTest, AFailureLeavesTheOldFileOrNoneAndSaysWhatFailed) {
+  for (const testing::FileFault& fault : testing::WholeFileFaults()) {
+    for (const bool replace : {true, false}) {
+      SCOPED_TRACE(fault.name + (replace ? ", replacing a file" : ", a new file"));
+      testing::FakeFileSystem files;
+      if (replace) files.AddFile(kTarget, "old table\n");
+      fault.apply(files, kPieces.size());
+      AtomicFile file(files);
+      ASSERT_EQ(file.Open(kTarget, replace).status, Status::kWritten);
+      for (const std::string& piece : kPieces) file.Write(piece);
+      const AtomicWriteResult result = file.Commit();
+      EXPECT_EQ(result.status, Status::kFailed);
+      EXPECT_EQ(result.message, std::string("cannot write ") + kTarget + ": " +
+                                    std::strerror(fault.error));
+      using Files = std::map<std::string, std::string>;
+      EXPECT_EQ(files.AllFiles(), (replace ? Files{{kTarget, "old table\n"}} : Files{}));
+      EXPECT_EQ(files.OpenHandles(), 0u);
+    }
+  }
+}
+
+TEST(AtomicFileFaultTest, InterruptedWritesAreRepeatedAndTheFileIsWhole) {
+  testing::FakeFileSystem files;
+  files.interruptions = 40;
+  AtomicFile file(files);
+  ASSERT_EQ(file.Open(kTarget, false).status, Status::kWritten);
+  for (const std::string& piece : kPieces) file.Write(piece);
+  const AtomicWriteResult result = file.Commit();
+  EXPECT_EQ(result.status, Status::kWritten) << result.message;
+  EXPECT_EQ(files.Contents(kTarget), kPieces[0] + kPieces[1] + kPieces[2]);
+  EXPECT_EQ(files.FilePaths(), std::vector<std::string>{kTarget});
+  EXPECT_LT(files.interruptions, 40u) << "the writes met the interruptions";
+}
+
+TEST(AtomicFileFaultTest, TheTemporaryIsOnTheDiskAndClosedBeforeItTakesTheTargetsName) {
+  testing::FakeFileSystem files;
+  files.AddFile(kTarget, "old table\n");
+  AtomicFile file(files);
+  ASSERT_EQ(file.Open(kTarget, true).status, Status::kWritten);
+  const std::string temporary = file.TemporaryPath();
+  file.Write("new table\n");
+  ASSERT_EQ(file.Commit().status, Status::kWritten);
+  const std::vector<std::string> expected = {
+      "temporary " + temporary, "mode " + temporary,  "write " + temporary + " 10",
+      "sync " + temporary,      "close " + temporary, "rename " + temporary + " " + kTarget};
+  EXPECT_EQ(files.log, expected);
+  EXPECT_EQ(files.Contents(kTarget), "new table\n");
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
-// The real file system on a temporary directory and on the host's devices.
-#include "platform/host_file_system.h"
+// The real file system on a temporary directory and on the host's devices:
+// opening, creating and writing for the results file; temporaries, flushes,
+// renames and removals for the files written whole.
+#include "files/host_file_system.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -93,6 +95,51 @@ TEST_F(HostFileSystemTest, TellsCharacterDevicesAndFullDevicesApart) {
   std::size_t written = 99;
   EXPECT_EQ(files.Write(handle, "x", written), ENOSPC);
   EXPECT_EQ(written, 0u);
+  files.Close(handle);
+}
+
+TEST_F(HostFileSystemTest, MakesTemporariesUnderNewNamesAndRenamesOverANameOnlyWhenAllowed) {
+  const std::string temporary = dir + "/.t.csv.tmp";
+  const std::string target = dir + "/t.csv";
+  int handle = -1;
+  ASSERT_EQ(files.CreateTemporary(temporary, handle), 0);
+  int again = -1;
+  EXPECT_EQ(files.CreateTemporary(temporary, again), EEXIST);
+  std::size_t written = 0;
+  EXPECT_EQ(files.Write(handle, "new", written), 0);
+  EXPECT_EQ(files.Sync(handle), 0);
+  EXPECT_EQ(files.Close(handle), 0);
+
+  std::ofstream(target) << "old";
+  EXPECT_EQ(files.Rename(temporary, target, false), EEXIST);
+  EXPECT_EQ(ReadFileBytes(target), "old");
+  EXPECT_EQ(files.Rename(temporary, target, true), 0);
+  EXPECT_EQ(ReadFileBytes(target), "new");
+  EXPECT_FALSE(files.Exists(temporary));
+  EXPECT_EQ(files.Rename(target, temporary, false), 0) << "no name in the way";
+
+  EXPECT_EQ(files.Remove(temporary), 0);
+  EXPECT_EQ(files.Remove(temporary), ENOENT);
+  EXPECT_TRUE(std::filesystem::is_empty(dir));
+}
+
+TEST_F(HostFileSystemTest, TellsWhatAPathNamesAndWhetherFilesCanBeMadeThere) {
+  const std::string path = dir + "/T.CSV";
+  std::ofstream(path) << "x";
+  chmod(path.c_str(), 0640);
+  PathInfo info;
+  ASSERT_EQ(files.Inspect(path, info), 0);
+  EXPECT_FALSE(info.directory);
+  EXPECT_EQ(info.mode, 0640u);
+  ASSERT_EQ(files.Inspect(dir, info), 0);
+  EXPECT_TRUE(info.directory);
+  EXPECT_EQ(files.Inspect(dir + "/NONE", info), ENOENT);
+  EXPECT_EQ(files.CanCreateIn(dir), 0);
+  EXPECT_EQ(files.CanCreateIn(dir + "/NONE"), ENOENT);
+  // A device cannot be flushed, and need not be.
+  int handle = -1;
+  ASSERT_EQ(files.OpenExisting("/dev/null", handle), 0);
+  EXPECT_EQ(files.Sync(handle), 0);
   files.Close(handle);
 }
 

@@ -1,7 +1,7 @@
-// The first trial radius of the shooting: ln x0 as a function of
-// L = ln(q / (1 - q)), a small Chebyshev fit over the range where ions are
-// usually asked for, joined to the two limits outside it (x0 ~ q^(-1/3) as
-// q -> 0 and x0 -> (16 (1 - q) / pi)^(2/3) as q -> 1).
+// The first trial radius of the shooting: ln x0 from a Chebyshev fit in three
+// ranges that reach both limits, q -> 0 (x0 ~ q^(-1/3) with the neutral atom's
+// corrections in powers of q^(lambda/3)) and q -> 1 (x0 -> (16 (1 - q) / pi)^(2/3)
+// with corrections in powers of 1 - q), so that every q starts close.
 #pragma once
 
 namespace tfion {

@@ -1,8 +1,10 @@
-// Shooting on ln x0, as its offset from the first guess. The residual is ln(psi(0) / (1 - q)) with 1 - q formed as
-// N / Z: it rises with x0, by d/d ln x0 between about 1.5 (q -> 1) and 21
-// (q -> 0). Secant steps from the fitted first guess, kept inside the
-// bracket once one is known; the shooting stops on the residual alone,
-// because at small q x0 settles long before -phi'(0) does.
+// Shooting on ln x0, as its offset from the first guess. The residual is
+// ln(psi(0) / (1 - q)) with 1 - q formed as N / Z: it rises with x0, by
+// d/d ln x0 from about 1.5 (q -> 1) through 21 (q = 0.001) to 5000
+// (q = 1e-12). Newton steps on the guessed slope (or on the measured one where
+// the two disagree), kept inside the bracket once one is known; the shooting
+// stops on the residual alone, because at small q x0 settles long before
+// -phi'(0) does.
 #include "precise/solve_ion.h"
 
 #include <cfloat>
@@ -34,6 +36,12 @@ struct Trial {
 long double ResidualResolution(long double offset, long double sensitivity) {
   return 2.0L * sensitivity * (std::fabs(offset) + 1.0L) * LDBL_EPSILON;
 }
+
+// Residuals within kStall times the floor at two trials in a row end the
+// shooting; two trials measure derivatives when their residuals differ by
+// more than kApart times it.
+constexpr long double kStall = 4.0L;
+constexpr long double kApart = 64.0L;
 
 }  // namespace
 
@@ -89,29 +97,37 @@ IonSolution SolveIon(long double z, long double n, const SolveSettings& settings
   bool haveFirst = false;
   Trial current = shoot(0.0L);
   int shots = 1;
+  long double floor = 0.0L;  // the residual that ends the shooting, at the last trial
   for (;;) {
     const bool finite = std::isfinite(current.residual);
-    // The slope measured by the last two trials, once there are two.
+    // The slope measured by the last two trials, once there are two. It
+    // replaces the guessed one only where the two differ by more than the
+    // rounding in the two shots explains: near the solution the trials lie a
+    // few units in the last place apart, and their difference is noise.
     long double slope = guessSlope;
     if (havePrevious && std::isfinite(previous.residual) && previous.offset != current.offset) {
-      slope = std::fmax(slope, std::fabs((current.residual - previous.residual) /
-                                         (current.offset - previous.offset)));
+      const long double apart = current.offset - previous.offset;
+      const long double measured = (current.residual - previous.residual) / apart;
+      const long double noise =
+          4.0L * (settings.residualTolerance + ResidualResolution(current.offset, guessSlope)) /
+          std::fabs(apart);
+      if (measured > 0.0L && std::fabs(measured - guessSlope) > noise) slope = measured;
     }
-    if (finite && std::fabs(current.residual) <=
-                      settings.residualTolerance + ResidualResolution(current.offset, slope)) {
-      break;
-    }
+    floor = settings.residualTolerance +
+            ResidualResolution(current.offset, std::fmax(slope, guessSlope));
+    // Two trials in a row within a few times the floor stand at it: the
+    // rounding in a shot moves the residual by up to about three times the
+    // floor, so another shot only draws new noise.
+    const bool stalled = havePrevious && std::fabs(previous.residual) <= kStall * floor &&
+                         std::fabs(current.residual) <= kStall * floor;
+    if (finite && (std::fabs(current.residual) <= floor || stalled)) break;
     if (current.residual < 0.0L) low = std::fmax(low, current.offset);
     if (current.residual > 0.0L) high = std::fmin(high, current.offset);
     long double next;
     if (!finite) {
       next = std::isfinite(low) ? 0.5L * (low + current.offset) : current.offset - 0.5L;
-    } else if (havePrevious && std::isfinite(previous.residual) &&
-               previous.residual != current.residual) {
-      next = current.offset - current.residual * (current.offset - previous.offset) /
-                                 (current.residual - previous.residual);
     } else {
-      next = current.offset - current.residual / guessSlope;
+      next = current.offset - current.residual / slope;
     }
     if (std::isfinite(low) && std::isfinite(high) && !(next > low && next < high)) {
       next = 0.5L * (low + high);
@@ -154,14 +170,23 @@ IonSolution SolveIon(long double z, long double n, const SolveSettings& settings
                                 static_cast<long double>(shot.steps + settings.boundaryTerms);
   const Trial& other = haveFirst && first.offset != current.offset ? first : previous;
   long double dLog = current.offset - other.offset;
-  const bool haveDerivative =
-      (haveFirst || havePrevious) && std::isfinite(other.residual) && dLog != 0.0L;
+  // Derivatives are measured only between trials far enough apart for the
+  // differences to stand well above the rounding.
+  const bool haveDerivative = (haveFirst || havePrevious) && std::isfinite(other.residual) &&
+                              std::fabs(current.residual - other.residual) > kApart * floor;
   long double sensitivity = guessSlope;
   if (haveDerivative) sensitivity = std::fabs((current.residual - other.residual) / dLog);
-  const long double logError = (std::fabs(current.residual) + noise) / sensitivity;
+  // The residual itself is known to its resolution only: the rounding in a
+  // shot moves it as much as a unit in the last place of x0 does.
+  const long double logError =
+      (std::fabs(current.residual) + noise + ResidualResolution(current.offset, sensitivity)) /
+      sensitivity;
+  // Otherwise each quantity is taken to move with ln x0 twice as fast as the
+  // residual does: the measured rates stay below 1.7 times it.
+  const long double guessedDerivative = 2.0L * guessSlope;
   auto carried = [&](long double valueNow, long double valueOther) {
     const long double derivative =
-        haveDerivative ? std::fabs((valueNow - valueOther) / dLog) : 30.0L;
+        haveDerivative ? std::fabs((valueNow - valueOther) / dLog) : guessedDerivative;
     return derivative * logError + noise + 4.0L * LDBL_EPSILON;
   };
   ion.error.x0 = logError + 2.0L * LDBL_EPSILON;

@@ -85,6 +85,9 @@ TEST(OrderedRunnerTest, AFailureInTakeStopsTheWorkers) {
                    100000, 4,
                    [&](std::size_t i) {
                      ++worked;
+                     // Slow after the first few, so that the workers cannot
+                     // finish every job before the failure is seen.
+                     if (i > 100) std::this_thread::sleep_for(std::chrono::milliseconds(1));
                      return static_cast<int>(i);
                    },
                    [](std::size_t i, int&&) {

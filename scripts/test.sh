@@ -68,10 +68,10 @@ echo "== a program built against the installed library (CMake and pkg-config)"
 version=$("$prefix/bin/tfion" --version | cut -d' ' -f2)
 libdir=$(dirname "$(find "$prefix" -name libtfion.so | head -1)")
 # The shared library exports the API alone: each name of ours it exports is
-# declared in a public header.
+# declared in an installed header.
 for name in $(nm -D --defined-only -C "$libdir/libtfion.so" | grep -o 'tfion::[A-Za-z_0-9]*' |
               sed 's/^tfion:://' | sort -u); do
-  grep -qw "$name" include/tfion/*.h ||
+  grep -qw "$name" "$prefix"/include/tfion/*.h ||
     { echo "libtfion.so exports tfion::$name, which no public header declares"; exit 1; }
 done
 for linkage in shared static; do

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Builds tfion and runs every test: the normal build, the same tests under
-# AddressSanitizer and UndefinedBehaviorSanitizer, the unit and scenario tests
-# of Release builds with g++ and clang++, an install with its manual page,
-# and a short run of each fuzz target. Every build treats warnings as errors.
+# AddressSanitizer and UndefinedBehaviorSanitizer, the API's thread test under
+# ThreadSanitizer, the unit and scenario tests of Release builds with g++ and
+# clang++, an install with its manual page and a program built against the
+# installed library, and a short run of each fuzz target. Every build treats
+# warnings as errors.
 # Installs the few tools the tests need when they are missing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -14,6 +16,7 @@ command -v tmux >/dev/null 2>&1 || need+=(tmux)
 command -v clang++ >/dev/null 2>&1 || need+=(clang)
 command -v groff >/dev/null 2>&1 || need+=(groff-base)
 command -v python3 >/dev/null 2>&1 || need+=(python3)
+command -v pkg-config >/dev/null 2>&1 || need+=(pkg-config)
 [ -f /usr/include/gtest/gtest.h ] || need+=(libgtest-dev)
 [ -d /usr/lib/x86_64-linux-gnu/cmake/benchmark ] || need+=(libbenchmark-dev)
 if [ ${#need[@]} -gt 0 ] && [ "$(id -u)" = 0 ]; then
@@ -32,11 +35,15 @@ fi
 generator=()
 command -v ninja >/dev/null 2>&1 && generator=(-G Ninja)
 
-build() {  # build DIR [cmake options...]
+configure() {  # configure DIR [cmake options...]
   local dir=$1; shift
   cmake -S . -B "$dir" "${generator[@]}" -DTFION_WERROR=ON -DCMAKE_REQUIRE_FIND_PACKAGE_GTest=ON \
     "$@" >/dev/null
-  cmake --build "$dir" -j "$jobs"
+}
+
+build() {  # build DIR [cmake options...]
+  configure "$@"
+  cmake --build "$1" -j "$jobs"
 }
 
 echo "== include floors"
@@ -57,11 +64,45 @@ test -f "$prefix/share/man/man1/tfion.1"
 man_warnings=$(groff -ww -z -man "$prefix/share/man/man1/tfion.1" 2>&1) || true
 [ -z "$man_warnings" ] || { echo "$man_warnings"; exit 1; }
 
+echo "== a program built against the installed library (CMake and pkg-config)"
+version=$("$prefix/bin/tfion" --version | cut -d' ' -f2)
+libdir=$(dirname "$(find "$prefix" -name libtfion.so | head -1)")
+# The shared library exports the API alone: each name of ours it exports is
+# declared in an installed header.
+for name in $(nm -D --defined-only -C "$libdir/libtfion.so" | grep -o 'tfion::[A-Za-z_0-9]*' |
+              sed 's/^tfion:://' | sort -u); do
+  grep -qw "$name" "$prefix"/include/tfion/*.h ||
+    { echo "libtfion.so exports tfion::$name, which no public header declares"; exit 1; }
+done
+for linkage in shared static; do
+  dir=build/consumer-$linkage
+  static=OFF
+  [ "$linkage" = static ] && static=ON
+  cmake -S tests/consumer -B "$dir" "${generator[@]}" -DCMAKE_PREFIX_PATH="$prefix" \
+    -DTFION_CONSUMER_STATIC=$static >/dev/null
+  cmake --build "$dir" >/dev/null
+  "$dir/tfion_consumer" "$version" > "$dir/out.txt" || { cat "$dir/out.txt"; exit 1; }
+done
+cat build/consumer-shared/out.txt
+cmp build/consumer-shared/out.txt build/consumer-static/out.txt
+export PKG_CONFIG_PATH="$libdir/pkgconfig"
+[ "$(pkg-config --modversion tfion)" = "$version" ]
+# shellcheck disable=SC2046  # the flags are words
+c++ tests/consumer/main.cc $(pkg-config --cflags --libs tfion) -o build/consumer-pkg-config
+LD_LIBRARY_PATH="$libdir" build/consumer-pkg-config "$version" | cmp - build/consumer-shared/out.txt
+echo "the shared and the static library, found by CMake and by pkg-config, give the same numbers"
+
 echo "== build with sanitizers"
 build build-asan -DCMAKE_BUILD_TYPE=Debug -DTFION_SANITIZE=ON -DTFION_BENCH=OFF
 echo "== tests with sanitizers"
 (cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --output-on-failure -j "$jobs")
+
+echo "== the API from 8 threads at once under ThreadSanitizer"
+# Only the thread test and the static library it links are built here.
+configure build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTFION_TSAN=ON -DTFION_BENCH=OFF
+cmake --build build-tsan -j "$jobs" --target tfion_api_tsan
+TSAN_OPTIONS=halt_on_error=1 build-tsan/tfion_api_tsan --gtest_brief=1
 
 # The terminal scripts ran above; a compiler or optimiser difference shows
 # in the unit and scenario tests.

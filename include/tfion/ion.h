@@ -1,0 +1,102 @@
+// One ion of the Thomas-Fermi model solved at once by the precise solver: Z
+// and N in; out, the ion's quantities, each beside an estimate of its
+// relative error, and the solution itself as a profile to evaluate anywhere.
+// Units are atomic (bohr, hartree). Every number is a long double, on x86-64
+// the x87 80-bit format the solver computes in, so no digit is lost on the
+// way out. Each function reads only its arguments: call it from any thread.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include <tfion/export.h>
+#include <tfion/profile.h>
+#include <tfion/status.h>
+
+namespace tfion {
+
+// The ion to solve: 0 < N <= Z, both finite; N = Z is the neutral atom (the
+// model has no bound negative ion) and neither needs to be whole. A struct
+// rather than two numbers, so that the input can later carry what the two
+// numbers cannot (the exact difference Z - N read from decimal text) without
+// a change to the calls.
+struct IonInput {
+  long double z = 0.0L;  // nuclear charge Z
+  long double n = 0.0L;  // number of electrons N
+};
+
+// How finely the precise solver works. A default-constructed value holds the
+// solver's own settings, which give the full precision of the number type;
+// change a field only to trade accuracy for time or to study the method.
+struct TFION_API SolverSettings {
+  SolverSettings() noexcept;  // the solver's own settings (shown in brackets)
+
+  int taylorOrder;                // order of each Taylor step, 4 to 40 [24]
+  long double stepTolerance;      // truncation allowed per step, relative, in (0, 1) [1e-22]
+  int boundaryTerms;              // powers of u = sqrt(x0 - x) in the series at x0, 8 to 96 [56]
+  long double boundaryReach;      // that series serves up to u = reach sqrt(x0), (0, 1) [0.35]
+  long double residualTolerance;  // |ln(psi(0) / (1 - q))| ending the shooting, [0, 1) [4e-19]
+  int maxShots;                   // trial boundary radii before giving up, 1 or more [60]
+  int maxSteps;                   // Taylor steps of one trial, 1 or more [20000]
+};
+
+// A computed value and an estimated bound on its relative error,
+// |value - exact| <= relativeError |exact|, exact being the model's own value.
+struct Estimate {
+  long double value = 0.0L;
+  long double relativeError = 0.0L;
+};
+
+// The quantities of a solved ion. The neutral atom has no boundary: its x0
+// and r0 are infinite (with an error of 0) and its Ef is 0.
+struct Quantities {
+  long double z = 0.0L;     // nuclear charge Z, as given
+  long double n = 0.0L;     // number of electrons N, as given
+  long double q = 0.0L;     // degree of ionisation (Z - N) / Z
+  long double b = 0.0L;     // length scale, bohr: r = b x, b = (1/2)(3 pi / 4)^(2/3) Z^(-1/3)
+  bool neutral = false;     // N = Z
+  Estimate x0;              // reduced boundary radius, where phi reaches 0
+  Estimate r0;              // boundary radius b x0, bohr
+  Estimate minusPhiPrime0;  // -phi'(0), the slope of the screening function at the nucleus
+  Estimate ef;              // -(Z - N) / r0, hartree: the potential energy at the boundary
+  Estimate electrons;       // the electrons counted by integrating the density: N itself
+  Estimate meanRadius;      // <r> = (1/N) integral of r rho d3r, bohr
+  Estimate energy;          // total energy E, hartree
+  long double largestError = 0.0L;  // the largest of the relative errors above
+  int shots = 0;            // trial boundary radii integrated (1 for the neutral atom)
+  int steps = 0;            // Taylor steps of the accepted trial
+};
+
+// A solved ion. The profile is a handle: copies share one immutable
+// solution, which any number of threads may evaluate at once.
+struct IonResult {
+  Status status = Status::kBadInput;
+  std::string reason;     // why, when the status is not kOk (one line)
+  Quantities quantities;  // valid when kOk
+  Profile profile;        // phi(x) and what follows from it, when kOk
+};
+
+// Solves the ion. kBadInput when Z, N or the settings are out of range;
+// kNoSolution when the solver cannot give numbers it stands behind (no
+// convergence, or values beyond the range of long double).
+TFION_API IonResult Solve(const IonInput& ion,
+                          const SolverSettings& settings = SolverSettings()) noexcept;
+TFION_API IonResult Solve(long double z, long double n,
+                          const SolverSettings& settings = SolverSettings()) noexcept;
+
+// kOk when the ion is one the model has (0 < N <= Z, both finite); otherwise
+// kBadInput and the reason, as Solve would give it.
+TFION_API InputCheck CheckIon(const IonInput& ion) noexcept;
+
+// kOk when text is a decimal number (a sign, digits with a point, an
+// exponent: "26", "-1.5e3"); then value holds it. The words inf, infinity
+// and nan, in any case, are numbers here, which CheckIon then refuses.
+TFION_API InputCheck ReadDecimal(std::string_view text, long double* value) noexcept;
+
+// Z and N from the texts a user typed, checked as CheckIon checks them; the
+// reason names the text that is wrong ("Z is not a number: 'x'"). The place
+// where decimal input becomes an ion, as the command line reads it.
+TFION_API InputCheck ReadIonInput(std::string_view zText, std::string_view nText,
+                                  IonInput* ion) noexcept;
+
+}  // namespace tfion

@@ -1,0 +1,71 @@
+// Solve: the precise solver's result in the public types. The numbers are
+// copied, never recomputed, so they are the solver's to the last bit; the
+// solver's profile moves into a shared handle.
+#include <utility>
+
+#include <tfion/ion.h>
+
+#include "api/guarded_call.h"
+#include "api/profile_data.h"
+#include "api/solver_settings.h"
+#include "precise/ion_quantities.h"
+#include "precise/solve_ion.h"
+
+namespace tfion {
+namespace {
+
+Status PublicStatus(SolveStatus status) {
+  switch (status) {
+    case SolveStatus::kSolved: return Status::kOk;
+    case SolveStatus::kBadInput: return Status::kBadInput;
+    case SolveStatus::kNoConvergence: return Status::kNoSolution;
+  }
+  return Status::kNoSolution;
+}
+
+Quantities PublicQuantities(const IonQuantities& ion) {
+  const IonErrors& e = ion.error;
+  Quantities out;
+  out.z = ion.z;
+  out.n = ion.n;
+  out.q = ion.q;
+  out.b = ion.b;
+  out.neutral = ion.neutral;
+  // The error of x0 is also that of r0 and Ef.
+  out.x0 = {ion.x0, e.x0};
+  out.r0 = {ion.r0, e.x0};
+  out.minusPhiPrime0 = {ion.slope0, e.slope0};
+  out.ef = {ion.ef, e.x0};
+  out.electrons = {ion.electrons, e.electrons};
+  out.meanRadius = {ion.meanRadius, e.meanRadius};
+  out.energy = {ion.energy, e.energy};
+  out.largestError = LargestError(e);
+  out.shots = ion.shots;
+  out.steps = ion.steps;
+  return out;
+}
+
+}  // namespace
+
+IonResult Solve(const IonInput& ion, const SolverSettings& settings) noexcept {
+  return GuardedCall<IonResult>([&] {
+    IonResult result;
+    result.reason = CheckIonInput(ion.z, ion.n);
+    if (result.reason.empty()) result.reason = SettingsProblem(settings);
+    if (!result.reason.empty()) return result;
+    IonSolution solution = SolveIon(ion.z, ion.n, InternalSettings(settings));
+    result.status = PublicStatus(solution.status);
+    result.reason = std::move(solution.reason);
+    if (solution.status != SolveStatus::kSolved) return result;
+    result.quantities = PublicQuantities(solution.quantities);
+    result.profile = MakeProfile(std::move(solution.profile), solution.quantities.z,
+                                 solution.quantities.b);
+    return result;
+  });
+}
+
+IonResult Solve(long double z, long double n, const SolverSettings& settings) noexcept {
+  return Solve(IonInput{z, n}, settings);
+}
+
+}  // namespace tfion

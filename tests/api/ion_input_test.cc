@@ -1,0 +1,86 @@
+// Z and N read from text through the public API: the decimal forms taken,
+// the words for infinity and NaN read as numbers and then refused by the
+// ion's checks, and every reason naming what the user typed.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include <tfion/ion.h>
+
+namespace tfion {
+namespace {
+
+TEST(ReadDecimal, ReadsTheDecimalFormsAndRefusesTheRest) {
+  const struct {
+    const char* text;
+    long double value;
+  } good[] = {
+      {"26", 26.0L}, {"+0.5", 0.5L}, {"-1.5e3", -1500.0L}, {".25", 0.25L}, {"7.", 7.0L},
+      {"1E-2", 0.01L},
+  };
+  for (const auto& c : good) {
+    long double value = -1.0L;
+    const InputCheck check = ReadDecimal(c.text, &value);
+    EXPECT_EQ(check.status, Status::kOk) << c.text;
+    EXPECT_EQ(value, c.value) << c.text;
+  }
+  const struct {
+    const char* text;
+    const char* reason;
+  } bad[] = {
+      {"", "not a decimal number: ''"},
+      {"x", "not a decimal number: 'x'"},
+      {"1,5", "not a decimal number: '1,5'"},
+      {" 26", "not a decimal number: ' 26'"},
+      {"1e", "not a decimal number: '1e'"},
+      {"0x10", "not a decimal number: '0x10'"},
+  };
+  for (const auto& c : bad) {
+    long double value = 42.0L;
+    const InputCheck check = ReadDecimal(c.text, &value);
+    EXPECT_EQ(check.status, Status::kBadInput) << c.text;
+    EXPECT_EQ(check.reason, c.reason);
+    EXPECT_EQ(value, 42.0L) << "a refused text leaves the value alone";
+  }
+}
+
+TEST(ReadDecimal, ReadsTheWordsForInfinityAndNaN) {
+  long double value = 0.0L;
+  EXPECT_EQ(ReadDecimal("-Infinity", &value).status, Status::kOk);
+  EXPECT_TRUE(std::isinf(value) && value < 0.0L);
+  EXPECT_EQ(ReadDecimal("nan", &value).status, Status::kOk);
+  EXPECT_TRUE(std::isnan(value));
+  // Beyond the extended range: an infinity, which the ion checks refuse.
+  EXPECT_EQ(ReadDecimal("1e5000", &value).status, Status::kOk);
+  EXPECT_TRUE(std::isinf(value));
+}
+
+TEST(ReadIonInput, GivesTheIonOrTheReasonTheCommandPrints) {
+  IonInput ion;
+  const InputCheck good = ReadIonInput("26", "20.5", &ion);
+  EXPECT_EQ(good.status, Status::kOk);
+  EXPECT_EQ(ion.z, 26.0L);
+  EXPECT_EQ(ion.n, 20.5L);
+  const struct {
+    const char* z;
+    const char* n;
+    const char* reason;
+  } bad[] = {
+      {"iron", "20", "Z is not a number: 'iron'"},
+      {"26", "20 electrons", "N is not a number: '20 electrons'"},
+      {"26", "27", "N must not exceed Z (the model has no bound negative ion)"},
+      {"inf", "20", "Z must be a finite number"},
+      {"26", "NaN", "N must be a finite number"},
+      {"0", "0", "Z must be greater than 0"},
+  };
+  for (const auto& c : bad) {
+    IonInput kept{1, 1};
+    const InputCheck check = ReadIonInput(c.z, c.n, &kept);
+    EXPECT_EQ(check.status, Status::kBadInput) << c.z << " " << c.n;
+    EXPECT_EQ(check.reason, c.reason);
+    EXPECT_EQ(kept.z, 1.0L);
+  }
+}
+
+}  // namespace
+}  // namespace tfion

@@ -1,0 +1,109 @@
+// The public API called from eight threads at once gives the same bits as
+// one thread: solving, evaluating profiles (each thread its own, and all of
+// them one shared profile) and the classic scheme. Built against the public
+// headers alone, so that it also runs in the ThreadSanitizer build, which
+// links just this test and the static library.
+#include <gtest/gtest.h>
+
+#include <latch>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <tfion/tfion.h>
+
+#include "support/same_bits.h"
+
+namespace tfion {
+namespace {
+
+using testing::BitsOf;
+
+constexpr int kThreads = 8;
+
+void Append(std::string& out, const Estimate& e) {
+  out += BitsOf(e.value);
+  out += BitsOf(e.relativeError);
+}
+
+// Every number a profile gives at a spread of points, as bytes.
+std::string ProfileBits(const Profile& profile) {
+  std::string out;
+  const long double end = profile.Neutral() ? 30.0L : 1.1L * profile.X0();
+  std::vector<long double> x;
+  for (int i = 0; i < 48; ++i) x.push_back(end * static_cast<long double>(i) / 47.0L);
+  for (long double at : x) {
+    const ProfilePoint p = profile.At(at);
+    for (long double v : {p.phi, p.slope, p.density, p.radialDensity, p.electronsInside}) {
+      out += BitsOf(v);
+    }
+  }
+  std::vector<long double> phi(x.size());
+  profile.Evaluate(ProfileField::kPhi, x.data(), phi.data(), x.size());
+  for (long double v : phi) out += BitsOf(v);
+  return out;
+}
+
+// One thread's whole work: a few ions solved and evaluated, and the classic scheme.
+std::string Work() {
+  std::string out;
+  const IonInput ions[] = {{26, 20}, {26, 26}, {1, 0.001L}, {92, 50}, {10, 9.5L}};
+  for (const IonInput& ion : ions) {
+    const IonResult result = Solve(ion);
+    out += StatusName(result.status);
+    const Quantities& q = result.quantities;
+    for (long double v : {q.z, q.n, q.q, q.b, q.largestError}) out += BitsOf(v);
+    for (const Estimate& e : {q.x0, q.r0, q.minusPhiPrime0, q.ef, q.electrons, q.meanRadius,
+                              q.energy}) {
+      Append(out, e);
+    }
+    out += std::to_string(q.shots) + "/" + std::to_string(q.steps);
+    out += ProfileBits(result.profile);
+  }
+  const ClassicSchemeResult classic = SolveClassicScheme("26", "20");
+  out += classic.reason;
+  for (float v : {classic.x0, classic.f0, classic.r0, classic.electrons, classic.meanRadius}) {
+    out += BitsOf(static_cast<long double>(v));
+  }
+  for (const std::string& answer : classic.answers) out += answer + ";";
+  return out;
+}
+
+// Runs task on kThreads threads released together; their results in order.
+template <typename Task>
+std::vector<std::string> OnThreadsAtOnce(Task task) {
+  std::vector<std::string> results(kThreads);
+  std::latch start(kThreads);
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; ++t) {
+    threads.emplace_back([&, t] {
+      start.arrive_and_wait();
+      results[static_cast<std::size_t>(t)] = task();
+    });
+  }
+  for (std::thread& thread : threads) thread.join();
+  return results;
+}
+
+TEST(ApiThreads, EightThreadsSolvingAtOnceGiveTheBitsOfOne) {
+  const std::string alone = Work();
+  ASSERT_FALSE(alone.empty());
+  const std::vector<std::string> together = OnThreadsAtOnce(Work);
+  for (int t = 0; t < kThreads; ++t) {
+    EXPECT_TRUE(together[static_cast<std::size_t>(t)] == alone) << "thread " << t;
+  }
+}
+
+TEST(ApiThreads, EightThreadsEvaluatingOneProfileGiveTheBitsOfOne) {
+  const IonResult ion = Solve(26, 20);
+  const IonResult atom = Solve(26, 26);
+  auto evaluate = [&] { return ProfileBits(ion.profile) + ProfileBits(atom.profile); };
+  const std::string alone = evaluate();
+  const std::vector<std::string> together = OnThreadsAtOnce(evaluate);
+  for (int t = 0; t < kThreads; ++t) {
+    EXPECT_TRUE(together[static_cast<std::size_t>(t)] == alone) << "thread " << t;
+  }
+}
+
+}  // namespace
+}  // namespace tfion

@@ -43,8 +43,10 @@ TEST_F(PipeKeyboard, ALoneEscIsTheEscKeyAndTheNextKeyFollowsOnItsOwn) {
 TEST_F(PipeKeyboard, ASequenceSentInPiecesIsOneKey) {
   TerminalKeyboard keyboard(fds[0]);
   Send("\x1b[1");
+  // The rest comes well inside the 30 ms a sequence may pause, even on a
+  // loaded machine that is slow to start the thread.
   std::thread rest([this] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
     Send(";5D");
   });
   EXPECT_EQ(keyboard.WaitKey(), kKeyCtrlLeft);

@@ -12,6 +12,7 @@
 #include "command/count_option.h"
 #include "precise/decimal_number.h"
 #include "precise/solve_ion.h"
+#include "state/grid_allocation.h"
 #include "textout/quoted_input.h"
 
 namespace tfion {
@@ -56,7 +57,9 @@ std::string SolveUsage() {
          "                 numbers the dialogue prints; N must be below Z\n"
          "  --method both  the precise and the classic numbers side by side, with their\n"
          "                 relative differences\n"
-         "  --np NP        grid intervals of the classic scheme, 2 to 16383 (default 500)\n"
+         "  --np NP        grid intervals of the classic scheme, 2 to " +
+         std::to_string(kMaxLastSubscript) + " (default " + std::to_string(kDefaultIntervals) +
+         ")\n"
          "usage: tfion solve --batch FILE|- [--jobs N]\n"
          "  Solves one ion per line (\"Z N\", blanks or a comma between, # starts a\n"
          "  comment) and writes CSV to standard output, bad lines reported on\n"
@@ -112,7 +115,7 @@ ParsedSolveArguments ParseSolveArguments(const std::vector<std::string>& args) {
     } else if (OptionValue(args, &i, "--np", &value, &error)) {
       if (!error.empty()) break;
       std::uint64_t count = 0;
-      error = ParseCount("--np", value, 2, kMaxClassicIntervals, count);
+      error = ParseCount("--np", value, 2, kMaxLastSubscript, count);
       request.intervals = static_cast<int>(count);
       intervalsGiven = true;
     } else if (arg.size() > 1 && arg[0] == '-' && !ParseDecimal(arg, &number)) {

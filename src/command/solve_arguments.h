@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "state/grid_allocation.h"
+
 namespace tfion {
 
 enum class ReportFormat { kText, kJson };
@@ -20,7 +22,7 @@ struct SolveRequest {
   int digits = 16;  // significant digits of the text form
   ReportFormat format = ReportFormat::kText;
   SolveMethod method = SolveMethod::kPrecise;
-  int intervals = 500;  // --np: grid intervals of the classic scheme
+  int intervals = kDefaultIntervals;  // --np: grid intervals of the classic scheme
   std::string zText;    // Z and N as typed, which the classic scheme reads as
   std::string nText;    // the dialogue does
   bool help = false;  // --help: print the usage and nothing else

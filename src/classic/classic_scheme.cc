@@ -57,7 +57,7 @@ class ClassicAnswers {
     if (asking == label::kResultsFile) return "n";
     if (searchOver_) return "0";
     if (asking == label::kLoopHead) {
-      // Asked again only after a pass that ended on the radius 0, which no
+      // Asked again only when an answer 0 finds no suggestion, which no
       // answer here gives: the passes would no longer match the answers.
       if (!result_.passes.empty()) throw RunFailure{kIllegalFunctionCall};
       return Typed(first_);

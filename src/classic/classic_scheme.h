@@ -28,7 +28,7 @@ struct ClassicResult {
   // The answers to the radius questions in the order asked: "Radio maximo
   // xo " first, then each " x0=" (0 takes the suggestion, -1 ends).
   std::vector<std::string> answers;
-  std::vector<ClassicPass> passes;
+  std::vector<ClassicPass> passes;  // the boundary loop's passes, each taken at its " x0="
   // The dialogue's results after the last pass, as singles.
   float f0 = 0;         // f(0) of the last pass
   float x0 = 0;

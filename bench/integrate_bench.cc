@@ -2,8 +2,8 @@
 // with the repetitions and power evaluations it needs per grid point.
 #include <benchmark/benchmark.h>
 
-#include "run/run_program.h"
 #include "solver/integrate_inward.h"
+#include "state/grid_allocation.h"
 #include "support/fake_session.h"
 
 namespace tfion {

@@ -9,8 +9,8 @@
 
 #include <chrono>
 
-#include "run/run_program.h"
 #include "solver/integrate_inward.h"
+#include "state/grid_allocation.h"
 #include "state/step.h"
 #include "support/fake_session.h"
 

@@ -13,6 +13,7 @@
 #include "core/number_model.h"
 #include "files/host_file_system.h"
 #include "run/run_program.h"
+#include "state/grid_allocation.h"
 #include "support/fake_session.h"
 #include "support/scratch_dir.h"
 #include "support/table_rows.h"

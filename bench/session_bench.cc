@@ -25,6 +25,7 @@
 #include "run/run_program.h"
 #include "solver/integrate_inward.h"
 #include "solver/suggest_radius.h"
+#include "state/grid_allocation.h"
 #include "support/fake_session.h"
 #include "support/scratch_dir.h"
 #include "support/table_rows.h"

@@ -8,9 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "command/batch_options.h"
 #include "classic/classic_scheme.h"
+#include "command/batch_options.h"
 #include "command/solve_arguments.h"
+#include "state/grid_allocation.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (parsed.error.empty() && !parsed.request.help) {
     const SolveRequest& request = parsed.request;
     if (request.method != SolveMethod::kPrecise) {
-      Check(request.intervals >= 2 && request.intervals <= kMaxClassicIntervals);
+      Check(request.intervals >= 2 && request.intervals <= kMaxLastSubscript);
       float z = 0, n = 0;
       Check(ReadClassicIon(request.zText, request.nText, &z, &n).empty() && 0 < n && n < z);
     }

@@ -11,6 +11,7 @@
 
 #include "api/guarded_call.h"
 #include "classic/classic_scheme.h"
+#include "state/grid_allocation.h"
 #include "precise/solve_ion.h"
 
 namespace tfion {
@@ -29,8 +30,8 @@ class KeptFlags {
 };
 
 std::string SettingsProblem(const ClassicSettings& settings) {
-  if (settings.intervals < 2 || settings.intervals > kMaxClassicIntervals) {
-    return "intervals (NP) must be from 2 to " + std::to_string(kMaxClassicIntervals);
+  if (settings.intervals < 2 || settings.intervals > kMaxLastSubscript) {
+    return "intervals (NP) must be from 2 to " + std::to_string(kMaxLastSubscript);
   }
   // The radius is typed as a single's text, so it must be one.
   const long double start = settings.start;
@@ -44,9 +45,9 @@ std::string SettingsProblem(const ClassicSettings& settings) {
 
 }  // namespace
 
-ClassicSettings::ClassicSettings() noexcept : intervals(kDefaultClassicIntervals), start(0) {}
+ClassicSettings::ClassicSettings() noexcept : intervals(kDefaultIntervals), start(0) {}
 
-int MaxClassicIntervals() noexcept { return kMaxClassicIntervals; }
+int MaxClassicIntervals() noexcept { return kMaxLastSubscript; }
 
 InputCheck CheckClassicIon(std::string_view zText, std::string_view nText) noexcept {
   return GuardedCall<InputCheck>([&] {

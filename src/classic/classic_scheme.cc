@@ -1,28 +1,20 @@
-// The classic scheme walks the dialogue's run from the derived constants on,
-// with the dialogue's own steps for the integration, the suggestion and the
-// analysis; only the answers are chosen here, one at each question, from
-// what the pass just shown gave. Its numbers are read back from the same
-// RunState the dialogue prints them from.
+// The classic scheme runs the dialogue's own steps from the derived constants
+// on, through the run driver; only the answers are chosen here, one at each
+// question, from what the pass just shown gave. Its numbers are read back
+// from the same RunState the dialogue prints them from.
 #include "classic/classic_scheme.h"
 
 #include <cmath>
 #include <cstdio>
-#include <new>
+#include <utility>
 
-#include "analysis/electron_count.h"
-#include "analysis/mean_radius.h"
-#include "analysis/results_summary.h"
+#include "classic/quiet_session.h"
 #include "console/answer_scan.h"
-#include "console/questions.h"
 #include "core/failure_code.h"
 #include "core/number_model.h"
-#include "platform/signals.h"
-#include "classic/quiet_session.h"
-#include "solver/integrate_inward.h"
-#include "solver/suggest_radius.h"
+#include "run/run_program.h"
 #include "state/line_labels.h"
 #include "state/run_state.h"
-#include "state/step.h"
 
 namespace tfion {
 namespace {
@@ -41,51 +33,77 @@ bool ReadDialogueNumber(std::string_view text, float* value) {
 // |f - 1| as the suggestion's memory measures it.
 Ext DistanceFromOne(float f) { return std::fabs(static_cast<Ext>(f) - 1.0L); }
 
-// Picks the answer to each " x0=" question from the passes so far: the
+// Answers each question of the run from the derived constants on, knowing a
+// question by the label of the step that asks it: the grid size; the first
+// starting radius; at each " x0=" (the pass just shown still in the run) the
 // second starting radius, then 0 (the suggestion) while each suggested pass
-// comes strictly closer to f(0) = 1; once one does not, the best radius
-// again (so that the analysis sees its arrays) and then -1.
-class RadiusChooser {
+// comes strictly closer to f(0) = 1, and once one does not, the best radius
+// again (so that the analysis sees its arrays) and then -1; after the search
+// 0 (no electron count, no particular values) and n (no results file).
+class ClassicAnswers {
  public:
-  RadiusChooser(const RunState& run, const std::vector<ClassicPass>& passes, std::string second)
-      : run_(run), passes_(passes), second_(std::move(second)) {}
+  ClassicAnswers(const RunState& run, const Session& session, ClassicResult& result,
+                 long double start)
+      : run_(run),
+        session_(session),
+        result_(result),
+        grid_(std::to_string(static_cast<int>(result.NP))),
+        first_(RadiusAnswer(static_cast<float>(start))),
+        second_(RadiusAnswer(static_cast<float>(start * (1.0L + 1e-3L)))) {}
 
   std::string Next() {
-    const std::size_t last = passes_.size() - 1;
+    const int asking = session_.label;
+    if (asking == label::kAskNP) return grid_;
+    if (asking == label::kResultsFile) return "n";
+    if (searchOver_) return "0";
+    if (asking == label::kLoopHead) {
+      // Asked again only when an answer 0 finds no suggestion, which no
+      // answer here gives: the passes would no longer match the answers.
+      if (!result_.passes.empty()) throw RunFailure{kIllegalFunctionCall};
+      return Typed(first_);
+    }
+    result_.passes.push_back({run_.x0, run_.FI.Read(0)});
+    std::string answer = NextRadius();
+    searchOver_ = answer == "-1";
+    return Typed(std::move(answer));
+  }
+
+ private:
+  std::string Typed(std::string answer) {
+    result_.answers.push_back(answer);
+    return answer;
+  }
+
+  std::string NextRadius() {
+    const std::vector<ClassicPass>& passes = result_.passes;
+    const std::size_t last = passes.size() - 1;
     if (last == 0) return second_;
     if (rerun_) return "-1";
-    const ClassicPass& pass = passes_[last];
-    const bool closer = DistanceFromOne(pass.f0) < DistanceFromOne(passes_[best_].f0);
+    const ClassicPass& pass = passes[last];
+    const bool closer = DistanceFromOne(pass.f0) < DistanceFromOne(passes[best_].f0);
     if (closer) best_ = last;
     // The two starting radii are a pair for the first suggestion, whichever
     // is nearer; from then on a suggestion must come closer to be followed.
     // A suggestion that is no radius (0 would ask for one, a negative one
     // fails) ends the search.
     const bool usable = run_.xs > 0 && std::isfinite(run_.xs);
-    if ((closer || last == 1) && usable && passes_.size() < kMaxClassicPasses) return "0";
-    const ClassicPass& best = passes_[best_];
+    if ((closer || last == 1) && usable && passes.size() < kMaxClassicPasses) return "0";
+    const ClassicPass& best = passes[best_];
     if (pass.x0 == best.x0) return "-1";  // the same radius: the same arrays
     rerun_ = true;
     return RadiusAnswer(best.x0);
   }
 
- private:
   const RunState& run_;
-  const std::vector<ClassicPass>& passes_;
+  const Session& session_;
+  ClassicResult& result_;
+  std::string grid_;
+  std::string first_;
   std::string second_;
   std::size_t best_ = 0;
   bool rerun_ = false;
+  bool searchOver_ = false;
 };
-
-void AllocateArrays(RunState& run) {
-  const int n = ToSubscript(run.NP);
-  try {
-    run.x.Create(n);
-    run.FI.Create(n);
-  } catch (const std::bad_alloc&) {
-    throw RunFailure{kOutOfMemory};
-  }
-}
 
 }  // namespace
 
@@ -120,57 +138,21 @@ ClassicResult SolveClassic(float Z, float N, int NP, long double start) {
   result.N = N;
   result.NP = static_cast<float>(NP);
   QuietSession quiet;
-  Session& session = quiet.session;
   RunState run;
-  RadiusChooser chooser(run, result.passes,
-                        RadiusAnswer(static_cast<float>(start * (1.0L + 1e-3L))));
-  // The quiet session is the driver of this run: a failure of the dialogue's
-  // steps ends it here, named as the dialogue's report would name it.
-  try {
-    run.Z = Z;
-    run.N = N;
-    BeginStep(session, label::kConstants);
-    run.pi = kPi;
-    run.k = StoreReal32(Div(kLengthConstant, Power(run.Z, kOneThird)));
-    BeginStep(session, label::kAskNP);
-    run.NP = result.NP;
-    BeginStep(session, label::kAllocate);
-    AllocateArrays(run);
-    run.x0 = 0;
-
-    const std::string first = RadiusAnswer(static_cast<float>(start));
-    quiet.keyboard.Queue(first);
-    result.answers.push_back(first);
-    quiet.keyboard.SetSource([&] {
-      std::string answer = chooser.Next();
-      result.answers.push_back(answer);
-      return answer;
-    });
-    for (;;) {
-      BeginStep(session, label::kLoopHead);
-      if (run.x0 == 0) {
-        if (!result.passes.empty()) throw RunFailure{kIllegalFunctionCall};
-        run.x0 = AskInput(session, question::kMaxRadius).number;
-      }
-      IntegrateInward(run, session);
-      result.passes.push_back({run.x0, run.FI.Read(0)});
-      if (!SuggestRadius(run, session)) break;
-    }
-    quiet.keyboard.SetSource(nullptr);
-    quiet.keyboard.Queue("0");  // m: the radius that holds no electrons
-    quiet.keyboard.Queue("0");  // no particular values
-    CheckElectronCount(run, session);
-    PrintResultsSummary(run, session);
-    AnswerParticularValues(run, session);
-    PrintMeanRadius(run, session);
-  } catch (const RunFailure& failure) {
-    result.reason = "the classic scheme failed: " + std::string(FailureText(failure.code)) +
-                    " at line " + std::to_string(session.label);
+  run.Z = Z;
+  run.N = N;
+  ClassicAnswers answers(run, quiet.session, result, start);
+  quiet.keyboard.SetSource([&answers] { return answers.Next(); });
+  // The run driver tells how the dialogue's steps ended; a failure is named
+  // as the dialogue's report would name it.
+  const RunOutcome outcome = RunToEnd(run, quiet.session, &RunFromConstants);
+  if (outcome.end == RunEnd::kFailure) {
+    result.reason = "the classic scheme failed: " +
+                    std::string(FailureText(outcome.failure.code)) + " at line " +
+                    std::to_string(outcome.label);
     return result;
-  } catch (const StopRequest&) {
-    result.reason = "the classic scheme was stopped";
-    return result;
-  } catch (const TerminationRequest&) {
+  }
+  if (outcome.end != RunEnd::kNormal) {
     result.reason = "the classic scheme was stopped";
     return result;
   }

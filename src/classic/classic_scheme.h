@@ -10,8 +10,6 @@
 
 namespace tfion {
 
-inline constexpr int kDefaultClassicIntervals = 500;
-inline constexpr int kMaxClassicIntervals = 16383;  // the largest grid the dialogue allocates
 // A search that has not stopped improving by then ends at its best pass.
 inline constexpr std::size_t kMaxClassicPasses = 200;
 
@@ -30,7 +28,7 @@ struct ClassicResult {
   // The answers to the radius questions in the order asked: "Radio maximo
   // xo " first, then each " x0=" (0 takes the suggestion, -1 ends).
   std::vector<std::string> answers;
-  std::vector<ClassicPass> passes;
+  std::vector<ClassicPass> passes;  // the boundary loop's passes, each taken at its " x0="
   // The dialogue's results after the last pass, as singles.
   float f0 = 0;         // f(0) of the last pass
   float x0 = 0;
@@ -44,7 +42,7 @@ struct ClassicResult {
 // (N below Z as singles); "" when good, otherwise the reason.
 std::string ReadClassicIon(std::string_view zText, std::string_view nText, float* Z, float* N);
 
-// Solves with NP intervals (2 to kMaxClassicIntervals), starting from
+// Solves with NP intervals (2 to kMaxLastSubscript), starting from
 // `start` and a radius 1e-3 above it, then taking the suggestion until a
 // suggested radius no longer brings f(0) closer to 1; the results are those
 // of the best pass (typed once more when it was not the last).

@@ -12,6 +12,7 @@
 #include "command/count_option.h"
 #include "precise/decimal_number.h"
 #include "precise/solve_ion.h"
+#include "state/grid_allocation.h"
 #include "textout/quoted_input.h"
 
 namespace tfion {
@@ -82,7 +83,7 @@ std::vector<OptionRule> AnswerRules(AnswerChoices& choices) {
        .needsValue = "--np needs a value",
        .take = [&choices](const std::string& value) {
          std::uint64_t count = 0;
-         const std::string refusal = ParseCount("--np", value, 2, kMaxClassicIntervals, count);
+         const std::string refusal = ParseCount("--np", value, 2, kMaxLastSubscript, count);
          if (refusal.empty()) choices.request.intervals = static_cast<int>(count);
          choices.intervalsGiven = true;
          return refusal;
@@ -117,7 +118,9 @@ std::string SolveUsage() {
          "                 numbers the dialogue prints; N must be below Z\n"
          "  --method both  the precise and the classic numbers side by side, with their\n"
          "                 relative differences\n"
-         "  --np NP        grid intervals of the classic scheme, 2 to 16383 (default 500)\n"
+         "  --np NP        grid intervals of the classic scheme, 2 to " +
+         std::to_string(kMaxLastSubscript) + " (default " + std::to_string(kDefaultIntervals) +
+         ")\n"
          "usage: tfion solve --batch FILE|- [--jobs N]\n"
          "  Solves one ion per line (\"Z N\", blanks or a comma between, # starts a\n"
          "  comment) and writes CSV to standard output, bad lines reported on\n"

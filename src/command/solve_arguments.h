@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "command/option_parser.h"
+#include "state/grid_allocation.h"
 
 namespace tfion {
 
@@ -22,7 +23,7 @@ struct SolveRequest {
   int digits = 16;  // significant digits of the text form
   ReportFormat format = ReportFormat::kText;
   SolveMethod method = SolveMethod::kPrecise;
-  int intervals = 500;  // --np: grid intervals of the classic scheme
+  int intervals = kDefaultIntervals;  // --np: grid intervals of the classic scheme
   std::string zText;    // Z and N as typed, which the classic scheme reads as
   std::string nText;    // the dialogue does
   bool help = false;  // --help: print the usage and nothing else

@@ -16,6 +16,7 @@
 #include "run/end_program.h"
 #include "solver/integrate_inward.h"
 #include "solver/suggest_radius.h"
+#include "state/grid_allocation.h"
 #include "state/line_labels.h"
 #include "state/step.h"
 #include "textout/print_line.h"
@@ -23,25 +24,17 @@
 namespace tfion {
 namespace {
 
-// The largest last subscript an array may have: 16384 elements.
-constexpr int kMaxLastSubscript = 16383;
-
 float AskNumber(Session& session, const InputRequest& request) {
   return AskInput(session, request).number;
 }
 
-}  // namespace
-
-void AllocateGrid(RunState& run) {
-  const int n = ToSubscript(run.NP);
-  if (n < 0 || n > kMaxLastSubscript) throw RunFailure{kSubscriptOutOfRange};
-  try {
-    run.x.Create(n);
-    run.FI.Create(n);
-  } catch (const std::bad_alloc&) {
-    throw RunFailure{kOutOfMemory};
-  }
+// The dialogue from its first screen on.
+void SetUpAndRunSteps(RunState& run, Session& session) {
+  SetUpScreen(session);
+  RunSteps(run, session);
 }
+
+}  // namespace
 
 void RunSteps(RunState& run, Session& session) {
   OutputChannel& console = session.console;
@@ -59,6 +52,10 @@ void RunSteps(RunState& run, Session& session) {
     run.N = AskNumber(session, question::kN);
   } while (run.Z <= run.N);
 
+  RunFromConstants(run, session);
+}
+
+void RunFromConstants(RunState& run, Session& session) {
   BeginStep(session, label::kConstants);
   run.pi = kPi;
   PollConsoleEvents(session);
@@ -72,7 +69,7 @@ void RunSteps(RunState& run, Session& session) {
 
   BeginStep(session, label::kAskNP);
   run.NP = AskNumber(session, question::kNP);
-  if (run.NP == 0) run.NP = 500;
+  if (run.NP == 0) run.NP = kDefaultIntervals;
 
   BeginStep(session, label::kAllocate);
   AllocateGrid(run);
@@ -93,30 +90,46 @@ void RunSteps(RunState& run, Session& session) {
   BeginStep(session, label::kEnd);
 }
 
-void RunProgram(Session& session) {
+RunOutcome RunToEnd(RunState& run, Session& session, StepSequence steps) {
   // Every way a run ends comes here, and only here.
-  bool failed = false;
+  RunOutcome outcome;
   try {
-    SetUpScreen(session);
-    RunState run;
-    RunSteps(run, session);
+    steps(run, session);
   } catch (const RunFailure& failure) {
-    ReportFailure(session, failure);
-    failed = true;
+    outcome.end = RunEnd::kFailure;
+    outcome.failure = failure;
   } catch (const StopRequest&) {
-    ReportStop(session);
-    failed = true;
+    outcome.end = RunEnd::kStop;
   } catch (const std::bad_alloc&) {
     // Memory running out anywhere else is the same run-time error as for the
     // arrays, at the step in progress.
-    ReportFailure(session, RunFailure{kOutOfMemory});
-    failed = true;
+    outcome.end = RunEnd::kFailure;
+    outcome.failure = RunFailure{kOutOfMemory};
   } catch (const TerminationRequest&) {
-    // SIGTERM, SIGHUP or another ending signal seen at a key wait: the
-    // normal end, with the results file written out and closed.
+    outcome.end = RunEnd::kTermination;
+  }
+  outcome.label = session.label;
+  return outcome;
+}
+
+void RunProgram(Session& session) {
+  RunState run;
+  const RunOutcome outcome = RunToEnd(run, session, &SetUpAndRunSteps);
+  switch (outcome.end) {
+    case RunEnd::kFailure:
+      ReportFailure(session, outcome.failure);
+      break;
+    case RunEnd::kStop:
+      ReportStop(session);
+      break;
+    case RunEnd::kNormal:
+    case RunEnd::kTermination:
+      // SIGTERM, SIGHUP or another ending signal seen at a key wait is the
+      // normal end, with the results file written out and closed.
+      break;
   }
   // A failure within the end sequence is reported and handled there.
-  EndProgram(session, failed);
+  EndProgram(session, outcome.end == RunEnd::kFailure || outcome.end == RunEnd::kStop);
 }
 
 }  // namespace tfion

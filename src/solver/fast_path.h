@@ -12,7 +12,7 @@ namespace tfion {
 enum class FastPath { kUse, kCheckedOnly };
 
 // The grid size as a whole number when the fast loops may run: NP whole,
-// 2 to 16383, both arrays with elements 0..NP; otherwise -1.
+// 2 to kMaxLastSubscript, both arrays with elements 0..NP; otherwise -1.
 int CommonGridSize(const RunState& run);
 
 }  // namespace tfion

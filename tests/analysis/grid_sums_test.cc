@@ -16,8 +16,8 @@
 #include "analysis/electron_count.h"
 #include "analysis/mean_radius.h"
 #include "core/failure_code.h"
-#include "run/run_program.h"
 #include "solver/integrate_inward.h"
+#include "state/grid_allocation.h"
 #include "support/fake_session.h"
 #include "support/random_passes.h"
 

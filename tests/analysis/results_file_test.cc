@@ -13,8 +13,8 @@
 #include <optional>
 
 #include "core/failure_code.h"
-#include "run/run_program.h"
 #include "solver/integrate_inward.h"
+#include "state/grid_allocation.h"
 #include "support/fake_session.h"
 
 namespace tfion {

@@ -10,6 +10,7 @@
 #include <tfion/classic.h>
 
 #include "classic/classic_scheme.h"
+#include "state/grid_allocation.h"
 #include "precise/solve_ion.h"
 
 namespace tfion {
@@ -44,9 +45,9 @@ TEST(SolveClassicScheme, RunsTheSchemeFromThePreciseRadius) {
 
 TEST(SolveClassicScheme, TakesTheIntervalsAndTheStartItIsGiven) {
   ClassicSettings settings;
-  EXPECT_EQ(settings.intervals, kDefaultClassicIntervals);
+  EXPECT_EQ(settings.intervals, kDefaultIntervals);
   EXPECT_EQ(settings.start, 0.0L);
-  EXPECT_EQ(MaxClassicIntervals(), kMaxClassicIntervals);
+  EXPECT_EQ(MaxClassicIntervals(), kMaxLastSubscript);
   settings.intervals = 2000;
   settings.start = 12.5L;
   const ClassicSchemeResult api = SolveClassicScheme("10", "9", settings);

@@ -1,14 +1,15 @@
 // The classic scheme in-process: the answers it types, the pass it ends on,
 // its numbers against the model's own formulas, and the dialogue's failures
-// reported as one line.
+// and stop reported as one line.
 #include "classic/classic_scheme.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "writers/classic_report.h"
+#include "platform/signals.h"
 #include "precise/solve_ion.h"
+#include "writers/classic_report.h"
 
 namespace tfion {
 namespace {
@@ -86,6 +87,14 @@ TEST(ClassicScheme, TheDialoguesFailuresEndItWithTheirTextAndLine) {
   EXPECT_EQ(negative.reason, "the classic scheme failed: Illegal function call at line 180");
   const ClassicResult zero = SolveClassic(10, 9, 500, 0.0L);
   EXPECT_EQ(zero.reason, "the classic scheme failed: Division by zero at line 150");
+}
+
+TEST(ClassicScheme, AnInterruptStopsItAtItsFirstQuestionAsItWouldStopTheDialogue) {
+  RaiseInterrupt();  // taken by the first step's poll, acting at the next key wait
+  const ClassicResult stopped = SolveClassic(10, 9, 500, 2.0L);
+  EXPECT_FALSE(stopped.solved);
+  EXPECT_EQ(stopped.reason, "the classic scheme was stopped");
+  EXPECT_FALSE(InterruptPending());
 }
 
 TEST(ClassicScheme, DialogueTextIsTheFreeFormWithoutThePositiveSignsBlank) {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "support/string_sink.h"
+#include "platform/string_sink.h"
 
 namespace tfion {
 namespace {

@@ -12,9 +12,9 @@
 #include <thread>
 
 #include "platform/key_wait_frame.h"
+#include "platform/scripted_keyboard.h"
 #include "platform/signals.h"
 #include "platform/stream_keyboard.h"
-#include "support/scripted_keyboard.h"
 #include "support/signal_pipe.h"
 
 namespace tfion {

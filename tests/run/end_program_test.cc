@@ -10,8 +10,8 @@
 
 #include "analysis/results_file.h"
 #include "platform/signals.h"
-#include "run/run_program.h"
 #include "solver/integrate_inward.h"
+#include "state/grid_allocation.h"
 #include "support/fake_session.h"
 #include "textout/print_line.h"
 

@@ -1,9 +1,11 @@
 // The run driver: the order of the questions, the derived constants, the
-// grid allocation and the failures that end the run at their labels.
+// grid allocation, the failures that end the run at their labels, and the
+// one catch that tells how a sequence of steps ended.
 #include "run/run_program.h"
 
 #include <gtest/gtest.h>
 
+#include <new>
 #include <optional>
 #include <string>
 #include <vector>
@@ -145,6 +147,78 @@ TEST(RunSteps, GridsOfOneOrNoIntervalStayInsideTheArrays) {
       EXPECT_NE(fake.out.text.find("f(0)= 0 \r\n"), std::string::npos);
     }
   }
+}
+
+TEST(RunToEnd, TellsEachWayASequenceEndsWithTheLabelOfTheStepInProgress) {
+  struct Case {
+    const char* name;
+    StepSequence steps;
+    RunEnd end;
+    int code;  // of the failure; 0 otherwise
+    int site;
+    int label;
+  };
+  const Case cases[] = {
+      {"normal", [](RunState&, Session& s) { BeginStep(s, 600); }, RunEnd::kNormal, 0, 0, 600},
+      {"failure",
+       [](RunState&, Session& s) {
+         BeginStep(s, 190);
+         throw RunFailure{kOverflow, 3};
+       },
+       RunEnd::kFailure, kOverflow, 3, 190},
+      {"memory",
+       [](RunState&, Session& s) {
+         BeginStep(s, 300);
+         throw std::bad_alloc();
+       },
+       RunEnd::kFailure, kOutOfMemory, 0, 300},
+      {"stop",
+       [](RunState&, Session& s) {
+         BeginStep(s, 290);
+         throw StopRequest{};
+       },
+       RunEnd::kStop, 0, 0, 290},
+      {"signal",
+       [](RunState&, Session& s) {
+         BeginStep(s, 20);
+         throw TerminationRequest{};
+       },
+       RunEnd::kTermination, 0, 0, 20},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing::FakeSession fake;
+    RunState run;
+    const RunOutcome outcome = RunToEnd(run, fake.session, c.steps);
+    EXPECT_EQ(outcome.end, c.end);
+    EXPECT_EQ(outcome.label, c.label);
+    if (c.end == RunEnd::kFailure) {
+      EXPECT_EQ(outcome.failure.code, c.code);
+      EXPECT_EQ(outcome.failure.site, c.site);
+    }
+    EXPECT_EQ(fake.out.text, "") << "nothing is reported";
+  }
+}
+
+TEST(RunFromConstants, AsksFromTheGridQuestionOnForTheZAndNAlreadyGiven) {
+  testing::FakeSession fake;
+  RunState run;
+  run.Z = 8;
+  run.N = 1;
+  fake.Type("\r\n");
+  const Outcome outcome = [&] {
+    try {
+      RunFromConstants(run, fake.session);
+    } catch (const RunFailure& failure) {
+      return Outcome{failure.code, fake.session.label};
+    }
+    return Outcome{};
+  }();
+  EXPECT_EQ(outcome.code, kInputPastEndOfFile);  // at the radius question
+  EXPECT_EQ(outcome.label, 120);
+  EXPECT_EQ(run.k, 0.44266998767852783f);
+  EXPECT_EQ(run.x.Elements().size(), 501u);
+  EXPECT_EQ(fake.out.text.rfind("N\xA3mero de puntos [500]? \r\nRadio maximo xo ? ", 0), 0u);
 }
 
 // Raises the interrupt flag once a given number of keys has been taken, as

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/failure_code.h"
-#include "run/run_program.h"
+#include "state/grid_allocation.h"
 #include "support/fake_session.h"
 
 namespace tfion {

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "core/failure_code.h"
-#include "run/run_program.h"
 #include "solver/integrate_inward.h"
+#include "state/grid_allocation.h"
 #include "state/line_labels.h"
 #include "support/fake_session.h"
 #include "textout/free_number.h"

@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/signals.h"
 #include "core/failure_code.h"
-#include "run/run_program.h"
+#include "platform/signals.h"
 #include "solver/integrate_inward.h"
+#include "state/grid_allocation.h"
 #include "support/fake_session.h"
 #include "support/random_passes.h"
 

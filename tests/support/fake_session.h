@@ -9,11 +9,11 @@
 #include "files/file_system.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"
+#include "platform/scripted_keyboard.h"
+#include "platform/string_sink.h"
 #include "state/session.h"
 #include "support/fake_file_system.h"
 #include "support/fixed_clock.h"
-#include "support/scripted_keyboard.h"
-#include "support/string_sink.h"
 #include "textout/console_channel.h"
 #include "textout/standard_output.h"
 

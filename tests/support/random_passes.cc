@@ -9,8 +9,8 @@
 
 #include "core/failure_code.h"
 #include "core/number_model.h"
-#include "run/run_program.h"
 #include "solver/integrate_inward.h"
+#include "state/grid_allocation.h"
 #include "support/fake_session.h"
 
 namespace tfion::testing {

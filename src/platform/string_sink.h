@@ -1,5 +1,5 @@
-// Standard output collected in memory, for exact-byte checks of what a
-// redirected standard output receives.
+// Bytes kept in memory: a redirected standard output collected whole, as the
+// quiet session keeps the dialogue's transcript and tests check exact bytes.
 #pragma once
 
 #include <string>
@@ -11,8 +11,9 @@ namespace tfion {
 
 class StringSink : public ByteSink {
  public:
+  // Appends the bytes; never refuses.
   void Write(std::string_view bytes) override { text.append(bytes); }
-  std::string text;
+  std::string text;  // everything written so far
 };
 
 }  // namespace tfion

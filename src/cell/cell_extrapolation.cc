@@ -1,0 +1,201 @@
+// The extrapolation tableau of each step is built column by column with the
+// step numbers 2, 4, 6, ...; the step is taken as soon as the difference of
+// the last two diagonal entries is within the tolerance, and the next step's
+// length and column count are the ones that promise the least work per unit
+// of t (the strategy of Deuflhard, as in Hairer and Wanner's ODEX).
+#include "cell/cell_extrapolation.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace tfion {
+namespace {
+
+constexpr int kMaxColumns = 10;  // step numbers 2 .. 20
+constexpr int kMinTarget = 2;
+constexpr int kMaxTarget = kMaxColumns - 2;
+constexpr int kMaxSteps = 4000;
+
+constexpr int StepNumber(int column) { return 2 * (column + 1); }
+
+// Evaluations of the right side to build columns 0 .. column, the one at the
+// start of the step included.
+constexpr int Work(int column) {
+  int work = 1;
+  for (int j = 0; j <= column; ++j) work += StepNumber(j) - 1;
+  return work;
+}
+
+using State = long double[kCellComponents];
+
+struct Attempt {
+  bool accepted = false;
+  int column = 0;                           // where it was accepted or given up
+  long double error[kMaxColumns] = {};      // scaled estimate of each column
+  State y = {};
+};
+
+// The scaled error of the difference of two diagonal entries, on chi and its
+// slope. Each is measured against its size at either end of the step, or
+// where that is smaller, against phi = chi + e0 t^2 and its slope (capped at
+// 1, the size of chi at the nucleus): chi and its slope start from 0 at the
+// edge, where what matters is the density, which goes with phi.
+long double ScaledError(const CellEquations& cell, long double t0, long double t1,
+                        const long double* start, const long double* high, const long double* low,
+                        long double tolerance) {
+  const long double phi = std::fmax(std::fabs(start[kChi] + cell.e0 * t0 * t0),
+                                    std::fabs(high[kChi] + cell.e0 * t1 * t1));
+  const long double phiSlope = std::fmax(std::fabs(start[kSlope] + cell.e0),
+                                         std::fabs(high[kSlope] + cell.e0));
+  const long double floors[2] = {std::fmin(phi, 1.0L), std::fmin(phiSlope, 1.0L)};
+  long double worst = 0.0L;
+  for (int i = kChi; i <= kSlope; ++i) {
+    const long double size =
+        std::fmax(std::fmax(std::fabs(start[i]), std::fabs(high[i])), floors[i - kChi]);
+    const long double difference = std::fabs(high[i] - low[i]);
+    if (!std::isfinite(difference)) return HUGE_VALL;
+    if (size > 0.0L) worst = std::fmax(worst, difference / (tolerance * size));
+  }
+  return worst;
+}
+
+Attempt TryStep(const CellEquations& cell, int size, long double tolerance, long double t,
+                const State& y, const State& f0, long double h, int target) {
+  Attempt attempt;
+  long double rows[2][kMaxColumns][kCellComponents];
+  int current = 0;
+  State z0, z1, f;
+  const int last = std::min(target + 1, kMaxColumns - 1);
+  for (int j = 0; j <= last; ++j) {
+    const int n = StepNumber(j);
+    const long double sub = h / static_cast<long double>(n);
+    for (int i = 0; i < size; ++i) {
+      z0[i] = y[i];
+      z1[i] = y[i] + sub * f0[i];
+    }
+    for (int m = 1; m < n; ++m) {
+      CellDerivatives(cell, t + static_cast<long double>(m) * sub, z1, size, f);
+      for (int i = 0; i < size; ++i) {
+        const long double z2 = z0[i] + 2.0L * sub * f[i];
+        z0[i] = z1[i];
+        z1[i] = z2;
+      }
+    }
+    long double(*row)[kCellComponents] = rows[current];
+    long double(*previous)[kCellComponents] = rows[1 - current];
+    for (int i = 0; i < size; ++i) row[0][i] = z1[i];
+    for (int l = 1; l <= j; ++l) {
+      const long double ratio = static_cast<long double>(n) / StepNumber(j - l);
+      const long double divisor = ratio * ratio - 1.0L;
+      for (int i = 0; i < size; ++i) {
+        row[l][i] = row[l - 1][i] + (row[l - 1][i] - previous[l - 1][i]) / divisor;
+      }
+    }
+    current = 1 - current;
+    attempt.column = j;
+    if (j == 0) continue;
+    const long double error = ScaledError(cell, t, t + h, y, row[j], row[j - 1], tolerance);
+    attempt.error[j] = error;
+    if (j < target) continue;
+    if (error <= 1.0L) {
+      attempt.accepted = true;
+      for (int i = 0; i < size; ++i) attempt.y[i] = row[j][i];
+      return attempt;
+    }
+    // One more column only when it can mend the error.
+    const long double reach = static_cast<long double>(StepNumber(j + 1)) / 2.0L;
+    if (error > reach * reach) return attempt;
+  }
+  return attempt;
+}
+
+// The step that column j's estimate says would just meet the tolerance.
+long double OptimalStep(long double h, long double error, int column) {
+  if (!(error < HUGE_VALL)) return 0.25L * h;
+  const double exponent = 1.0 / static_cast<double>(2 * column + 1);
+  double factor = 0.94 * std::pow(0.65 / std::fmax(static_cast<double>(error), 1e-30), exponent);
+  factor = std::clamp(factor, 0.02, 4.0);
+  return h * static_cast<long double>(factor);
+}
+
+bool BlewUp(const CellEquations& cell, long double t, const State& y) {
+  const long double phi = y[kChi] + cell.e0 * t * t;
+  const long double slope = y[kSlope] + cell.e0;
+  return !std::isfinite(phi) || !std::isfinite(slope) || (phi > 2.0L && slope < 0.0L);
+}
+
+}  // namespace
+
+CellShot IntegrateInward(const CellEquations& cell, int size, long double tolerance,
+                         StepHint* hint) {
+  CellShot shot;
+  long double t = std::sqrt(cell.x0);
+  State y = {};
+  State f0;
+  long double h = hint->h != 0.0L ? hint->h : -0.1L * t;
+  int target = hint->columns != 0 ? hint->columns : 5;
+  CellDerivatives(cell, t, y, size, f0);
+  shot.evaluations = 1;
+  bool first = true;
+  while (t > 0.0L) {
+    if (shot.steps >= kMaxSteps) {
+      shot.end = ShotEnd::kTooManySteps;
+      break;
+    }
+    const bool toOrigin = -h >= t;
+    const long double step = toOrigin ? -t : h;
+    const Attempt attempt = TryStep(cell, size, tolerance, t, y, f0, step, target);
+    shot.evaluations += Work(attempt.column) - 1;
+    const int c = std::max(attempt.column, 1);
+    // The columns that promise the least work per unit of t, and their step.
+    const long double here = OptimalStep(step, attempt.error[c], c);
+    long double best = here;
+    int next = c;
+    if (c >= 2) {
+      const long double lower = OptimalStep(step, attempt.error[c - 1], c - 1);
+      const long double workLower = Work(c - 1) / -lower;
+      const long double workHere = Work(c) / -here;
+      if (workLower < 0.8L * workHere) {
+        best = lower;
+        next = c - 1;
+      } else if (attempt.accepted && workHere < 0.9L * workLower && c + 1 <= kMaxTarget) {
+        best = here * Work(c + 1) / Work(c);
+        next = c + 1;
+      }
+    }
+    if (!attempt.accepted) {
+      h = std::fmax(best, 0.5L * step);  // at most half the rejected step
+      target = std::clamp(next, kMinTarget, kMaxTarget);
+      if (-h < 1e-16L * std::sqrt(cell.x0)) {
+        shot.end = ShotEnd::kStalled;
+        break;
+      }
+      continue;
+    }
+    if (first) {
+      hint->h = step;
+      hint->columns = c;
+      first = false;
+    }
+    if (std::getenv("CELL_TRACE")) fprintf(stderr, "t %.6Lg h %.4Lg c %d err %.3Lg chi %.6Lg\n", t, step, c, attempt.error[c], attempt.y[kChi]);
+    t = toOrigin ? 0.0L : t + step;
+    for (int i = 0; i < size; ++i) y[i] = attempt.y[i];
+    ++shot.steps;
+    h = best;
+    target = std::clamp(next, kMinTarget, kMaxTarget);
+    if (BlewUp(cell, t, y)) {
+      shot.end = ShotEnd::kBlewUp;
+      break;
+    }
+    if (t > 0.0L) {
+      CellDerivatives(cell, t, y, size, f0);
+      ++shot.evaluations;
+    }
+  }
+  for (int i = 0; i < size; ++i) shot.y[i] = y[i];
+  return shot;
+}
+
+}  // namespace tfion

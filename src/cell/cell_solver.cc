@@ -1,0 +1,133 @@
+// The search starts from More's fit of Z*, turned into the density at the
+// edge and so into theta. The search's last shot gives one set of
+// quantities; a check shot at a much smaller tolerance gives the reported
+// set, and the difference between the two is the error estimate.
+#include "cell/cell_solver.h"
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+
+#include "cell/cell_quantities.h"
+#include "cell/cell_shooting.h"
+#include "cell/cell_units.h"
+#include "cell/fermi_dirac.h"
+#include "cell/more_fit.h"
+
+namespace tfion {
+namespace {
+
+// theta from More's fit: Z* = (Z / 3) x0^3 nu(x0) gives nu at the edge.
+long double FirstGuess(const CellResult& cell, long double tau) {
+  const long double density = DensityFromCellRadius(cell.radius, 1.0L);
+  const long double fraction =
+      MoreIonization(cell.z, density, 1.0L, cell.temperature * kHartreeEv) / cell.z;
+  const long double x0 = cell.x0;
+  const long double nu = 3.0L * fraction / (x0 * x0 * x0);
+  if (tau > 0.0L) return InverseFermiDiracHalf(nu / (1.5L * tau * std::sqrt(tau)));
+  return (2.0L / 3.0L) * std::log(nu);
+}
+
+// The differences between two solutions of the same state, with a floor for
+// the rounding of the sums along the steps.
+CellErrors Differences(const CellResult& a, const CellResult& b, int steps) {
+  const long double floor = 8.0L * LDBL_EPSILON * static_cast<long double>(steps + 10);
+  const long double energyScale = b.kineticEnergy + std::fabs(b.potentialEnergy);
+  auto gap = [&](long double x, long double y, long double scale) {
+    return std::fabs(x - y) + floor * scale;
+  };
+  CellErrors e;
+  e.mu = gap(a.mu, b.mu, std::fmax(std::fabs(b.mu), b.temperature));
+  e.zstar = gap(a.zstar, b.zstar, b.zstar);
+  e.pressure = gap(a.pressure, b.pressure, b.pressure);
+  e.energy = gap(a.energy, b.energy, energyScale);
+  e.entropy = gap(a.entropy, b.entropy, b.entropy);
+  e.freeEnergy = gap(a.freeEnergy, b.freeEnergy, energyScale + b.temperature * b.entropy);
+  e.electrons = gap(a.electrons, b.electrons, b.electrons);
+  return e;
+}
+
+long double LargestRelative(const CellResult& r) {
+  const CellErrors& e = r.error;
+  const long double energyScale = r.kineticEnergy + std::fabs(r.potentialEnergy);
+  long double worst = std::max({e.mu / std::fmax(std::fabs(r.mu), r.temperature),
+                                e.zstar / r.zstar, e.pressure / r.pressure,
+                                e.energy / energyScale,
+                                e.freeEnergy / (energyScale + r.temperature * r.entropy),
+                                e.electrons / r.electrons});
+  if (r.entropy > 0.0L) worst = std::fmax(worst, e.entropy / r.entropy);
+  return worst;
+}
+
+bool AllFinite(const CellResult& r) {
+  const long double values[] = {r.mu, r.zstar, r.pressure, r.energy, r.entropy,
+                                r.freeEnergy, r.electrons, r.relativeError};
+  return std::all_of(std::begin(values), std::end(values),
+                     [](long double v) { return std::isfinite(v); });
+}
+
+}  // namespace
+
+std::string CheckCellInput(long double z, long double radius, long double temperature) {
+  if (!std::isfinite(z) || !(z > 0.0L)) return "Z must be a finite number greater than 0";
+  if (!std::isfinite(radius) || !(radius > 0.0L)) {
+    return "the cell radius must be a finite number greater than 0";
+  }
+  if (!std::isfinite(temperature) || !(temperature >= 0.0L)) {
+    return "the temperature must be a finite number not below 0";
+  }
+  return "";
+}
+
+CellResult SolveCell(long double z, long double radius, long double temperature,
+                     const CellSettings& settings) {
+  CellResult result;
+  result.z = z;
+  result.radius = radius;
+  result.temperature = temperature;
+  result.reason = CheckCellInput(z, radius, temperature);
+  if (!result.reason.empty()) {
+    result.status = CellStatus::kBadInput;
+    return result;
+  }
+  result.lengthScale = CellLengthConstant() / std::cbrt(z);
+  result.x0 = radius / result.lengthScale;
+  const long double tau = result.lengthScale * temperature / z;
+  if (!std::isfinite(result.x0) || !std::isfinite(tau)) {
+    result.reason = "the cell lies beyond the range of extended numbers";
+    return result;
+  }
+  StepHint hint;
+  const ShootingOutcome search =
+      FindTheta(result.x0, tau, FirstGuess(result, tau), settings.tolerance, &hint);
+  result.shots = search.shots;
+  if (!search.found) {
+    result.reason = search.reason;
+    return result;
+  }
+  const ShootingOutcome check = ShootOnce(result.x0, tau, search.theta,
+                                          settings.tolerance * settings.checkFactor, &hint);
+  ++result.shots;
+  if (!check.found) {
+    result.reason = check.reason;
+    return result;
+  }
+  CellResult loose = result;
+  FillCellQuantities(tau, search.theta, search.step, search.shot, &loose);
+  FillCellQuantities(tau, check.theta, check.step, check.shot, &result);
+  result.steps = check.shot.steps;
+  result.error = Differences(loose, result, check.shot.steps);
+  result.relativeError = LargestRelative(result);
+  if (!AllFinite(result)) {
+    result.reason = "the quantities of this cell lie beyond the range of extended numbers";
+    return result;
+  }
+  if (!(result.relativeError <= settings.acceptable)) {
+    result.reason = "the cell cannot be solved to the accuracy asked for";
+    return result;
+  }
+  result.status = CellStatus::kSolved;
+  return result;
+}
+
+}  // namespace tfion

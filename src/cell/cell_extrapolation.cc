@@ -17,6 +17,13 @@ constexpr int kMaxColumns = 10;  // step numbers 2 .. 20
 constexpr int kMinTarget = 2;
 constexpr int kMaxTarget = kMaxColumns - 2;
 constexpr int kMaxSteps = 4000;
+// A shot stops once phi passes this with phi' < 0: from there it can only
+// grow on the way in. Well above chi(0) = 1, so that a theta a little too
+// large still gives Newton's method a value.
+constexpr long double kBlowUp = 64.0L;
+// Where eta - theta = chi / (t^2 tau) passes this, the Fermi-Dirac integrals
+// follow their expansion in 1/eta^2 (the rest is below e^-60) down to t = 0.
+constexpr long double kDegenerateCore = 60.0L;
 
 constexpr int StepNumber(int column) { return 2 * (column + 1); }
 
@@ -37,6 +44,9 @@ struct Attempt {
   State y = {};
 };
 
+long double Larger(long double a, long double b) { return a > b ? a : b; }
+long double Magnitude(long double a) { return a < 0.0L ? -a : a; }
+
 // The scaled error of the difference of two diagonal entries, on chi and its
 // slope. Each is measured against its size at either end of the step, or
 // where that is smaller, against phi = chi + e0 t^2 and its slope (capped at
@@ -45,18 +55,18 @@ struct Attempt {
 long double ScaledError(const CellEquations& cell, long double t0, long double t1,
                         const long double* start, const long double* high, const long double* low,
                         long double tolerance) {
-  const long double phi = std::fmax(std::fabs(start[kChi] + cell.e0 * t0 * t0),
-                                    std::fabs(high[kChi] + cell.e0 * t1 * t1));
-  const long double phiSlope = std::fmax(std::fabs(start[kSlope] + cell.e0),
-                                         std::fabs(high[kSlope] + cell.e0));
-  const long double floors[2] = {std::fmin(phi, 1.0L), std::fmin(phiSlope, 1.0L)};
+  const long double phi = Larger(Magnitude(start[kChi] + cell.e0 * t0 * t0),
+                                 Magnitude(high[kChi] + cell.e0 * t1 * t1));
+  const long double phiSlope = Larger(Magnitude(start[kSlope] + cell.e0),
+                                      Magnitude(high[kSlope] + cell.e0));
+  const long double floors[2] = {phi < 1.0L ? phi : 1.0L, phiSlope < 1.0L ? phiSlope : 1.0L};
   long double worst = 0.0L;
   for (int i = kChi; i <= kSlope; ++i) {
     const long double size =
-        std::fmax(std::fmax(std::fabs(start[i]), std::fabs(high[i])), floors[i - kChi]);
-    const long double difference = std::fabs(high[i] - low[i]);
-    if (!std::isfinite(difference)) return HUGE_VALL;
-    if (size > 0.0L) worst = std::fmax(worst, difference / (tolerance * size));
+        Larger(Larger(Magnitude(start[i]), Magnitude(high[i])), floors[i - kChi]);
+    const long double difference = Magnitude(high[i] - low[i]);
+    if (!(difference < HUGE_VALL)) return HUGE_VALL;
+    if (size > 0.0L) worst = Larger(worst, difference / (tolerance * size));
   }
   return worst;
 }
@@ -123,7 +133,7 @@ long double OptimalStep(long double h, long double error, int column) {
 bool BlewUp(const CellEquations& cell, long double t, const State& y) {
   const long double phi = y[kChi] + cell.e0 * t * t;
   const long double slope = y[kSlope] + cell.e0;
-  return !std::isfinite(phi) || !std::isfinite(slope) || (phi > 2.0L && slope < 0.0L);
+  return !std::isfinite(phi) || !std::isfinite(slope) || (phi > kBlowUp && slope < 0.0L);
 }
 
 }  // namespace
@@ -144,6 +154,13 @@ CellShot IntegrateInward(const CellEquations& cell, int size, long double tolera
       shot.end = ShotEnd::kTooManySteps;
       break;
     }
+    // At T > 0 the density changes from degenerate to classical over a
+    // distance of the order of t itself, where a long step might not see it:
+    // no step is longer than half of t, except the last where the gas is
+    // degenerate all the way in.
+    long double longest = t;
+    if (cell.tau > 0.0L && !(y[kChi] > kDegenerateCore * t * t * cell.tau)) longest = 0.5L * t;
+    if (-h > longest) h = -longest;
     const bool toOrigin = -h >= t;
     const long double step = toOrigin ? -t : h;
     const Attempt attempt = TryStep(cell, size, tolerance, t, y, f0, step, target);
@@ -166,6 +183,7 @@ CellShot IntegrateInward(const CellEquations& cell, int size, long double tolera
       }
     }
     if (!attempt.accepted) {
+      if (std::getenv("CELL_TRACE")) fprintf(stderr, "reject t %.6Lg h %.4Lg c %d err %.3Lg %.3Lg %.3Lg\n", t, step, c, attempt.error[c-1], attempt.error[c], attempt.error[c+1]);
       h = std::fmax(best, 0.5L * step);  // at most half the rejected step
       target = std::clamp(next, kMinTarget, kMaxTarget);
       if (-h < 1e-16L * std::sqrt(cell.x0)) {

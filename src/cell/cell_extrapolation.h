@@ -10,7 +10,7 @@ namespace tfion {
 
 enum class ShotEnd {
   kOrigin,        // reached t = 0
-  kBlewUp,        // phi > 2 with phi' < 0: theta is too large
+  kBlewUp,        // phi > 64 with phi' < 0: theta is too large
   kTooManySteps,  // the step budget ran out
   kStalled,       // the step fell to nothing (no finite solution there)
 };

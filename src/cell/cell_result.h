@@ -52,6 +52,7 @@ struct CellResult {
   long double relativeError = 0.0L;
   int shots = 0;  // integrations from the edge to the nucleus
   int steps = 0;  // steps of the last one
+  int evaluations = 0;  // of the equations' right side, over every shot
 };
 
 }  // namespace tfion

@@ -3,6 +3,7 @@
 // near their mark; a shot that blows up lies above the root.
 #include "cell/cell_shooting.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -11,11 +12,15 @@ namespace tfion {
 namespace {
 
 constexpr int kMaxShots = 60;
-constexpr long double kLooseTolerance = 1e-10L;
-constexpr long double kNearRoot = 1e-4L;   // |step| / scale from which shots are full
-constexpr long double kConverged = 1e-9L;  // |step| / scale that ends the search
-
-long double Scale(long double theta) { return std::fmax(1.0L, std::fabs(theta)); }
+// Shots far from the root (|ln chi(0)| above kFar) are integrated loosely,
+// the others at the tolerance asked for; once a shot at that tolerance is
+// within kNearRoot, Newton's step brings the next one, which carries the
+// integrals, within kConverged, where the first-order corrections by the
+// last step leave errors of order ln chi(0)^2.
+constexpr long double kLooseTolerance = 1e-9L;
+constexpr long double kFar = 1e-2L;
+constexpr long double kNearRoot = 1e-5L;
+constexpr long double kConverged = 1e-8L;
 
 // Newton's step from a shot that reached the origin; NaN when chi(0) <= 0.
 long double NewtonStep(const CellShot& shot) {
@@ -38,6 +43,7 @@ ShootingOutcome ShootOnce(long double x0, long double tau, long double theta,
   outcome.shot = IntegrateInward(MakeCellEquations(x0, tau, theta), kCellComponents, tolerance,
                                  hint);
   outcome.shots = 1;
+  outcome.evaluations = outcome.shot.evaluations;
   if (outcome.shot.end != ShotEnd::kOrigin) {
     outcome.reason = outcome.shot.end == ShotEnd::kBlewUp ? "the solution blows up"
                                                           : EndReason(outcome.shot.end);
@@ -54,58 +60,67 @@ ShootingOutcome FindTheta(long double x0, long double tau, long double guess,
   ShootingOutcome outcome;
   long double theta = guess;
   long double low = -HUGE_VALL, high = HUGE_VALL;  // theta below and above the root
-  bool near = false;
+  long double lowCautious = HUGE_VALL;  // the cautious step's target from low
+  bool near = false;  // the next shot carries the integrals
+  bool far = true;    // the next shot is loose
   for (int shots = 1; shots <= kMaxShots; ++shots) {
     const int size = near ? kCellComponents : kShootingComponents;
-    const long double shotTolerance = near ? tolerance : kLooseTolerance;
+    const long double shotTolerance = far ? kLooseTolerance : tolerance;
     if (std::getenv("CELL_TRACE")) fprintf(stderr, "shot theta %.20Lg near %d\n", theta, near);
     const CellShot shot =
         IntegrateInward(MakeCellEquations(x0, tau, theta), size, shotTolerance, hint);
     outcome.shots = shots;
-    long double step;
+    outcome.evaluations += shot.evaluations;
     const long double widen = std::fmax(1.0L, 0.25L * std::fabs(theta));
+    long double next;
     if (shot.end == ShotEnd::kBlewUp) {
       high = std::fmin(high, theta);
-      step = -widen;
       near = false;
+      far = true;
+      next = lowCautious < high ? lowCautious : theta - widen;
     } else if (shot.end != ShotEnd::kOrigin) {
       outcome.reason = EndReason(shot.end);
       return outcome;
+    } else if (!(shot.y[kChi] > 0.0L)) {
+      low = std::fmax(low, theta);
+      next = theta + widen;
     } else {
-      step = NewtonStep(shot);
-      if (!std::isfinite(step)) {
-        low = std::fmax(low, theta);
-        step = widen;
-      } else if (shot.y[kChi] < 1.0L) {
-        low = std::fmax(low, theta);
-      } else {
-        high = std::fmin(high, theta);
-      }
-      const long double relative = std::fabs(step) / Scale(theta);
-      if (near && relative <= kConverged) {
+      const long double chi0 = shot.y[kChi];
+      const long double residual = std::log(chi0);
+      const long double newton = -residual * chi0 / shot.y[kChiRate];
+      if (std::getenv("CELL_TRACE")) fprintf(stderr, "  chi0 %.12Lg L %.3Lg w %.4Lg newton %.4Lg\n", chi0, residual, shot.y[kChiRate], newton);
+      if (near && std::fabs(residual) <= kConverged) {
         outcome.found = true;
         outcome.theta = theta;
-        outcome.step = step;
+        outcome.step = newton;
         outcome.shot = shot;
         return outcome;
       }
-      near = relative <= kNearRoot;
-      // A step much longer than theta's size is not to be trusted.
-      step = std::fmax(-widen * 2.0L, std::fmin(widen * 2.0L, step));
-    }
-    long double next = theta + step;
-    if (!(next > low && next < high)) {
-      if (std::isfinite(low) && std::isfinite(high)) {
-        next = 0.5L * (low + high);
+      near = !far && std::fabs(residual) <= kNearRoot;
+      far = std::fabs(residual) > kFar;
+      // Newton's method on 1 - 1/chi(0), which bends down, stays below the
+      // root from below; on ln chi(0), which bends up, it may overshoot
+      // into the blow-up, but it gets far faster from far below.
+      const long double cautious = theta - (chi0 - 1.0L) * chi0 / shot.y[kChiRate];
+      if (chi0 < 1.0L) {
+        low = std::fmax(low, theta);
+        lowCautious = cautious;
+        next = chi0 < 0.5L ? theta + newton : cautious;
+        if (next >= high) next = cautious;
       } else {
-        next = std::isfinite(low) ? 0.5L * (theta + low) : 0.5L * (theta + high);
+        high = std::fmin(high, theta);
+        next = theta + newton;
       }
+      next = std::clamp(next, theta - 2.0L * widen, theta + 2.0L * widen);
+    }
+    if (!(next > low && next < high)) {
+      next = std::isfinite(low) && std::isfinite(high) ? 0.5L * (low + high)
+             : std::isfinite(low)                      ? low + widen
+                                                       : high - widen;
       near = false;
+      far = true;
     }
-    if (next == theta) {
-      outcome.reason = "the chemical potential does not converge";
-      return outcome;
-    }
+    if (next == theta) break;
     theta = next;
   }
   outcome.reason = "the chemical potential does not converge";

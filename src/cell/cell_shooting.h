@@ -17,11 +17,12 @@ struct ShootingOutcome {
   long double step = 0.0L;    // Newton's step from it: theta + step is the root
   CellShot shot;              // the last shot, with every integral
   int shots = 0;
+  int evaluations = 0;  // of the right side, over every shot
 };
 
 // Finds theta for the cell (x0, tau) from the first guess; the last shot is
-// integrated at `tolerance` with the integrals and leaves |step| at most
-// 1e-9 max(1, |theta|).
+// integrated at `tolerance` with the integrals and leaves |ln chi(0)| at most
+// 1e-8.
 ShootingOutcome FindTheta(long double x0, long double tau, long double guess,
                           long double tolerance, StepHint* hint);
 

@@ -1,5 +1,4 @@
-// The search starts from More's fit of Z*, turned into the density at the
-// edge and so into theta. The search's last shot gives one set of
+// The search's last shot gives one set of
 // quantities; a check shot at a much smaller tolerance gives the reported
 // set, and the difference between the two is the error estimate.
 #include "cell/cell_solver.h"
@@ -8,25 +7,12 @@
 #include <cfloat>
 #include <cmath>
 
+#include "cell/cell_guess.h"
 #include "cell/cell_quantities.h"
 #include "cell/cell_shooting.h"
-#include "cell/cell_units.h"
-#include "cell/fermi_dirac.h"
-#include "cell/more_fit.h"
 
 namespace tfion {
 namespace {
-
-// theta from More's fit: Z* = (Z / 3) x0^3 nu(x0) gives nu at the edge.
-long double FirstGuess(const CellResult& cell, long double tau) {
-  const long double density = DensityFromCellRadius(cell.radius, 1.0L);
-  const long double fraction =
-      MoreIonization(cell.z, density, 1.0L, cell.temperature * kHartreeEv) / cell.z;
-  const long double x0 = cell.x0;
-  const long double nu = 3.0L * fraction / (x0 * x0 * x0);
-  if (tau > 0.0L) return InverseFermiDiracHalf(nu / (1.5L * tau * std::sqrt(tau)));
-  return (2.0L / 3.0L) * std::log(nu);
-}
 
 // The differences between two solutions of the same state, with a floor for
 // the rounding of the sums along the steps.
@@ -98,16 +84,22 @@ CellResult SolveCell(long double z, long double radius, long double temperature,
     return result;
   }
   StepHint hint;
-  const ShootingOutcome search =
-      FindTheta(result.x0, tau, FirstGuess(result, tau), settings.tolerance, &hint);
+  const long double guess =
+      std::isnan(settings.firstTheta)
+          ? FirstTheta(z, result.x0, radius, temperature, tau)
+          : settings.firstTheta;
+  const long double tolerance = tau > 0.0L ? settings.tolerance : settings.coldTolerance;
+  const ShootingOutcome search = FindTheta(result.x0, tau, guess, tolerance, &hint);
   result.shots = search.shots;
+  result.evaluations = search.evaluations;
   if (!search.found) {
     result.reason = search.reason;
     return result;
   }
-  const ShootingOutcome check = ShootOnce(result.x0, tau, search.theta,
-                                          settings.tolerance * settings.checkFactor, &hint);
+  const ShootingOutcome check = ShootOnce(result.x0, tau, search.theta + search.step,
+                                          tolerance * settings.checkFactor, &hint);
   ++result.shots;
+  result.evaluations += check.evaluations;
   if (!check.found) {
     result.reason = check.reason;
     return result;

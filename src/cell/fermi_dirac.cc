@@ -39,16 +39,22 @@ FermiDiracValues Series(long double eta) {
   return WithEntropy(eta, m, h, t);
 }
 
-// The four polynomials of a piece at s, by Horner's rule side by side.
+// The four polynomials of a piece at s by Horner's rule side by side: the
+// small tail in double (on a 64-bit processor in vector registers), the
+// leading terms in extended precision.
 FermiDiracValues Polynomials(const FermiDiracPiece& piece, long double s) {
-  const auto& c = piece.coefficients;
-  long double a = c[piece.degree][0], b = c[piece.degree][1];
-  long double d = c[piece.degree][2], e = c[piece.degree][3];
-  for (int k = piece.degree - 1; k >= 0; --k) {
-    a = a * s + c[k][0];
-    b = b * s + c[k][1];
-    d = d * s + c[k][2];
-    e = e * s + c[k][3];
+  const double sd = static_cast<double>(s);
+  const int tailTerms = piece.degree + 1 - piece.headTerms;
+  double tail[4] = {0.0, 0.0, 0.0, 0.0};
+  for (int k = tailTerms - 1; k >= 0; --k) {
+    for (int f = 0; f < 4; ++f) tail[f] = tail[f] * sd + piece.tail[k][f];
+  }
+  long double a = tail[0], b = tail[1], d = tail[2], e = tail[3];
+  for (int k = piece.headTerms - 1; k >= 0; --k) {
+    a = a * s + piece.head[k][0];
+    b = b * s + piece.head[k][1];
+    d = d * s + piece.head[k][2];
+    e = e * s + piece.head[k][3];
   }
   return {a, b, d, e};
 }

@@ -38,35 +38,37 @@ Density ColdDensity(long double phi, long double dphi) {
 
 Density WarmDensity(const CellEquations& cell, long double t, long double chi, long double phi,
                     long double dphi, bool integrals) {
-  const long double tau = cell.tau;
   const long double t2 = t * t;
-  const long double eta = t == 0.0L ? HUGE_VALL : cell.theta + chi / (t2 * tau);
+  const long double eta =
+      t == 0.0L ? HUGE_VALL : cell.theta + chi * cell.inverseTau / t2;
   Density d;
   if (eta >= kScaledFrom) {
-    const FermiDiracValues s = ScaledFermiDirac(eta);
+    const FermiDiracValues s = integrals ? ScaledFermiDirac(eta) : ScaledFermiDiracHalves(eta);
     const long double root = std::sqrt(phi);
     d.g = 3.0L * phi * root * s.half;
     d.gRate = 1.5L * root * s.minusHalf * dphi;
     if (!integrals) return d;
+    const long double tau = cell.tau;
     d.kinetic = 3.0L * phi * phi * root * s.threeHalves;
     d.entropy = 3.0L * tau * t2 * t2 * root * s.entropy;
     if (eta >= kEntropyRateAsymptotic) {
       d.entropyRate = 0.5L * kPi * kPi * tau * t2 * t2 / root * dphi;
     } else {
-      d.entropyRate = 3.0L * phi * root / tau * (1.5L * s.half - 0.5L * s.minusHalf) * dphi;
+      d.entropyRate = 3.0L * phi * root * cell.inverseTau * (1.5L * s.half - 0.5L * s.minusHalf) *
+                      dphi;
     }
     return d;
   }
-  const FermiDiracValues f = FermiDirac(eta);
-  const long double rootTau = std::sqrt(tau);
-  const long double t3 = t2 * t;
-  const long double common = 3.0L * tau * rootTau * t3;  // 3 tau^(3/2) t^3
+  const FermiDiracValues f = integrals ? FermiDirac(eta) : FermiDiracHalves(eta);
+  const long double rootTau = cell.rootTau;
+  const long double rootTauT = rootTau * t;
+  const long double common = 3.0L * cell.tau * rootTauT * t2;  // 3 tau^(3/2) t^3
   d.g = common * f.half;
-  d.gRate = 1.5L * rootTau * t * f.minusHalf * dphi;
+  d.gRate = 1.5L * rootTauT * f.minusHalf * dphi;
   if (!integrals) return d;
-  d.kinetic = common * tau * t2 * f.threeHalves;
+  d.kinetic = common * cell.tau * t2 * f.threeHalves;
   d.entropy = common * t2 * f.entropy;
-  d.entropyRate = 3.0L * rootTau * t3 * (1.5L * f.half - 0.5L * eta * f.minusHalf) * dphi;
+  d.entropyRate = 3.0L * rootTauT * t2 * (1.5L * f.half - 0.5L * eta * f.minusHalf) * dphi;
   return d;
 }
 
@@ -80,6 +82,8 @@ CellEquations MakeCellEquations(long double x0, long double tau, long double the
   if (tau > 0.0L) {
     cell.e0 = theta * tau;
     cell.e0Rate = tau;
+    cell.rootTau = std::sqrt(tau);
+    cell.inverseTau = 1.0L / tau;
   } else {
     cell.e0 = std::exp(theta);
     cell.e0Rate = cell.e0;

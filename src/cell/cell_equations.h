@@ -37,6 +37,8 @@ struct CellEquations {
   long double theta = 0.0L; // mu / T at T > 0, ln(mu b / Z) at T = 0
   long double e0 = 0.0L;    // mu b / Z
   long double e0Rate = 0.0L;  // d e0 / d theta: tau at T > 0, e0 at T = 0
+  long double rootTau = 0.0L;     // tau^(1/2)
+  long double inverseTau = 0.0L;  // 1 / tau (0 at T = 0)
 };
 
 // The equations of a cell at edge x0, reduced temperature tau >= 0 and theta.

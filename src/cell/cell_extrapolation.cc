@@ -6,9 +6,8 @@
 #include "cell/cell_extrapolation.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
 namespace tfion {
 namespace {
@@ -24,6 +23,8 @@ constexpr long double kBlowUp = 64.0L;
 // Where eta - theta = chi / (t^2 tau) passes this, the Fermi-Dirac integrals
 // follow their expansion in 1/eta^2 (the rest is below e^-60) down to t = 0.
 constexpr long double kDegenerateCore = 60.0L;
+constexpr long double kRounding = 32.0L * LDBL_EPSILON;
+constexpr long double kLongestReach = 0.5L;
 
 constexpr int StepNumber(int column) { return 2 * (column + 1); }
 
@@ -51,7 +52,9 @@ long double Magnitude(long double a) { return a < 0.0L ? -a : a; }
 // slope. Each is measured against its size at either end of the step, or
 // where that is smaller, against phi = chi + e0 t^2 and its slope (capped at
 // 1, the size of chi at the nucleus): chi and its slope start from 0 at the
-// edge, where what matters is the density, which goes with phi.
+// edge, where what matters is the density, which goes with phi. The
+// tolerance has the rounding of the midpoint sums added, so that a
+// tolerance near it does not make the steps shrink without end.
 long double ScaledError(const CellEquations& cell, long double t0, long double t1,
                         const long double* start, const long double* high, const long double* low,
                         long double tolerance) {
@@ -66,7 +69,7 @@ long double ScaledError(const CellEquations& cell, long double t0, long double t
         Larger(Larger(Magnitude(start[i]), Magnitude(high[i])), floors[i - kChi]);
     const long double difference = Magnitude(high[i] - low[i]);
     if (!(difference < HUGE_VALL)) return HUGE_VALL;
-    if (size > 0.0L) worst = Larger(worst, difference / (tolerance * size));
+    if (size > 0.0L) worst = Larger(worst, difference / ((tolerance + kRounding) * size));
   }
   return worst;
 }
@@ -76,31 +79,34 @@ Attempt TryStep(const CellEquations& cell, int size, long double tolerance, long
   Attempt attempt;
   long double rows[2][kMaxColumns][kCellComponents];
   int current = 0;
-  State z0, z1, f;
+  State f;
   const int last = std::min(target + 1, kMaxColumns - 1);
   for (int j = 0; j <= last; ++j) {
     const int n = StepNumber(j);
     const long double sub = h / static_cast<long double>(n);
-    for (int i = 0; i < size; ++i) {
-      z0[i] = y[i];
-      z1[i] = y[i] + sub * f0[i];
-    }
-    for (int m = 1; m < n; ++m) {
-      CellDerivatives(cell, t + static_cast<long double>(m) * sub, z1, size, f);
-      for (int i = 0; i < size; ++i) {
-        const long double z2 = z0[i] + 2.0L * sub * f[i];
-        z0[i] = z1[i];
-        z1[i] = z2;
-      }
-    }
     long double(*row)[kCellComponents] = rows[current];
     long double(*previous)[kCellComponents] = rows[1 - current];
-    for (int i = 0; i < size; ++i) row[0][i] = z1[i];
+    // The midpoint rule z[m+1] = z[m-1] + 2 sub f(z[m]) in two arrays that
+    // trade places, the older overwritten in turn; after n substeps (n is
+    // even) z[n] is in the first.
+    long double* older = row[0];
+    long double* newer = row[1];
+    for (int i = 0; i < size; ++i) {
+      older[i] = y[i];
+      newer[i] = y[i] + sub * f0[i];
+    }
+    for (int m = 1; m < n; ++m) {
+      CellDerivatives(cell, t + static_cast<long double>(m) * sub, newer, size, f);
+      for (int i = 0; i < size; ++i) older[i] += 2.0L * sub * f[i];
+      long double* swap = older;
+      older = newer;
+      newer = swap;
+    }
     for (int l = 1; l <= j; ++l) {
       const long double ratio = static_cast<long double>(n) / StepNumber(j - l);
-      const long double divisor = ratio * ratio - 1.0L;
+      const long double factor = 1.0L / (ratio * ratio - 1.0L);
       for (int i = 0; i < size; ++i) {
-        row[l][i] = row[l - 1][i] + (row[l - 1][i] - previous[l - 1][i]) / divisor;
+        row[l][i] = row[l - 1][i] + (row[l - 1][i] - previous[l - 1][i]) * factor;
       }
     }
     current = 1 - current;
@@ -146,6 +152,12 @@ CellShot IntegrateInward(const CellEquations& cell, int size, long double tolera
   State f0;
   long double h = hint->h != 0.0L ? hint->h : -0.1L * t;
   int target = hint->columns != 0 ? hint->columns : 5;
+  // At T > 0 the density changes from degenerate to classical over a
+  // distance of the order of t itself (the Fermi-Dirac integrals have
+  // complex singularities that near), where a long step might not see the
+  // change: a step is at most `reach` times t, lowered where a step failed,
+  // except where the gas is degenerate all the way in.
+  long double reach = kLongestReach;
   CellDerivatives(cell, t, y, size, f0);
   shot.evaluations = 1;
   bool first = true;
@@ -154,38 +166,35 @@ CellShot IntegrateInward(const CellEquations& cell, int size, long double tolera
       shot.end = ShotEnd::kTooManySteps;
       break;
     }
-    // At T > 0 the density changes from degenerate to classical over a
-    // distance of the order of t itself, where a long step might not see it:
-    // no step is longer than half of t, except the last where the gas is
-    // degenerate all the way in.
-    long double longest = t;
-    if (cell.tau > 0.0L && !(y[kChi] > kDegenerateCore * t * t * cell.tau)) longest = 0.5L * t;
-    if (-h > longest) h = -longest;
-    const bool toOrigin = -h >= t;
-    const long double step = toOrigin ? -t : h;
+    const bool core = !(cell.tau > 0.0L) || y[kChi] > kDegenerateCore * t * t * cell.tau;
+    const long double longest = core ? t : reach * t;
+    const bool toOrigin = -h >= t && core;
+    const long double step = toOrigin ? -t : std::fmax(h, -longest);
     const Attempt attempt = TryStep(cell, size, tolerance, t, y, f0, step, target);
     shot.evaluations += Work(attempt.column) - 1;
-    const int c = std::max(attempt.column, 1);
     // The columns that promise the least work per unit of t, and their step.
-    const long double here = OptimalStep(step, attempt.error[c], c);
+    const int c = std::max(attempt.column, 1);
+    const long double free = OptimalStep(step, attempt.error[c], c);
+    const long double here = std::fmax(free, -longest);
     long double best = here;
     int next = c;
     if (c >= 2) {
-      const long double lower = OptimalStep(step, attempt.error[c - 1], c - 1);
+      const long double lower = std::fmax(OptimalStep(step, attempt.error[c - 1], c - 1), -longest);
       const long double workLower = Work(c - 1) / -lower;
       const long double workHere = Work(c) / -here;
       if (workLower < 0.8L * workHere) {
         best = lower;
         next = c - 1;
-      } else if (attempt.accepted && workHere < 0.9L * workLower && c + 1 <= kMaxTarget) {
-        best = here * Work(c + 1) / Work(c);
+      } else if (attempt.accepted && workHere < 0.9L * workLower && free == here &&
+                 c + 1 <= kMaxTarget) {
+        best = std::fmax(here * Work(c + 1) / Work(c), -longest);
         next = c + 1;
       }
     }
+    target = std::clamp(next, kMinTarget, kMaxTarget);
     if (!attempt.accepted) {
-      if (std::getenv("CELL_TRACE")) fprintf(stderr, "reject t %.6Lg h %.4Lg c %d err %.3Lg %.3Lg %.3Lg\n", t, step, c, attempt.error[c-1], attempt.error[c], attempt.error[c+1]);
+      if (!core) reach = std::fmin(reach, 0.8L * -step / t);
       h = std::fmax(best, 0.5L * step);  // at most half the rejected step
-      target = std::clamp(next, kMinTarget, kMaxTarget);
       if (-h < 1e-16L * std::sqrt(cell.x0)) {
         shot.end = ShotEnd::kStalled;
         break;
@@ -197,12 +206,11 @@ CellShot IntegrateInward(const CellEquations& cell, int size, long double tolera
       hint->columns = c;
       first = false;
     }
-    if (std::getenv("CELL_TRACE")) fprintf(stderr, "t %.6Lg h %.4Lg c %d err %.3Lg chi %.6Lg\n", t, step, c, attempt.error[c], attempt.y[kChi]);
+    reach = std::fmin(kLongestReach, 1.1L * reach);
     t = toOrigin ? 0.0L : t + step;
     for (int i = 0; i < size; ++i) y[i] = attempt.y[i];
     ++shot.steps;
     h = best;
-    target = std::clamp(next, kMinTarget, kMaxTarget);
     if (BlewUp(cell, t, y)) {
       shot.end = ShotEnd::kBlewUp;
       break;

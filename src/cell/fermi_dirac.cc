@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <limits>
 
 #include "cell/fermi_dirac_table.h"
@@ -17,10 +18,9 @@ namespace {
 constexpr long double kNearStart = -4.0L;
 constexpr long double kFarStart = 10.0L;
 
-FermiDiracValues WithEntropy(long double eta, long double m, long double h, long double t) {
-  return {m, h, t, (5.0L / 3.0L) * t - eta * h};
-}
-
+// Each evaluation makes the first `kCount` of the four functions: 2 for
+// F_-1/2 and F_1/2 alone, 4 for all of them.
+template <std::size_t kCount>
 FermiDiracValues Series(long double eta) {
   const long double x = std::exp(eta);
   if (x == 0.0L) return {};
@@ -33,39 +33,41 @@ FermiDiracValues Series(long double eta) {
   for (int k = 0; k < terms; ++k) {
     m += power * kSeriesTerms[k].minusHalf;
     h += power * kSeriesTerms[k].half;
-    t += power * kSeriesTerms[k].threeHalves;
+    if (kCount == 4) t += power * kSeriesTerms[k].threeHalves;
     power *= x;
   }
-  return WithEntropy(eta, m, h, t);
+  if (kCount == 2) return {m, h, 0.0L, 0.0L};
+  return {m, h, t, (5.0L / 3.0L) * t - eta * h};
 }
 
-// The four polynomials of a piece at s by Horner's rule side by side: the
-// small tail in double (on a 64-bit processor in vector registers), the
-// leading terms in extended precision.
+// The polynomials of a piece at s by Horner's rule side by side: the small
+// tail in double (on a 64-bit processor in vector registers), the leading
+// terms in extended precision.
+template <std::size_t kCount>
 FermiDiracValues Polynomials(const FermiDiracPiece& piece, long double s) {
   const double sd = static_cast<double>(s);
   const int tailTerms = piece.degree + 1 - piece.headTerms;
-  double tail[4] = {0.0, 0.0, 0.0, 0.0};
+  double tail[kCount] = {};
   for (int k = tailTerms - 1; k >= 0; --k) {
-    for (int f = 0; f < 4; ++f) tail[f] = tail[f] * sd + piece.tail[k][f];
+    for (std::size_t f = 0; f < kCount; ++f) tail[f] = tail[f] * sd + piece.tail[k][f];
   }
-  long double a = tail[0], b = tail[1], d = tail[2], e = tail[3];
+  long double value[4] = {};
+  for (std::size_t f = 0; f < kCount; ++f) value[f] = tail[f];
   for (int k = piece.headTerms - 1; k >= 0; --k) {
-    a = a * s + piece.head[k][0];
-    b = b * s + piece.head[k][1];
-    d = d * s + piece.head[k][2];
-    e = e * s + piece.head[k][3];
+    for (std::size_t f = 0; f < kCount; ++f) value[f] = value[f] * s + piece.head[k][f];
   }
-  return {a, b, d, e};
+  return {value[0], value[1], value[2], value[3]};
 }
 
+template <std::size_t kCount>
 FermiDiracValues Near(long double eta) {
   const int index = static_cast<int>(eta - kNearStart);
   const FermiDiracPiece& piece = kNearPieces[index];
-  return Polynomials(piece, (eta - piece.centre) * piece.inverseHalfWidth);
+  return Polynomials<kCount>(piece, (eta - piece.centre) * piece.inverseHalfWidth);
 }
 
 // The scaled functions for eta >= 10.
+template <std::size_t kCount>
 FermiDiracValues Far(long double eta) {
   int index = 4;
   if (eta < 14.0L) {
@@ -79,37 +81,45 @@ FermiDiracValues Far(long double eta) {
   }
   const FermiDiracPiece& piece = kFarPieces[index];
   const long double v = 1.0L / (eta * eta);
-  return Polynomials(piece, (v - piece.centre) * piece.inverseHalfWidth);
+  return Polynomials<kCount>(piece, (v - piece.centre) * piece.inverseHalfWidth);
 }
 
-}  // namespace
-
-FermiDiracValues FermiDirac(long double eta) {
-  if (eta >= kFarStart) {
-    const FermiDiracValues s = Far(eta);
-    const long double root = std::sqrt(eta);
-    return {s.minusHalf * root, s.half * eta * root, s.threeHalves * eta * eta * root,
-            s.entropy * root};
-  }
-  if (eta >= kNearStart) return Near(eta);
-  if (eta < kNearStart) return Series(eta);
+FermiDiracValues NotANumber() {
   const long double nan = std::numeric_limits<long double>::quiet_NaN();
   return {nan, nan, nan, nan};
 }
 
-FermiDiracValues ScaledFermiDirac(long double eta) {
-  if (eta >= kFarStart) return Far(eta);
-  if (!(eta > 0.0L)) {
-    const long double nan = std::numeric_limits<long double>::quiet_NaN();
-    return {nan, nan, nan, nan};
+template <std::size_t kCount>
+FermiDiracValues Plain(long double eta) {
+  if (eta >= kFarStart) {
+    const FermiDiracValues s = Far<kCount>(eta);
+    const long double root = std::sqrt(eta);
+    return {s.minusHalf * root, s.half * eta * root, s.threeHalves * eta * eta * root,
+            s.entropy * root};
   }
-  const FermiDiracValues f = Near(eta);
+  if (eta >= kNearStart) return Near<kCount>(eta);
+  if (eta < kNearStart) return Series<kCount>(eta);
+  return NotANumber();
+}
+
+template <std::size_t kCount>
+FermiDiracValues Scaled(long double eta) {
+  if (eta >= kFarStart) return Far<kCount>(eta);
+  if (!(eta > 0.0L)) return NotANumber();
+  const FermiDiracValues f = Near<kCount>(eta);
   const long double root = std::sqrt(eta);
   return {f.minusHalf / root, f.half / (eta * root), f.threeHalves / (eta * eta * root),
           f.entropy / root};
 }
 
-long double FermiDiracHalf(long double eta) { return FermiDirac(eta).half; }
+}  // namespace
+
+FermiDiracValues FermiDirac(long double eta) { return Plain<4>(eta); }
+FermiDiracValues FermiDiracHalves(long double eta) { return Plain<2>(eta); }
+FermiDiracValues ScaledFermiDirac(long double eta) { return Scaled<4>(eta); }
+FermiDiracValues ScaledFermiDiracHalves(long double eta) { return Scaled<2>(eta); }
+
+long double FermiDiracHalf(long double eta) { return Plain<2>(eta).half; }
 
 long double InverseFermiDiracHalf(long double value) {
   if (!(value > 0.0L) || !std::isfinite(value)) {
@@ -122,7 +132,7 @@ long double InverseFermiDiracHalf(long double value) {
                                  : std::pow(1.5L * value, 2.0L / 3.0L);
   const long double target = std::log(value);
   for (int i = 0; i < 60; ++i) {
-    const FermiDiracValues f = FermiDirac(eta);
+    const FermiDiracValues f = FermiDiracHalves(eta);
     const long double step = (target - std::log(f.half)) * 2.0L * f.half / f.minusHalf;
     eta += step;
     if (std::fabs(step) <= 1e-19L * std::fmax(1.0L, std::fabs(eta))) break;

@@ -23,6 +23,11 @@ FermiDiracValues FermiDirac(long double eta);
 // 2, 2/3, 2/5 and pi^2/3 as eta grows. NaN for eta <= 0.
 FermiDiracValues ScaledFermiDirac(long double eta);
 
+// The same with only F_-1/2 and F_1/2 made (the other two fields are 0), at
+// about half the cost.
+FermiDiracValues FermiDiracHalves(long double eta);
+FermiDiracValues ScaledFermiDiracHalves(long double eta);
+
 // F_1/2(eta) alone.
 long double FermiDiracHalf(long double eta);
 

@@ -20,9 +20,9 @@ constexpr int kMaxSteps = 4000;
 // grow on the way in. Well above chi(0) = 1, so that a theta a little too
 // large still gives Newton's method a value.
 constexpr long double kBlowUp = 64.0L;
-// Where eta - theta = chi / (t^2 tau) passes this, the Fermi-Dirac integrals
-// follow their expansion in 1/eta^2 (the rest is below e^-60) down to t = 0.
-constexpr long double kDegenerateCore = 60.0L;
+// Where eta passes this, the Fermi-Dirac integrals follow their expansion in
+// 1/eta^2 (the rest is below e^-40 of them) all the way down to t = 0.
+constexpr long double kDegenerateCore = 40.0L;
 constexpr long double kRounding = 32.0L * LDBL_EPSILON;
 constexpr long double kLongestReach = 0.5L;
 
@@ -166,7 +166,8 @@ CellShot IntegrateInward(const CellEquations& cell, int size, long double tolera
       shot.end = ShotEnd::kTooManySteps;
       break;
     }
-    const bool core = !(cell.tau > 0.0L) || y[kChi] > kDegenerateCore * t * t * cell.tau;
+    const bool core = !(cell.tau > 0.0L) ||
+                      cell.theta + y[kChi] * cell.inverseTau / (t * t) > kDegenerateCore;
     const long double longest = core ? t : reach * t;
     const bool toOrigin = -h >= t && core;
     const long double step = toOrigin ? -t : std::fmax(h, -longest);

@@ -20,14 +20,30 @@ long double CellLengthConstant() {
   return 0.5L * std::cbrt(base * base);
 }
 
+CellCurvature CurvatureBetween(const CellShot& a, long double thetaA, const CellShot& b,
+                               long double thetaB) {
+  CellCurvature curvature;
+  const int pairs[][2] = {{kSlope, kSlopeRate},           {kCount, kCountRate},
+                          {kKinetic, kKineticRate},       {kInteraction, kInteractionRate},
+                          {kEntropy, kEntropyRate}};
+  for (const auto& pair : pairs) {
+    const long double bend = (b.y[pair[1]] - a.y[pair[1]]) / (thetaB - thetaA);
+    if (std::isfinite(bend)) curvature.y[pair[0]] = bend;
+  }
+  return curvature;
+}
+
 void FillCellQuantities(long double tau, long double theta, long double step,
-                        const CellShot& shot, CellResult* result) {
+                        const CellShot& shot, CellResult* result,
+                        const CellCurvature& curvature) {
   const long double z = result->z;
   const long double b = result->lengthScale;
   const long double x0 = result->x0;
   const long double x03 = x0 * x0 * x0;
   const long double root = theta + step;
-  auto moved = [&](int component, int rate) { return shot.y[component] + shot.y[rate] * step; };
+  auto moved = [&](int component, int rate) {
+    return shot.y[component] + (shot.y[rate] + 0.5L * curvature.y[component] * step) * step;
+  };
   // The integrals ran from the edge inwards: each is minus its integral from
   // the nucleus to the edge.
   auto integral = [&](int component, int rate) { return -moved(component, rate); };

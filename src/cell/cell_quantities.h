@@ -11,9 +11,20 @@ namespace tfion {
 // (1/2)(3 pi / 4)^(2/3) = 0.8853413770...: b = this / Z^(1/3).
 long double CellLengthConstant();
 
+// Second derivatives by theta of the components of a shot (each indexed by
+// the component, kSlope and the integrals filled), from the change of their
+// rates between two shots; all 0 when there is one shot.
+struct CellCurvature {
+  long double y[kCellComponents] = {};
+};
+CellCurvature CurvatureBetween(const CellShot& a, long double thetaA, const CellShot& b,
+                               long double thetaB);
+
 // Fills the quantities of `result` (whose z, radius, temperature,
-// lengthScale and x0 are set) from a shot at theta and Newton's step from it.
+// lengthScale and x0 are set) from a shot at theta moved by `step` to the
+// root, with the curvature for the second-order terms.
 void FillCellQuantities(long double tau, long double theta, long double step,
-                        const CellShot& shot, CellResult* result);
+                        const CellShot& shot, CellResult* result,
+                        const CellCurvature& curvature = {});
 
 }  // namespace tfion

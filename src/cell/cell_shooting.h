@@ -22,9 +22,13 @@ struct ShootingOutcome {
 
 // Finds theta for the cell (x0, tau) from the first guess; the last shot is
 // integrated at `tolerance` with the integrals and leaves |ln chi(0)| at most
-// 1e-8.
+// 1e-5 (1e-6 at T = 0).
 ShootingOutcome FindTheta(long double x0, long double tau, long double guess,
                           long double tolerance, StepHint* hint);
+
+// Newton's step from one shot to the root with the second-order term that
+// the change of d ln chi(0) / d theta from the other shot gives.
+long double RefinedStep(const ShootingOutcome& from, const ShootingOutcome& other);
 
 // One shot with every integral at theta, and Newton's step from it.
 ShootingOutcome ShootOnce(long double x0, long double tau, long double theta,

@@ -14,10 +14,13 @@
 namespace tfion {
 namespace {
 
+// |chi(0) - 1| of a check shot small enough for first-order corrections.
+constexpr long double kCheckLanding = 1e-8L;
+
 // The differences between two solutions of the same state, with a floor for
 // the rounding of the sums along the steps.
 CellErrors Differences(const CellResult& a, const CellResult& b, int steps) {
-  const long double floor = 8.0L * LDBL_EPSILON * static_cast<long double>(steps + 10);
+  const long double floor = 16.0L * LDBL_EPSILON * static_cast<long double>(steps + 20);
   const long double energyScale = b.kineticEnergy + std::fabs(b.potentialEnergy);
   auto gap = [&](long double x, long double y, long double scale) {
     return std::fabs(x - y) + floor * scale;
@@ -96,8 +99,17 @@ CellResult SolveCell(long double z, long double radius, long double temperature,
     result.reason = search.reason;
     return result;
   }
-  const ShootingOutcome check = ShootOnce(result.x0, tau, search.theta + search.step,
-                                          tolerance * settings.checkFactor, &hint);
+  // The check shot starts from the search's root; should it land off it
+  // (the search's shot is looser), one more brings it in.
+  ShootingOutcome check = ShootOnce(result.x0, tau, search.theta + search.step,
+                                    tolerance * settings.checkFactor, &hint);
+  for (int again = 0; check.found && again < 3 && !(std::fabs(check.shot.y[kChi] - 1.0L) <=
+                                                    kCheckLanding); ++again) {
+    result.evaluations += check.evaluations;
+    ++result.shots;
+    check = ShootOnce(result.x0, tau, check.theta + check.step,
+                      tolerance * settings.checkFactor, &hint);
+  }
   ++result.shots;
   result.evaluations += check.evaluations;
   if (!check.found) {
@@ -105,7 +117,10 @@ CellResult SolveCell(long double z, long double radius, long double temperature,
     return result;
   }
   CellResult loose = result;
-  FillCellQuantities(tau, search.theta, search.step, search.shot, &loose);
+  const CellCurvature curvature =
+      CurvatureBetween(search.shot, search.theta, check.shot, check.theta);
+  FillCellQuantities(tau, search.theta, RefinedStep(search, check), search.shot, &loose,
+                     curvature);
   FillCellQuantities(tau, check.theta, check.step, check.shot, &result);
   result.steps = check.shot.steps;
   result.error = Differences(loose, result, check.shot.steps);

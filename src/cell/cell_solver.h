@@ -13,9 +13,9 @@ namespace tfion {
 
 // How finely a cell is solved.
 struct CellSettings {
-  long double tolerance = 1e-13L;      // local error per step, relative, at T > 0
-  long double coldTolerance = 1e-15L;  // the same at T = 0
-  long double checkFactor = 1e-3L;  // the check shot runs at tolerance * checkFactor
+  long double tolerance = 3e-14L;      // local error per step, relative, at T > 0
+  long double coldTolerance = 1e-16L;  // the same at T = 0
+  long double checkFactor = 1e-2L;  // the check shot runs at tolerance * checkFactor
   long double acceptable = 1e-10L;  // the largest relative error a result may have
   // Where the search starts, as theta (mu / T, or ln(mu b / Z) at T = 0);
   // NaN for the solver's own first guess.

@@ -48,28 +48,55 @@ struct Attempt {
 long double Larger(long double a, long double b) { return a > b ? a : b; }
 long double Magnitude(long double a) { return a < 0.0L ? -a : a; }
 
+// The size against which an error in chi counts at (t, chi): what moves the
+// density. At T > 0 an error d chi moves eta by d chi / (t^2 tau), and the
+// density by that times d ln F_1/2 / d eta, about 1 where eta < 0 and 3 / (2
+// eta) where the gas is degenerate; at T = 0 the density goes with phi^(3/2).
+// Capped at 1, the size of chi at the nucleus, where chi itself must be
+// right to its last digits.
+long double ChiScale(const CellEquations& cell, long double t, long double chi) {
+  const long double x = t * t;
+  long double scale;
+  if (cell.tau > 0.0L) {
+    const long double thermal = x * cell.tau;
+    const long double eta = cell.theta + chi / thermal;
+    scale = eta > 1.5L ? thermal * eta / 1.5L : thermal;
+  } else {
+    scale = Magnitude(chi + cell.e0 * x);
+  }
+  return scale < 1.0L ? scale : 1.0L;
+}
+
 // The scaled error of the difference of two diagonal entries, on chi and its
-// slope. Each is measured against its size at either end of the step, or
-// where that is smaller, against phi = chi + e0 t^2 and its slope (capped at
-// 1, the size of chi at the nucleus): chi and its slope start from 0 at the
-// edge, where what matters is the density, which goes with phi. The
-// tolerance has the rounding of the midpoint sums added, so that a
-// tolerance near it does not make the steps shrink without end.
-long double ScaledError(const CellEquations& cell, long double t0, long double t1,
+// slope: each against its own size at either end of the step or, where that
+// is larger, against ChiScale at the start (for the slope, ChiScale over x,
+// capped at 1): chi and its slope start from 0 at the edge, where what matters
+// is the density. The integrals, when carried, count against their own size
+// (they only grow inwards, so the errors of the steps add up to the
+// tolerance times the integral at most once per step). The tolerance has the
+// rounding of the midpoint sums added, so that a tolerance near it does not
+// make the steps shrink without end.
+long double ScaledError(const CellEquations& cell, long double t0, int size,
                         const long double* start, const long double* high, const long double* low,
                         long double tolerance) {
-  const long double phi = Larger(Magnitude(start[kChi] + cell.e0 * t0 * t0),
-                                 Magnitude(high[kChi] + cell.e0 * t1 * t1));
-  const long double phiSlope = Larger(Magnitude(start[kSlope] + cell.e0),
-                                      Magnitude(high[kSlope] + cell.e0));
-  const long double floors[2] = {phi < 1.0L ? phi : 1.0L, phiSlope < 1.0L ? phiSlope : 1.0L};
+  const long double chiScale = ChiScale(cell, t0, start[kChi]);
+  const long double slopeScale = chiScale < t0 * t0 ? chiScale / (t0 * t0) : 1.0L;
+  const long double floors[2] = {chiScale, slopeScale};
+  const long double allowed = tolerance + kRounding;
   long double worst = 0.0L;
   for (int i = kChi; i <= kSlope; ++i) {
-    const long double size =
+    const long double scale =
         Larger(Larger(Magnitude(start[i]), Magnitude(high[i])), floors[i - kChi]);
     const long double difference = Magnitude(high[i] - low[i]);
     if (!(difference < HUGE_VALL)) return HUGE_VALL;
-    if (size > 0.0L) worst = Larger(worst, difference / ((tolerance + kRounding) * size));
+    if (scale > 0.0L) worst = Larger(worst, difference / (allowed * scale));
+  }
+  if (size <= kCount) return worst;
+  for (int i = kCount; i <= kEntropy; ++i) {
+    const long double scale = Larger(Magnitude(start[i]), Magnitude(high[i]));
+    const long double difference = Magnitude(high[i] - low[i]);
+    if (!(difference < HUGE_VALL)) return HUGE_VALL;
+    if (scale > 0.0L) worst = Larger(worst, difference / (allowed * scale));
   }
   return worst;
 }
@@ -112,7 +139,7 @@ Attempt TryStep(const CellEquations& cell, int size, long double tolerance, long
     current = 1 - current;
     attempt.column = j;
     if (j == 0) continue;
-    const long double error = ScaledError(cell, t, t + h, y, row[j], row[j - 1], tolerance);
+    const long double error = ScaledError(cell, t, size, y, row[j], row[j - 1], tolerance);
     attempt.error[j] = error;
     if (j < target) continue;
     if (error <= 1.0L) {

@@ -16,11 +16,16 @@ namespace {
 
 // |chi(0) - 1| of a check shot small enough for first-order corrections.
 constexpr long double kCheckLanding = 1e-8L;
+constexpr long double kWarmRounding = 1e-15L;
 
 // The differences between two solutions of the same state, with a floor for
-// the rounding of the sums along the steps.
+// the rounding of the sums along the steps: a few units of the last place a
+// step at T = 0, and 1e-15 at T > 0, where the shots carry more terms.
 CellErrors Differences(const CellResult& a, const CellResult& b, int steps) {
-  const long double floor = 16.0L * LDBL_EPSILON * static_cast<long double>(steps + 20);
+  const long double floor =
+      b.temperature > 0.0L
+          ? kWarmRounding
+          : 64.0L * LDBL_EPSILON * static_cast<long double>(steps + 10);
   const long double energyScale = b.kineticEnergy + std::fabs(b.potentialEnergy);
   auto gap = [&](long double x, long double y, long double scale) {
     return std::fabs(x - y) + floor * scale;

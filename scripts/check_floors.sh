@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Checks the floor plan: every #include "folder/..." in src/ points to the
-# file's own floor or below. Floors, bottom up: platform, core, textout,
-# state, console, solver and analysis, then side by side the run driver
+# file's own floor or below. Floors, bottom up: platform, core, textout and
+# the cell model's mathematics (cell), state, console, solver and analysis,
+# then side by side the run driver
 # (run), the command-line solver (solve) and the command line (command),
 # each of which may use everything below but not the others, then main.cc.
 # Prints each include that points up and fails when there is one.
@@ -12,7 +13,7 @@ floor() {  # floor FOLDER: the floor's number, or nothing for an unknown folder
   case $1 in
     platform) echo 0 ;;
     core) echo 1 ;;
-    textout) echo 2 ;;
+    textout | cell) echo 2 ;;
     state) echo 3 ;;
     console) echo 4 ;;
     solver | analysis) echo 5 ;;

@@ -78,7 +78,7 @@ int main() {
   }
   for (int i = 0; i < kWarmGuessRows; ++i) {
     std::printf("    {\n");
-    PrintRow(warm[i], kWarmGuessColumns, "%.7Lef,", 6);
+    PrintRow(warm[i], kWarmGuessColumns, "%.7Lef,", 5);
     std::printf("    },\n");
   }
   std::printf("};\n\n}  // namespace tfion\n");

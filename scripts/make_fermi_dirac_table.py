@@ -217,7 +217,8 @@ def write_far(path):
         worst = max(worst, check_piece(scaled_values, v_lo, v_hi, coefficients))
         lines += piece_text('%d.0L' % lo_eta, (v_lo + v_hi) / 2, 2 / (v_hi - v_lo), degree,
                             coefficients, smallest)
-    text = HEADER % ('Pieces in v = 1 / eta^2 from eta = 10 to\n// infinity, s = (v - centre) / half width.',
+    text = HEADER % ('Pieces in v = 1 / eta^2 from eta = 10 to\n'
+                     '// infinity, s = (v - centre) / half width.',
                      'F_-1/2 / eta^1/2, F_1/2 / eta^3/2,\n// F_3/2 / eta^5/2 and G / eta^1/2,')
     text += 'const FermiDiracPiece kFarPieces[kFarPieceCount] = {\n'
     text += '\n'.join(lines) + '\n};\n\n}  // namespace tfion\n'

@@ -60,6 +60,14 @@ bool AllFinite(const CellResult& r) {
                      [](long double v) { return std::isfinite(v); });
 }
 
+// A state that is not given: the input, the reduced cell, the reason and the
+// work done, no quantities.
+CellResult Refused(CellResult unsolved, const char* reason) {
+  unsolved.status = CellStatus::kUnresolved;
+  unsolved.reason = reason;
+  return unsolved;
+}
+
 }  // namespace
 
 std::string CheckCellInput(long double z, long double radius, long double temperature) {
@@ -87,9 +95,8 @@ CellResult SolveCell(long double z, long double radius, long double temperature,
   result.lengthScale = CellLengthConstant() / std::cbrt(z);
   result.x0 = radius / result.lengthScale;
   const long double tau = result.lengthScale * temperature / z;
-  if (!std::isfinite(result.x0) || !std::isfinite(tau)) {
-    result.reason = "the cell lies beyond the range of extended numbers";
-    return result;
+  if (!std::isfinite(result.x0) || !std::isfinite(tau) || !(result.x0 > 0.0L)) {
+    return Refused(result, "the cell lies beyond the range of extended numbers");
   }
   StepHint hint;
   const long double guess =
@@ -100,10 +107,7 @@ CellResult SolveCell(long double z, long double radius, long double temperature,
   const ShootingOutcome search = FindTheta(result.x0, tau, guess, tolerance, &hint);
   result.shots = search.shots;
   result.evaluations = search.evaluations;
-  if (!search.found) {
-    result.reason = search.reason;
-    return result;
-  }
+  if (!search.found) return Refused(result, search.reason.c_str());
   // The check shot starts from the search's root; should it land off it
   // (the search's shot is looser), one more brings it in.
   ShootingOutcome check = ShootOnce(result.x0, tau, search.theta + search.step,
@@ -117,29 +121,26 @@ CellResult SolveCell(long double z, long double radius, long double temperature,
   }
   ++result.shots;
   result.evaluations += check.evaluations;
-  if (!check.found) {
-    result.reason = check.reason;
-    return result;
-  }
+  if (!check.found) return Refused(result, check.reason.c_str());
+  // The quantities go into copies, so that a refusal carries none.
   CellResult loose = result;
+  CellResult solved = result;
   const CellCurvature curvature =
       CurvatureBetween(search.shot, search.theta, check.shot, check.theta);
   FillCellQuantities(tau, search.theta, RefinedStep(search, check), search.shot, &loose,
                      curvature);
-  FillCellQuantities(tau, check.theta, check.step, check.shot, &result);
-  result.steps = check.shot.steps;
-  result.error = Differences(loose, result, check.shot.steps);
-  result.relativeError = LargestRelative(result);
-  if (!AllFinite(result)) {
-    result.reason = "the quantities of this cell lie beyond the range of extended numbers";
-    return result;
+  FillCellQuantities(tau, check.theta, check.step, check.shot, &solved);
+  solved.steps = check.shot.steps;
+  solved.error = Differences(loose, solved, check.shot.steps);
+  solved.relativeError = LargestRelative(solved);
+  if (!AllFinite(solved)) {
+    return Refused(result, "the quantities of this cell lie beyond the range of extended numbers");
   }
-  if (!(result.relativeError <= settings.acceptable)) {
-    result.reason = "the cell cannot be solved to the accuracy asked for";
-    return result;
+  if (!(solved.relativeError <= settings.acceptable)) {
+    return Refused(result, "the cell cannot be solved to the accuracy asked for");
   }
-  result.status = CellStatus::kSolved;
-  return result;
+  solved.status = CellStatus::kSolved;
+  return solved;
 }
 
 }  // namespace tfion

@@ -16,10 +16,6 @@ constexpr int kMaxColumns = 10;  // step numbers 2 .. 20
 constexpr int kMinTarget = 2;
 constexpr int kMaxTarget = kMaxColumns - 2;
 constexpr int kMaxSteps = 4000;
-// A shot stops once phi passes this with phi' < 0: from there it can only
-// grow on the way in. Well above chi(0) = 1, so that a theta a little too
-// large still gives Newton's method a value.
-constexpr long double kBlowUp = 64.0L;
 // Where eta passes this, the Fermi-Dirac integrals follow their expansion in
 // 1/eta^2 (the rest is below e^-40 of them) all the way down to t = 0.
 constexpr long double kDegenerateCore = 40.0L;
@@ -47,25 +43,6 @@ struct Attempt {
 
 long double Larger(long double a, long double b) { return a > b ? a : b; }
 long double Magnitude(long double a) { return a < 0.0L ? -a : a; }
-
-// The size against which an error in chi counts at (t, chi): what moves the
-// density. At T > 0 an error d chi moves eta by d chi / (t^2 tau), and the
-// density by that times d ln F_1/2 / d eta, about 1 where eta < 0 and 3 / (2
-// eta) where the gas is degenerate; at T = 0 the density goes with phi^(3/2).
-// Capped at 1, the size of chi at the nucleus, where chi itself must be
-// right to its last digits.
-long double ChiScale(const CellEquations& cell, long double t, long double chi) {
-  const long double x = t * t;
-  long double scale;
-  if (cell.tau > 0.0L) {
-    const long double thermal = x * cell.tau;
-    const long double eta = cell.theta + chi / thermal;
-    scale = eta > 1.5L ? thermal * eta / 1.5L : thermal;
-  } else {
-    scale = Magnitude(chi + cell.e0 * x);
-  }
-  return scale < 1.0L ? scale : 1.0L;
-}
 
 // The scaled error of the difference of two diagonal entries, on chi and its
 // slope: each against its own size at either end of the step or, where that
@@ -163,16 +140,11 @@ long double OptimalStep(long double h, long double error, int column) {
   return h * static_cast<long double>(factor);
 }
 
-bool BlewUp(const CellEquations& cell, long double t, const State& y) {
-  const long double phi = y[kChi] + cell.e0 * t * t;
-  const long double slope = y[kSlope] + cell.e0;
-  return !std::isfinite(phi) || !std::isfinite(slope) || (phi > kBlowUp && slope < 0.0L);
-}
 
 }  // namespace
 
-CellShot IntegrateInward(const CellEquations& cell, int size, long double tolerance,
-                         StepHint* hint) {
+CellShot IntegrateByExtrapolation(const CellEquations& cell, int size, long double tolerance,
+                                  StepHint* hint) {
   CellShot shot;
   long double t = std::sqrt(cell.x0);
   State y = {};

@@ -3,7 +3,7 @@
 // by their rates, and the reduced integrals turned into hartree, bohr and kB.
 #pragma once
 
-#include "cell/cell_extrapolation.h"
+#include "cell/cell_shot.h"
 #include "cell/cell_result.h"
 
 namespace tfion {

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "cell/cell_extrapolation.h"
+#include "cell/cell_shot.h"
 
 namespace tfion {
 

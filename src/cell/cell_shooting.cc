@@ -18,7 +18,7 @@ constexpr int kMaxShots = 60;
 // kConverged (kColdConverged at T = 0). The corrections by the last step,
 // to second order with the curvature from the check shot, then leave errors
 // of order ln chi(0)^3.
-constexpr long double kLooseTolerance = 1e-10L;
+constexpr long double kLooseTolerance = 1e-8L;
 constexpr long double kFar = 1e-2L;
 constexpr long double kNearRoot = 1e-3L;
 constexpr long double kConverged = 1e-5L;

@@ -18,6 +18,11 @@ namespace {
 constexpr long double kNearStart = -4.0L;
 constexpr long double kFarStart = 10.0L;
 
+// Truncation to a whole number through double: the processor converts a
+// double with one instruction, where an extended number needs the x87 control
+// word switched twice.
+int ToInt(double value) { return static_cast<int>(value); }
+
 // Each evaluation makes the first `kCount` of the four functions: 2 for
 // F_-1/2 and F_1/2 alone, 4 for all of them.
 template <std::size_t kCount>
@@ -27,7 +32,7 @@ FermiDiracValues Series(long double eta) {
   // The terms fall by e^eta each: after 1 + 45.7 / |eta| of them the rest is
   // below 2^-66 of the first.
   int terms = kSeriesTermCount;
-  if (eta < -3.0L) terms = std::min(kSeriesTermCount, 2 + static_cast<int>(45.7L / -eta));
+  if (eta < -3.0L) terms = std::min(kSeriesTermCount, 2 + ToInt(45.7 / static_cast<double>(-eta)));
   long double power = x;
   long double m = 0.0L, h = 0.0L, t = 0.0L;
   for (int k = 0; k < terms; ++k) {
@@ -61,7 +66,7 @@ FermiDiracValues Polynomials(const FermiDiracPiece& piece, long double s) {
 
 template <std::size_t kCount>
 FermiDiracValues Near(long double eta) {
-  const int index = static_cast<int>(eta - kNearStart);
+  const int index = ToInt(static_cast<double>(eta - kNearStart));
   const FermiDiracPiece& piece = kNearPieces[index];
   return Polynomials<kCount>(piece, (eta - piece.centre) * piece.inverseHalfWidth);
 }

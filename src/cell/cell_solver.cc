@@ -19,13 +19,17 @@ constexpr long double kCheckLanding = 1e-8L;
 constexpr long double kWarmRounding = 1e-15L;
 
 // The differences between two solutions of the same state, with a floor for
-// the rounding of the sums along the steps: a few units of the last place a
-// step at T = 0, and 1e-15 at T > 0, where the shots carry more terms.
-CellErrors Differences(const CellResult& a, const CellResult& b, int steps) {
-  const long double floor =
+// what the check shot `b` leaves itself: its tolerance once a step (each
+// step's error counts against the size of each quantity), and the rounding
+// of the sums along the steps, a few units of the last place a step at T = 0
+// and 1e-15 at T > 0, where the shots carry more terms.
+CellErrors Differences(const CellResult& a, const CellResult& b, int steps,
+                       long double checkTolerance) {
+  const long double rounding =
       b.temperature > 0.0L
           ? kWarmRounding
           : 64.0L * LDBL_EPSILON * static_cast<long double>(steps + 10);
+  const long double floor = rounding + checkTolerance * static_cast<long double>(steps);
   const long double energyScale = b.kineticEnergy + std::fabs(b.potentialEnergy);
   auto gap = [&](long double x, long double y, long double scale) {
     return std::fabs(x - y) + floor * scale;
@@ -131,7 +135,7 @@ CellResult SolveCell(long double z, long double radius, long double temperature,
                      curvature);
   FillCellQuantities(tau, check.theta, check.step, check.shot, &solved);
   solved.steps = check.shot.steps;
-  solved.error = Differences(loose, solved, check.shot.steps);
+  solved.error = Differences(loose, solved, check.shot.steps, tolerance * settings.checkFactor);
   solved.relativeError = LargestRelative(solved);
   if (!AllFinite(solved)) {
     return Refused(result, "the quantities of this cell lie beyond the range of extended numbers");

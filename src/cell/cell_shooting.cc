@@ -70,8 +70,8 @@ ShootingOutcome ShootOnce(long double x0, long double tau, long double theta,
                           long double tolerance, StepHint* hint) {
   ShootingOutcome outcome;
   outcome.theta = theta;
-  outcome.shot = IntegrateInward(MakeCellEquations(x0, tau, theta), kCellComponents, tolerance,
-                                 hint);
+  outcome.shot = IntegrateInward(MakeCellEquations(x0, tau, theta),
+                                 ShotContent::kCheckedIntegrals, tolerance, hint);
   outcome.shots = 1;
   outcome.evaluations = outcome.shot.evaluations;
   if (outcome.shot.end != ShotEnd::kOrigin) {
@@ -105,10 +105,10 @@ ShootingOutcome FindTheta(long double x0, long double tau, long double guess,
   bool near = false;  // the next shot carries the integrals
   bool far = true;    // the next shot is loose
   for (int shots = 1; shots <= kMaxShots; ++shots) {
-    const int size = near ? kCellComponents : kShootingComponents;
+    const ShotContent content = near ? ShotContent::kIntegrals : ShotContent::kShooting;
     const long double shotTolerance = far ? kLooseTolerance : tolerance;
     const CellShot shot =
-        IntegrateInward(MakeCellEquations(x0, tau, theta), size, shotTolerance, hint);
+        IntegrateInward(MakeCellEquations(x0, tau, theta), content, shotTolerance, hint);
     outcome.shots = shots;
     outcome.evaluations += shot.evaluations;
     long double next;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "cell/fermi_dirac.h"
 
@@ -56,7 +57,7 @@ long double SearchRate(long double theta, long double tau) {
 // Newton's step from a shot that reached the origin; NaN when chi(0) <= 0.
 long double NewtonStep(const CellShot& shot) {
   const long double chi0 = shot.y[kChi];
-  if (!(chi0 > 0.0L)) return NAN;
+  if (!(chi0 > 0.0L)) return std::numeric_limits<long double>::quiet_NaN();
   return -std::log(chi0) * chi0 / shot.y[kChiRate];
 }
 

@@ -48,12 +48,12 @@ long double Magnitude(long double a) { return a < 0.0L ? -a : a; }
 // slope: each against its own size at either end of the step or, where that
 // is larger, against ChiScale at the start (for the slope, ChiScale over x,
 // capped at 1): chi and its slope start from 0 at the edge, where what matters
-// is the density. The integrals, when carried, count against their own size
+// is the density. The integrals, when checked, count against their own size
 // (they only grow inwards, so the errors of the steps add up to the
 // tolerance times the integral at most once per step). The tolerance has the
 // rounding of the midpoint sums added, so that a tolerance near it does not
 // make the steps shrink without end.
-long double ScaledError(const CellEquations& cell, long double t0, int size,
+long double ScaledError(const CellEquations& cell, long double t0, ShotContent content,
                         const long double* start, const long double* high, const long double* low,
                         long double tolerance) {
   const long double chiScale = ChiScale(cell, t0, start[kChi]);
@@ -68,7 +68,7 @@ long double ScaledError(const CellEquations& cell, long double t0, int size,
     if (!(difference < HUGE_VALL)) return HUGE_VALL;
     if (scale > 0.0L) worst = Larger(worst, difference / (allowed * scale));
   }
-  if (size <= kCount) return worst;
+  if (content != ShotContent::kCheckedIntegrals) return worst;
   for (int i = kCount; i <= kEntropy; ++i) {
     const long double scale = Larger(Magnitude(start[i]), Magnitude(high[i]));
     const long double difference = Magnitude(high[i] - low[i]);
@@ -78,9 +78,10 @@ long double ScaledError(const CellEquations& cell, long double t0, int size,
   return worst;
 }
 
-Attempt TryStep(const CellEquations& cell, int size, long double tolerance, long double t,
-                const State& y, const State& f0, long double h, int target) {
+Attempt TryStep(const CellEquations& cell, ShotContent content, long double tolerance,
+                long double t, const State& y, const State& f0, long double h, int target) {
   Attempt attempt;
+  const int size = ComponentCount(content);
   long double rows[2][kMaxColumns][kCellComponents];
   int current = 0;
   State f;
@@ -116,7 +117,7 @@ Attempt TryStep(const CellEquations& cell, int size, long double tolerance, long
     current = 1 - current;
     attempt.column = j;
     if (j == 0) continue;
-    const long double error = ScaledError(cell, t, size, y, row[j], row[j - 1], tolerance);
+    const long double error = ScaledError(cell, t, content, y, row[j], row[j - 1], tolerance);
     attempt.error[j] = error;
     if (j < target) continue;
     if (error <= 1.0L) {
@@ -143,8 +144,9 @@ long double OptimalStep(long double h, long double error, int column) {
 
 }  // namespace
 
-CellShot IntegrateByExtrapolation(const CellEquations& cell, int size, long double tolerance,
-                                  StepHint* hint) {
+CellShot IntegrateByExtrapolation(const CellEquations& cell, ShotContent content,
+                                  long double tolerance, StepHint* hint) {
+  const int size = ComponentCount(content);
   CellShot shot;
   long double t = std::sqrt(cell.x0);
   State y = {};
@@ -170,7 +172,7 @@ CellShot IntegrateByExtrapolation(const CellEquations& cell, int size, long doub
     const long double longest = core ? t : reach * t;
     const bool toOrigin = -h >= t && core;
     const long double step = toOrigin ? -t : std::fmax(h, -longest);
-    const Attempt attempt = TryStep(cell, size, tolerance, t, y, f0, step, target);
+    const Attempt attempt = TryStep(cell, content, tolerance, t, y, f0, step, target);
     shot.evaluations += Work(attempt.column) - 1;
     // The columns that promise the least work per unit of t, and their step.
     const int c = std::max(attempt.column, 1);

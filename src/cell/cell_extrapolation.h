@@ -10,7 +10,7 @@
 namespace tfion {
 
 // IntegrateInward for a cell with tau > 0.
-CellShot IntegrateByExtrapolation(const CellEquations& cell, int size, long double tolerance,
-                                  StepHint* hint);
+CellShot IntegrateByExtrapolation(const CellEquations& cell, ShotContent content,
+                                  long double tolerance, StepHint* hint);
 
 }  // namespace tfion

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "cell/cell_units.h"
 #include "cell/fermi_dirac.h"
@@ -34,7 +35,7 @@ long double WarmFraction(long double x0, long double tau) {
   const long double row = (std::log(tau) - kWarmGuessFirstTau) / kWarmGuessStep;
   if (!(column >= 0.0L && column <= kWarmGuessColumns - 1 && row >= 0.0L &&
         row <= kWarmGuessRows - 1)) {
-    return NAN;
+    return std::numeric_limits<long double>::quiet_NaN();
   }
   long double sc, sr, wc[4], wr[4];
   const int c = Window(column, kWarmGuessColumns, &sc);
@@ -43,7 +44,9 @@ long double WarmFraction(long double x0, long double tau) {
   CubicWeights(sr, wr);
   long double sum = 0.0L;
   for (int i = 0; i < 4; ++i) {
-    for (int j = 0; j < 4; ++j) sum += wr[i] * wc[j] * kWarmGuessTable[r + i][c + j];
+    for (int j = 0; j < 4; ++j) {
+      sum += wr[i] * wc[j] * static_cast<long double>(kWarmGuessTable[r + i][c + j]);
+    }
   }
   return std::exp(sum);
 }

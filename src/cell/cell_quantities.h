@@ -1,10 +1,11 @@
 // From the reduced solution of a cell to its physical quantities: theta
-// moved by the last Newton step, the integrals moved with it to first order
-// by their rates, and the reduced integrals turned into hartree, bohr and kB.
+// moved by the last Newton step, the integrals moved with it by their rates
+// (and their curvature, when known), and the reduced integrals turned into
+// hartree, bohr and kB.
 #pragma once
 
-#include "cell/cell_shot.h"
 #include "cell/cell_result.h"
+#include "cell/cell_shot.h"
 
 namespace tfion {
 

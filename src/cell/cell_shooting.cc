@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "cell/fermi_dirac.h"
 
@@ -19,6 +20,7 @@ constexpr int kMaxShots = 60;
 // to second order with the curvature from the check shot, then leave errors
 // of order ln chi(0)^3.
 constexpr long double kLooseTolerance = 1e-8L;
+constexpr long double kColdLooseTolerance = 1e-12L;  // Taylor steps cost little more
 constexpr long double kFar = 1e-2L;
 constexpr long double kNearRoot = 1e-3L;
 constexpr long double kConverged = 1e-5L;
@@ -55,7 +57,7 @@ long double SearchRate(long double theta, long double tau) {
 // Newton's step from a shot that reached the origin; NaN when chi(0) <= 0.
 long double NewtonStep(const CellShot& shot) {
   const long double chi0 = shot.y[kChi];
-  if (!(chi0 > 0.0L)) return NAN;
+  if (!(chi0 > 0.0L)) return std::numeric_limits<long double>::quiet_NaN();
   return -std::log(chi0) * chi0 / shot.y[kChiRate];
 }
 
@@ -70,8 +72,8 @@ ShootingOutcome ShootOnce(long double x0, long double tau, long double theta,
                           long double tolerance, StepHint* hint) {
   ShootingOutcome outcome;
   outcome.theta = theta;
-  outcome.shot = IntegrateInward(MakeCellEquations(x0, tau, theta), kCellComponents, tolerance,
-                                 hint);
+  outcome.shot = IntegrateInward(MakeCellEquations(x0, tau, theta),
+                                 ShotContent::kCheckedIntegrals, tolerance, hint);
   outcome.shots = 1;
   outcome.evaluations = outcome.shot.evaluations;
   if (outcome.shot.end != ShotEnd::kOrigin) {
@@ -104,11 +106,21 @@ ShootingOutcome FindTheta(long double x0, long double tau, long double guess,
   long double lowCautious = HUGE_VALL;  // the cautious step's target from low
   bool near = false;  // the next shot carries the integrals
   bool far = true;    // the next shot is loose
+  long double bracketTolerance = 0.0L;  // of the shots that set low and high
+  const long double loose = tau > 0.0L ? kLooseTolerance : kColdLooseTolerance;
   for (int shots = 1; shots <= kMaxShots; ++shots) {
-    const int size = near ? kCellComponents : kShootingComponents;
-    const long double shotTolerance = far ? kLooseTolerance : tolerance;
+    const ShotContent content = near ? ShotContent::kIntegrals : ShotContent::kShooting;
+    const long double shotTolerance = far ? loose : tolerance;
+    // A loose shot and a full one may disagree about the side of the root
+    // they are on: the bracket holds shots of one tolerance only.
+    if (shotTolerance != bracketTolerance) {
+      low = -HUGE_VALL;
+      high = HUGE_VALL;
+      lowCautious = HUGE_VALL;
+      bracketTolerance = shotTolerance;
+    }
     const CellShot shot =
-        IntegrateInward(MakeCellEquations(x0, tau, theta), size, shotTolerance, hint);
+        IntegrateInward(MakeCellEquations(x0, tau, theta), content, shotTolerance, hint);
     outcome.shots = shots;
     outcome.evaluations += shot.evaluations;
     long double next;

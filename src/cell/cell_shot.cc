@@ -16,10 +16,12 @@ constexpr long double kBlowUp = 64.0L;
 
 }  // namespace
 
-CellShot IntegrateInward(const CellEquations& cell, int size, long double tolerance,
+CellShot IntegrateInward(const CellEquations& cell, ShotContent content, long double tolerance,
                          StepHint* hint) {
-  if (cell.tau > 0.0L) return IntegrateByExtrapolation(cell, size, tolerance, hint);
-  return IntegrateColdByTaylor(cell, size, tolerance, hint);
+  if (cell.tau > 0.0L) return IntegrateByExtrapolation(cell, content, tolerance, hint);
+  // The Taylor steps leave truncations far below the rounding: the
+  // integrals need no say in them.
+  return IntegrateColdByTaylor(cell, ComponentCount(content), tolerance, hint);
 }
 
 // The size against which an error in chi counts at (t, chi): what moves the

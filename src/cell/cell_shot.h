@@ -28,11 +28,20 @@ struct CellShot {
   int evaluations = 0;  // of the right side (Taylor steps count as one each)
 };
 
-// Integrates the first `size` components (kShootingComponents or
-// kCellComponents) from the edge, where every component is 0, to t = 0;
-// tolerance bounds the estimated error of each step relative to the size of
-// chi and of its slope (see ChiScale) and of the integrals.
-CellShot IntegrateInward(const CellEquations& cell, int size, long double tolerance,
+// What a shot carries: chi, its slope and their rates alone; or the
+// integrals too, with the steps chosen on chi and its slope, or on the
+// integrals as well (the shot whose integrals are the result).
+enum class ShotContent { kShooting, kIntegrals, kCheckedIntegrals };
+
+inline int ComponentCount(ShotContent content) {
+  return content == ShotContent::kShooting ? kShootingComponents : kCellComponents;
+}
+
+// Integrates the components of `content` from the edge, where every one is
+// 0, to t = 0; tolerance bounds the estimated error of each step relative to
+// the size of chi and of its slope (see ChiScale) and, when checked, of the
+// integrals.
+CellShot IntegrateInward(const CellEquations& cell, ShotContent content, long double tolerance,
                          StepHint* hint);
 
 // The size against which an error in chi counts at (t, chi), at most 1.

@@ -1,6 +1,6 @@
-// The search's last shot gives one set of
-// quantities; a check shot at a much smaller tolerance gives the reported
-// set, and the difference between the two is the error estimate.
+// The search's last shot gives one set of quantities, moved to the root to
+// second order; a check shot at a hundred times smaller tolerance, started at
+// that root, gives the reported set; their difference is the error estimate.
 #include "cell/cell_solver.h"
 
 #include <algorithm>

@@ -5,6 +5,7 @@
 // between calls.
 #pragma once
 
+#include <limits>
 #include <string>
 
 #include "cell/cell_result.h"
@@ -19,16 +20,18 @@ struct CellSettings {
   long double acceptable = 1e-10L;  // the largest relative error a result may have
   // Where the search starts, as theta (mu / T, or ln(mu b / Z) at T = 0);
   // NaN for the solver's own first guess.
-  long double firstTheta = __builtin_nanl("");
+  long double firstTheta = std::numeric_limits<long double>::quiet_NaN();
 };
 
 // Empty when Z > 0, R > 0 and T >= 0 are finite numbers; otherwise why not.
 std::string CheckCellInput(long double z, long double radius, long double temperature);
 
 // Solves the cell of nuclear charge z, radius (bohr) and temperature
-// (hartree, 0 allowed). The quantities come from a shot at
-// settings.tolerance * checkFactor; their error estimate is the difference
-// from the shot at settings.tolerance plus the rounding of the sums.
+// (hartree, 0 allowed). The quantities come from a check shot at the
+// tolerance times checkFactor; their error estimate is their difference from
+// the search's last shot at the tolerance, plus the check shot's tolerance
+// once a step and the rounding of its sums. A state whose estimate passes
+// `acceptable` is refused with a reason and no quantities.
 CellResult SolveCell(long double z, long double radius, long double temperature,
                      const CellSettings& settings = {});
 

@@ -32,7 +32,7 @@ long double Product(const Series& a, const Series& b, int k) {
   if (k >= kDoubleFrom) {
     double sum = 0.0;
     for (int j = 0; j <= k; ++j) sum += a.d[j] * b.d[k - j];
-    return sum;
+    return static_cast<long double>(sum);
   }
   long double sum = 0.0L;
   for (int j = 0; j <= k; ++j) sum += a.c[j] * b.c[k - j];
@@ -44,7 +44,7 @@ long double Root(const Series& phi, const Series& root, int k) {
   if (k >= kDoubleFrom) {
     double sum = 0.0;
     for (int j = 1; j <= k; ++j) sum += (1.5 * j - k) * phi.d[j] * root.d[k - j];
-    return sum / (k * phi.d[0]);
+    return static_cast<long double>(sum / (k * phi.d[0]));
   }
   long double sum = 0.0L;
   const long double kk = static_cast<long double>(k);

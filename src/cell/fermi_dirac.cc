@@ -57,7 +57,7 @@ FermiDiracValues Polynomials(const FermiDiracPiece& piece, long double s) {
     for (std::size_t f = 0; f < kCount; ++f) tail[f] = tail[f] * sd + piece.tail[k][f];
   }
   long double value[4] = {};
-  for (std::size_t f = 0; f < kCount; ++f) value[f] = tail[f];
+  for (std::size_t f = 0; f < kCount; ++f) value[f] = static_cast<long double>(tail[f]);
   for (int k = piece.headTerms - 1; k >= 0; --k) {
     for (std::size_t f = 0; f < kCount; ++f) value[f] = value[f] * s + piece.head[k][f];
   }

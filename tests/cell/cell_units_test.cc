@@ -41,10 +41,11 @@ TEST(CellUnits, RadiusAndPressureUnitMatchMpmath) {
   EXPECT_LT(std::fabs(GpaPerAtomicPressure() / rows[0][0] - 1.0L), 1e-18L);
   EXPECT_NEAR(static_cast<double>(GpaPerAtomicPressure()), 29421.015697, 1e-6);
   for (size_t i = 0; i < cases.size(); ++i) {
-    const long double radius = CellRadiusFromDensity(cases[i].density, cases[i].molarMass);
+    const long double density = static_cast<long double>(cases[i].density);
+    const long double molarMass = static_cast<long double>(cases[i].molarMass);
+    const long double radius = CellRadiusFromDensity(density, molarMass);
     EXPECT_LT(std::fabs(radius / rows[i + 1][0] - 1.0L), 1e-18L) << cases[i].density;
-    const long double back = DensityFromCellRadius(radius, cases[i].molarMass);
-    EXPECT_LT(std::fabs(back / cases[i].density - 1.0L), 1e-18L);
+    EXPECT_LT(std::fabs(DensityFromCellRadius(radius, molarMass) / density - 1.0L), 1e-18L);
   }
 }
 

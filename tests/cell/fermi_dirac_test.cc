@@ -55,7 +55,7 @@ TEST(FermiDirac, MatchesThePolylogarithmToAbout1e18OverEveryMethod) {
   ASSERT_EQ(rows.size(), etas.size());
   long double worst = 0.0L;
   for (size_t i = 0; i < etas.size(); ++i) {
-    const long double eta = etas[i];
+    const long double eta = static_cast<long double>(etas[i]);
     const FermiDiracValues f = FermiDirac(eta);
     const long double got[] = {f.minusHalf, f.half, f.threeHalves, f.entropy};
     for (int k = 0; k < 4; ++k) {

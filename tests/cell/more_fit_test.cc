@@ -54,7 +54,9 @@ TEST(MoreFit, MatchesThePublishedFormula) {
   ASSERT_EQ(rows.size(), states.size());
   for (size_t i = 0; i < states.size(); ++i) {
     const State& s = states[i];
-    const long double fit = MoreIonization(s.z, s.density, s.molarMass, s.temperature);
+    auto wide = [](double v) { return static_cast<long double>(v); };
+    const long double fit =
+        MoreIonization(wide(s.z), wide(s.density), wide(s.molarMass), wide(s.temperature));
     EXPECT_LT(std::fabs(fit / rows[i][0] - 1.0L), 1e-17L) << i;
   }
 }

@@ -16,6 +16,32 @@ bool LooksLikeOption(std::string_view text) { return text.size() > 1 && text[0] 
                                                      !(text[1] >= '0' && text[1] <= '9') &&
                                                      text[1] != '.'; }
 
+// With --batch, takes "--format csv|json" (or "--format=...") out of the
+// arguments left; the reason when its value is missing or another one.
+std::string TakeBatchFormat(std::vector<std::string>& rest, bool& jsonLines) {
+  for (std::size_t k = 0; k < rest.size() && rest[k] != "--"; ++k) {
+    std::string value;
+    std::size_t taken = 1;
+    if (rest[k] == "--format") {
+      if (k + 1 >= rest.size()) return "--format needs a value";
+      value = rest[k + 1];
+      taken = 2;
+    } else if (rest[k].starts_with("--format=")) {
+      value = rest[k].substr(9);
+    } else {
+      continue;
+    }
+    if (value != "csv" && value != "json") {
+      return "--format with --batch must be csv or json, not " + QuoteInput(value);
+    }
+    jsonLines = value == "json";
+    rest.erase(rest.begin() + static_cast<std::ptrdiff_t>(k),
+               rest.begin() + static_cast<std::ptrdiff_t>(k + taken));
+    --k;
+  }
+  return "";
+}
+
 }  // namespace
 
 SplitArguments SplitBatchOptions(const std::vector<std::string>& arguments) {
@@ -89,7 +115,10 @@ SplitArguments SplitBatchOptions(const std::vector<std::string>& arguments) {
   }
   if (!split.error.empty()) return split;
   if (options.batch) {
-    if (!options.tablePath.empty() || !options.plotPath.empty()) {
+    const std::string format = TakeBatchFormat(split.rest, options.jsonLines);
+    if (!format.empty()) {
+      refuse(format);
+    } else if (!options.tablePath.empty() || !options.plotPath.empty()) {
       refuse("--table and --plot are for one ion; they cannot go with --batch");
     } else if (options.force) {
       refuse("--force is for --table and --plot; it cannot go with --batch");

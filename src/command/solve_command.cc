@@ -66,7 +66,7 @@ int SolveCommand(const std::vector<std::string>& args, std::string* out, std::st
     *err = "tfion solve: " + files + "\n";
     return kSolveBadInput;
   }
-  const IonSolution solution = SolveIon(request.z, request.n);
+  const IonSolution solution = SolveIon(request.ion.input);
   if (solution.status == SolveStatus::kBadInput) {
     *err = "tfion solve: " + solution.reason + "\n";
     return kSolveBadInput;
@@ -87,6 +87,8 @@ int SolveCommand(const std::vector<std::string>& args, std::string* out, std::st
     }
   }
   const bool json = request.format == ReportFormat::kJson;
+  const int digits = request.digits > 0 ? request.digits : json ? 17 : 16;
+  const IonEcho& echo = request.ion.echo;
   if (request.method == SolveMethod::kClassic) {
     *out = json ? ClassicReportJson(classic) : ClassicReportText(classic);
     return 0;
@@ -98,12 +100,12 @@ int SolveCommand(const std::vector<std::string>& args, std::string* out, std::st
     return fileStatus;
   }
   if (request.method == SolveMethod::kBoth) {
-    *out = json ? BothReportJson(solution.quantities, classic)
-                : BothReportText(solution.quantities, classic, request.digits);
+    *out = json ? BothReportJson(solution.quantities, echo, classic, digits)
+                : BothReportText(solution.quantities, echo, classic, digits);
     return 0;
   }
-  *out = json ? IonReportJson(solution.quantities)
-              : IonReportText(solution.quantities, request.digits);
+  *out = json ? IonReportJson(solution.quantities, echo, digits)
+              : IonReportText(solution.quantities, echo, digits);
   return 0;
 }
 

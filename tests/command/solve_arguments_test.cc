@@ -14,11 +14,12 @@ TEST(SolveArguments, ReadsZNAndTheOptionsInAnyOrder) {
     int digits;
     ReportFormat format;
   } cases[] = {
-      {{"26", "20"}, 26.0L, 20.0L, 16, ReportFormat::kText},
+      // digits 0: the format's own, 16 in text and 17 in JSON.
+      {{"26", "20"}, 26.0L, 20.0L, 0, ReportFormat::kText},
       {{"26", "20", "--digits", "8"}, 26.0L, 20.0L, 8, ReportFormat::kText},
       {{"--digits=21", "1.5e1", "+3.25"}, 15.0L, 3.25L, 21, ReportFormat::kText},
-      {{"--format", "json", "92", "92"}, 92.0L, 92.0L, 16, ReportFormat::kJson},
-      {{"7", "--format=text", ".5"}, 7.0L, 0.5L, 16, ReportFormat::kText},
+      {{"--format", "json", "92", "92"}, 92.0L, 92.0L, 0, ReportFormat::kJson},
+      {{"7", "--format=text", ".5"}, 7.0L, 0.5L, 0, ReportFormat::kText},
       {{"1E2", "5.", "--digits", "1", "--format", "json"}, 100.0L, 5.0L, 1, ReportFormat::kJson},
   };
   for (const auto& c : cases) {

@@ -1,8 +1,9 @@
 // Shooting on ln x0, as its offset from the first guess. The residual is
-// ln(psi(0) / (1 - q)) with the caller's 1 - q (N / Z): it rises with x0, by d/d ln x0 between about 1.5 (q -> 1) and 21
-// (q -> 0). Secant steps from the fitted first guess, kept inside the
-// bracket once one is known; the shooting stops on the residual alone,
-// because at small q x0 settles long before -phi'(0) does.
+// ln(psi(0) / (1 - q)) with the caller's 1 - q (N / Z): it rises with x0,
+// by d/d ln x0 between about 1.5 (q -> 1) and 21 (q -> 0). Secant steps
+// from the fitted first guess, kept inside the bracket once one is known;
+// the shooting stops on the residual alone, because at small q x0 settles
+// long before -phi'(0) does.
 #include "precise/solve_ion.h"
 
 #include <cfloat>

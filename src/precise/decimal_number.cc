@@ -102,9 +102,10 @@ int CompareMagnitudes(const Decimal& a, const Decimal& b) {
 }
 
 std::string ExponentText(std::int64_t exponent) {
-  std::string text = std::to_string(exponent < 0 ? -exponent : exponent);
-  if (text.size() < 2) text.insert(0, 1, '0');
-  return (exponent < 0 ? "e-" : "e+") + text;
+  const std::string digits = std::to_string(exponent < 0 ? -exponent : exponent);
+  std::string text = exponent < 0 ? "e-" : "e+";
+  if (digits.size() < 2) text += '0';
+  return text + digits;
 }
 
 }  // namespace
@@ -167,24 +168,25 @@ std::string NormalText(const Decimal& value) {
   const std::string& d = value.digits;
   const std::int64_t length = static_cast<std::int64_t>(d.size());
   const std::int64_t lead = value.exponent + length - 1;  // exponent of the first digit
-  std::string scientific = d.substr(0, 1);
-  if (d.size() > 1) scientific += "." + d.substr(1);
+  // Built by appending: g++ 12 at -O3 warns falsely on "." + std::string.
+  std::string scientific(1, d[0]);
+  if (d.size() > 1) scientific.append(1, '.').append(d, 1);
   scientific += ExponentText(lead);
   // The plain form's length, known before it is made (it may be long).
   const std::int64_t plainLength = value.exponent >= 0 ? length + value.exponent
                                    : lead >= 0        ? length + 1
                                                       : 2 - value.exponent;
   if (plainLength > static_cast<std::int64_t>(scientific.size())) return sign + scientific;
-  std::string plain;
+  std::string plain = sign;
   if (value.exponent >= 0) {
-    plain = d + std::string(static_cast<std::size_t>(value.exponent), '0');
+    plain.append(d).append(static_cast<std::size_t>(value.exponent), '0');
   } else if (lead >= 0) {
-    plain = d.substr(0, static_cast<std::size_t>(lead + 1)) + "." +
-            d.substr(static_cast<std::size_t>(lead + 1));
+    const std::size_t point = static_cast<std::size_t>(lead + 1);
+    plain.append(d, 0, point).append(1, '.').append(d, point);
   } else {
-    plain = "0." + std::string(static_cast<std::size_t>(-lead - 1), '0') + d;
+    plain.append("0.").append(static_cast<std::size_t>(-lead - 1), '0').append(d);
   }
-  return sign + plain;
+  return plain;
 }
 
 int CompareDecimals(const Decimal& a, const Decimal& b) {

@@ -9,6 +9,7 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 #include "precise/big_natural.h"
 
@@ -99,7 +100,7 @@ long double RoundedQuotient(const Decimal& a, const Decimal& b) {
 }
 
 long double ToExtended(const Decimal& a) {
-  if (a.kind == Decimal::Kind::kNaN) return NAN;
+  if (a.kind == Decimal::Kind::kNaN) return std::numeric_limits<long double>::quiet_NaN();
   if (a.kind == Decimal::Kind::kInfinite) return a.negative ? -HUGE_VALL : HUGE_VALL;
   Decimal one;
   one.digits = "1";

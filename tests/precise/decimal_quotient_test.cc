@@ -64,15 +64,18 @@ TEST(DecimalQuotient, AgreesWithExactFractionsOnEveryReferenceCase) {
 TEST(DecimalQuotient, ReadsAsTheCLibraryDoesOnAGeneratedSweep) {
   std::mt19937_64 random(7);
   for (int k = 0; k < 20000; ++k) {
-    std::string text;
-    const int length = 1 + static_cast<int>(random() % 30);
-    for (int i = 0; i < length; ++i) text += static_cast<char>('0' + random() % 10);
-    if (random() % 2 == 0) text.insert(random() % text.size(), ".");
+    std::ostringstream typed;
+    if (k % 5 == 0) typed << '-';
+    const std::uint64_t length = 1 + random() % 30;
+    const std::uint64_t point = random() % (2 * length);  // no point from length on
+    for (std::uint64_t i = 0; i < length; ++i) {
+      if (i == point) typed << '.';
+      typed << static_cast<char>('0' + random() % 10);
+    }
     // Exponents near 1 and across the whole range, past both ends.
     const std::uint64_t range = k % 3 == 0 ? 60 : 10000;
-    const long exponent = static_cast<long>(random() % range) - static_cast<long>(range / 2);
-    text += "e" + std::to_string(exponent);
-    if (k % 5 == 0) text.insert(0, "-");
+    typed << 'e' << static_cast<long>(random() % range) - static_cast<long>(range / 2);
+    const std::string text = typed.str();
     EXPECT_EQ(ToExtended(Read(text)), std::strtold(text.c_str(), nullptr)) << text;
   }
 }

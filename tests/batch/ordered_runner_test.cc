@@ -84,6 +84,10 @@ TEST(OrderedRunnerTest, AFailureInTakeStopsTheWorkers) {
   EXPECT_THROW(RunInOrder<int>(
                    100000, 4,
                    [&](std::size_t i) {
+                     // A job that takes a little while, so that the whole
+                     // run outlasts any pause of the taking thread on a
+                     // busy machine (4 threads: a quarter of a second).
+                     std::this_thread::sleep_for(std::chrono::microseconds(10));
                      ++worked;
                      return static_cast<int>(i);
                    },

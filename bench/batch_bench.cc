@@ -33,8 +33,8 @@ void BM_EveryIon(benchmark::State& state) {
   BatchSettings settings;
   settings.sourceName = "bench";
   settings.jobs = static_cast<unsigned>(state.range(0));
-  settings.header = BatchColumns();
-  settings.solve = SolveBatchIon;
+  settings.header = BatchCsvHeader();
+  settings.solve = SolveBatchCsvRow;
   settings.out = [&](std::string_view text) { bytes += text.size(); };
   settings.err = [&](std::string_view) { state.SkipWithError("an ion was not solved"); };
   for (auto _ : state) {

@@ -57,7 +57,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       Check(ReadClassicIon(request.zText, request.nText, &z, &n).empty() && 0 < n && n < z);
     }
     Check(parsed.request.n > 0 && parsed.request.n <= parsed.request.z);
-    Check(parsed.request.digits >= 1 && parsed.request.digits <= 21);
+    // 0: the format's own digits.
+    Check(parsed.request.digits >= 0 && parsed.request.digits <= 21);
+    Check(parsed.request.ion.input.z == parsed.request.z);
   }
   return 0;
 }

@@ -16,13 +16,17 @@
 namespace tfion {
 
 // The ion to solve: 0 < N <= Z, both finite; N = Z is the neutral atom (the
-// model has no bound negative ion) and neither needs to be whole. A struct
-// rather than two numbers, so that the input can later carry what the two
-// numbers cannot (the exact difference Z - N read from decimal text) without
-// a change to the calls.
+// model has no bound negative ion) and neither needs to be whole. q and 1 - q
+// may be given beside Z and N: a caller that knows Z and N exactly (as
+// decimals typed by a user, see ReadIonInput) gives them rounded once from
+// the exact ratios, where forming them from Z and N already rounded would
+// lose digits to the cancellation in Z - N when N is close to Z. Left NaN
+// (the default), they are formed from z and n as given.
 struct IonInput {
   long double z = 0.0L;  // nuclear charge Z
   long double n = 0.0L;  // number of electrons N
+  long double q = __builtin_nanl("");          // (Z - N) / Z, or NaN: from z and n
+  long double oneMinusQ = __builtin_nanl("");  // N / Z, or NaN: from z and n
 };
 
 // How finely the precise solver works. A default-constructed value holds the
@@ -93,9 +97,11 @@ TFION_API InputCheck CheckIon(const IonInput& ion) noexcept;
 // and nan, in any case, are numbers here, which CheckIon then refuses.
 TFION_API InputCheck ReadDecimal(std::string_view text, long double* value) noexcept;
 
-// Z and N from the texts a user typed, checked as CheckIon checks them; the
-// reason names the text that is wrong ("Z is not a number: 'x'"). The place
-// where decimal input becomes an ion, as the command line reads it.
+// Z and N from the texts a user typed, read as the exact decimals they are,
+// with q and 1 - q each rounded once from the exact ratios, and checked as
+// CheckIon checks them; the reason names the text that is wrong ("Z is not a
+// number: 'x'"). The place where decimal input becomes an ion, as the
+// command line reads it.
 TFION_API InputCheck ReadIonInput(std::string_view zText, std::string_view nText,
                                   IonInput* ion) noexcept;
 

@@ -1,10 +1,13 @@
 // Z and N on their way in: the decimal reading and the checks of the
 // precise solver itself, with the reasons the command line prints.
+#include <cmath>
 #include <string>
 
 #include <tfion/ion.h>
 
 #include "api/guarded_call.h"
+#include "api/ion_input.h"
+#include "precise/decimal_ion.h"
 #include "precise/decimal_number.h"
 #include "precise/solve_ion.h"
 #include "textout/quoted_input.h"
@@ -19,8 +22,15 @@ InputCheck Refused(std::string reason) {
 
 }  // namespace
 
+SolverInput InternalInput(const IonInput& ion) {
+  // q and 1 - q both left NaN: formed from z and n; one of them given: both
+  // are checked as given (a NaN among them is refused there).
+  if (std::isnan(ion.q) && std::isnan(ion.oneMinusQ)) return BinaryIonInput(ion.z, ion.n);
+  return SolverInput{ion.z, ion.n, ion.q, ion.oneMinusQ};
+}
+
 InputCheck CheckIon(const IonInput& ion) noexcept {
-  return GuardedCall<InputCheck>([&] { return Refused(CheckIonInput(ion.z, ion.n)); });
+  return GuardedCall<InputCheck>([&] { return Refused(CheckIonInput(InternalInput(ion))); });
 }
 
 InputCheck ReadDecimal(std::string_view text, long double* value) noexcept {
@@ -37,15 +47,21 @@ InputCheck ReadDecimal(std::string_view text, long double* value) noexcept {
 InputCheck ReadIonInput(std::string_view zText, std::string_view nText, IonInput* ion) noexcept {
   return GuardedCall<InputCheck>([&] {
     const std::string_view texts[2] = {zText, nText};
-    long double values[2] = {0.0L, 0.0L};
+    Decimal typed[2];
     for (std::size_t k = 0; k < 2; ++k) {
-      if (!ParseDecimal(std::string(texts[k]), &values[k])) {
+      if (!ParseDecimal(TrimBlanks(texts[k]), &typed[k])) {
         return Refused(std::string(k == 0 ? "Z" : "N") + " is not a number: " +
                        QuoteInput(texts[k]));
       }
     }
-    InputCheck check = Refused(CheckIonInput(values[0], values[1]));
-    if (check.status == Status::kOk) *ion = {values[0], values[1]};
+    DecimalIon read;
+    InputCheck check = Refused(ReadDecimalIon(typed[0], typed[1], &read));
+    if (check.status == Status::kOk) {
+      ion->z = read.input.z;
+      ion->n = read.input.n;
+      ion->q = read.input.q;
+      ion->oneMinusQ = read.input.oneMinusQ;
+    }
     return check;
   });
 }

@@ -6,6 +6,7 @@
 #include <tfion/ion.h>
 
 #include "api/guarded_call.h"
+#include "api/ion_input.h"
 #include "api/profile_data.h"
 #include "api/solver_settings.h"
 #include "precise/ion_quantities.h"
@@ -50,10 +51,11 @@ Quantities PublicQuantities(const IonQuantities& ion) {
 IonResult Solve(const IonInput& ion, const SolverSettings& settings) noexcept {
   return GuardedCall<IonResult>([&] {
     IonResult result;
-    result.reason = CheckIonInput(ion.z, ion.n);
+    const SolverInput input = InternalInput(ion);
+    result.reason = CheckIonInput(input);
     if (result.reason.empty()) result.reason = SettingsProblem(settings);
     if (!result.reason.empty()) return result;
-    IonSolution solution = SolveIon(ion.z, ion.n, InternalSettings(settings));
+    IonSolution solution = SolveIon(input, InternalSettings(settings));
     result.status = PublicStatus(solution.status);
     result.reason = std::move(solution.reason);
     if (solution.status != SolveStatus::kSolved) return result;
@@ -65,7 +67,10 @@ IonResult Solve(const IonInput& ion, const SolverSettings& settings) noexcept {
 }
 
 IonResult Solve(long double z, long double n, const SolverSettings& settings) noexcept {
-  return Solve(IonInput{z, n}, settings);
+  IonInput ion;
+  ion.z = z;
+  ion.n = n;
+  return Solve(ion, settings);
 }
 
 }  // namespace tfion

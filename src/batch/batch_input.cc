@@ -7,8 +7,28 @@
 #include "files/input_file.h"
 
 namespace tfion {
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+}  // namespace
+
+std::string_view BatchSplitter::SkipByteOrderMark(std::string_view bytes) {
+  while (!startDecided_ && !bytes.empty()) {
+    if (bytes.front() != kByteOrderMark[markBytes_]) {
+      // Not the mark after all: the bytes matched so far are the line's.
+      startDecided_ = true;
+      current_.append(kByteOrderMark.substr(0, markBytes_));
+      break;
+    }
+    bytes.remove_prefix(1);
+    startDecided_ = ++markBytes_ == kByteOrderMark.size();
+  }
+  return bytes;
+}
 
 void BatchSplitter::Feed(std::string_view bytes) {
+  bytes = SkipByteOrderMark(bytes);
   while (!bytes.empty()) {
     const std::size_t feed = bytes.find('\n');
     const std::string_view piece = bytes.substr(0, feed);
@@ -27,6 +47,10 @@ void BatchSplitter::Feed(std::string_view bytes) {
 }
 
 void BatchSplitter::Finish() {
+  if (!startDecided_) {  // the input ended inside what began like the mark
+    startDecided_ = true;
+    current_.append(kByteOrderMark.substr(0, markBytes_));
+  }
   if (tooLong_ || !current_.empty()) EndLine();
 }
 

@@ -23,7 +23,9 @@ struct BatchEntry {
 };
 
 // Cuts bytes into lines at LF and parses each; empty and comment lines are
-// dropped. Feed the input in pieces of any size, then call Finish once.
+// dropped. A UTF-8 byte-order mark (EF BB BF) at the very start, as some
+// editors write it, is skipped. Feed the input in pieces of any size, then
+// call Finish once.
 class BatchSplitter {
  public:
   // A line's number, its text without the LF, and why it is refused before
@@ -44,6 +46,9 @@ class BatchSplitter {
 
  private:
   void EndLine();
+  std::string_view SkipByteOrderMark(std::string_view bytes);
+  std::size_t markBytes_ = 0;   // bytes of the mark matched so far at the start
+  bool startDecided_ = false;   // the start has been seen to hold the mark or not
   std::string current_;
   bool tooLong_ = false;
   std::size_t lineNumber_ = 0;

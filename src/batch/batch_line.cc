@@ -6,7 +6,6 @@
 
 #include "batch/batch_fields.h"
 #include "precise/decimal_number.h"
-#include "precise/solve_ion.h"
 #include "textout/quoted_input.h"
 
 namespace tfion {
@@ -29,20 +28,16 @@ BatchLine ParseBatchLine(std::string_view line) {
                                              std::to_string(fields.size()) + " fields";
     return parsed;
   }
-  long double values[2] = {0, 0};
+  Decimal values[2];
   for (std::size_t k = 0; k < 2; ++k) {
-    if (!ParseDecimal(std::string(fields[k]), &values[k])) {
+    if (!ParseDecimal(fields[k], &values[k])) {
       parsed.reason = std::string(k == 0 ? "Z" : "N") + " is not a number: " + QuoteInput(fields[k]);
       return parsed;
     }
   }
-  const long double z = values[0];
-  const long double n = values[1];
-  parsed.reason = CheckIonInput(z, n);
+  parsed.reason = ReadDecimalIon(values[0], values[1], &parsed.ion);
   if (!parsed.reason.empty()) return parsed;
   parsed.kind = BatchLine::Kind::kIon;
-  parsed.z = z;
-  parsed.n = n;
   return parsed;
 }
 

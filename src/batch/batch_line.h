@@ -7,13 +7,14 @@
 #include <string>
 #include <string_view>
 
+#include "precise/decimal_ion.h"
+
 namespace tfion {
 
 struct BatchLine {
   enum class Kind { kEmpty, kIon, kBad };
   Kind kind = Kind::kEmpty;
-  long double z = 0;   // nuclear charge, > 0 (when kIon)
-  long double n = 0;   // electrons, 0 < n <= z (when kIon)
+  DecimalIon ion;      // Z and N as typed, 0 < N <= Z (when kIon)
   std::string reason;  // why the line is refused (when kBad)
 };
 

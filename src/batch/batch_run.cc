@@ -3,14 +3,13 @@
 // writes, and messages go out as soon as their line is reached in order.
 #include "batch/batch_run.h"
 
-#include "writers/csv_text.h"
 #include "batch/ordered_runner.h"
 
 namespace tfion {
 namespace {
 
 struct Outcome {
-  std::string row;      // the CSV row, when solved
+  std::string row;      // the row, when solved
   std::string message;  // the whole message line, when not
   bool bad = false;     // the line itself was bad (not the solving)
 };
@@ -18,9 +17,7 @@ struct Outcome {
 }  // namespace
 
 BatchSummary RunBatch(const std::vector<BatchEntry>& entries, const BatchSettings& settings) {
-  std::vector<std::string> header = {"line", "Z", "N"};
-  header.insert(header.end(), settings.header.begin(), settings.header.end());
-  std::string pending = CsvRow(header);
+  std::string pending = settings.header;
 
   auto work = [&](std::size_t i) {
     const BatchEntry& entry = entries[i];
@@ -31,16 +28,12 @@ BatchSummary RunBatch(const std::vector<BatchEntry>& entries, const BatchSetting
       outcome.message = where + entry.line.reason + "\n";
       return outcome;
     }
-    BatchIonResult result = settings.solve(entry.line.z, entry.line.n);
+    BatchIonResult result = settings.solve(entry);
     if (!result.solved) {
       outcome.message = where + result.reason + "\n";
       return outcome;
     }
-    std::vector<std::string> fields = {std::to_string(entry.lineNumber),
-                                       CsvNumber(entry.line.z), CsvNumber(entry.line.n)};
-    fields.insert(fields.end(), std::make_move_iterator(result.fields.begin()),
-                  std::make_move_iterator(result.fields.end()));
-    outcome.row = CsvRow(fields);
+    outcome.row = std::move(result.row);
     return outcome;
   };
 

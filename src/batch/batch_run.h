@@ -1,4 +1,4 @@
-// A batch of ions solved and written as CSV: one row per good line, in the
+// A batch of ions solved and written out: one row per good line, in the
 // order of the input whatever the number of threads, each bad line and each
 // ion that could not be solved reported on standard error with its line
 // number and left out. The solver is passed in, so the batch logic is
@@ -16,21 +16,19 @@
 
 namespace tfion {
 
-// What solving one ion gives a batch: the row's fields after the line
-// number, Z and N (17 significant digits each), or why there are none.
+// What solving one ion gives a batch: its whole row, or why there is none.
 struct BatchIonResult {
   bool solved = false;
-  std::vector<std::string> fields;  // when solved
-  std::string reason;               // when not
+  std::string row;     // when solved: the line of output, with its line feed
+  std::string reason;  // when not
 };
 
 struct BatchSettings {
   std::string sourceName;  // for messages: the file's name or "standard input"
   unsigned jobs = 1;       // threads
-  // The columns after "line", "Z" and "N", each naming its unit.
-  std::vector<std::string> header;
-  std::function<BatchIonResult(long double z, long double n)> solve;
-  std::function<void(std::string_view)> out;  // CSV text
+  std::string header;  // written before the rows (a CSV's column names); may be empty
+  std::function<BatchIonResult(const BatchEntry& entry)> solve;  // entry: an ion
+  std::function<void(std::string_view)> out;  // the header and the rows
   std::function<void(std::string_view)> err;  // messages, each a whole line
   // Called on the calling thread after each line is handled, with the
   // count handled so far (for a progress line); may be empty.

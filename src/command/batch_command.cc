@@ -40,8 +40,8 @@ ExitStatus BatchCommand(const BatchOptions& options, const BatchStreams& streams
   BatchSettings settings;
   settings.sourceName = BatchSourceName(options.batchPath);
   settings.jobs = options.jobs > 0 ? options.jobs : DefaultJobCount();
-  settings.header = BatchColumns();
-  settings.solve = SolveBatchIon;
+  settings.header = options.jsonLines ? "" : BatchCsvHeader();
+  settings.solve = options.jsonLines ? SolveBatchJsonLine : SolveBatchCsvRow;
   settings.out = [&](std::string_view text) {
     if (progress && streams.sharedTerminal) progress->Clear();
     streams.out(text);

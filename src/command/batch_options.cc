@@ -35,6 +35,25 @@ OptionAction CountInto(T& target, bool& given, std::string_view option, std::uin
   };
 }
 
+// With --batch, takes "--format csv|json" (or "--format=...") out of the
+// arguments left; the reason when its value is missing or another one.
+std::string TakeBatchFormat(std::vector<std::string>& rest, bool& jsonLines) {
+  const OptionRule format[] = {
+      {.name = "--format",
+       .takesValue = true,
+       .take = [&jsonLines](const std::string& value) {
+         if (value != "csv" && value != "json") {
+           return "--format with --batch must be csv or json, not " + QuoteInput(value);
+         }
+         jsonLines = value == "json";
+         return std::string();
+       }},
+  };
+  OptionReading reading = ReadOptions(rest, format, OtherOptions::kLeave);
+  rest = std::move(reading.rest);
+  return reading.error;
+}
+
 }  // namespace
 
 SplitArguments SplitBatchOptions(const std::vector<std::string>& arguments) {
@@ -80,11 +99,14 @@ SplitArguments SplitBatchOptions(const std::vector<std::string>& arguments) {
     if (split.error.empty()) split.error = std::move(reason);
   };
   if (options.batch) {
+    const std::string format = TakeBatchFormat(split.rest, options.jsonLines);
     // A "--" ends the options: what follows it can only be operands.
     const bool ended = !split.rest.empty() && split.rest.front() == "--";
     if (ended) split.rest.erase(split.rest.begin());
     const std::vector<std::string>& left = split.rest;
-    if (!options.tablePath.empty() || !options.plotPath.empty()) {
+    if (!format.empty()) {
+      refuse(format);
+    } else if (!options.tablePath.empty() || !options.plotPath.empty()) {
       refuse("--table and --plot are for one ion; they cannot go with --batch");
     } else if (options.force) {
       refuse("--force is for --table and --plot; it cannot go with --batch");

@@ -2,7 +2,8 @@
 // --batch FILE|-, --jobs N, --table FILE, --plot FILE.svg, --points K and
 // --force. The option reader takes them out of the argument list first;
 // what is left (Z, N and the options of the printed answer) is read by the
-// one-ion parser, or must be empty with --batch.
+// one-ion parser, or must be empty with --batch, which takes only
+// --format csv|json of them.
 #pragma once
 
 #include <cstddef>
@@ -23,6 +24,7 @@ struct BatchOptions {
   std::string plotPath;   // "" when no plot is asked for
   std::size_t points = kDefaultTablePoints;
   bool force = false;     // replace existing files
+  bool jsonLines = false; // --format json with --batch: JSON Lines instead of CSV
 };
 
 struct SplitArguments {

@@ -31,7 +31,7 @@ std::string UsageText() {
   return "Usage: tfion\n"
          "       tfion solve Z N [--digits D] [--format text|json]\n"
          "       tfion solve Z N --method classic|both [--np NP]\n"
-         "       tfion solve --batch FILE|- [--jobs N]\n"
+         "       tfion solve --batch FILE|- [--jobs N] [--format csv|json]\n"
          "       tfion cell Z --density RHO --mass A [--temperature T] [--format json]\n"
          "       tfion cell Z --radius R [--temperature T]\n"
          "       tfion --help | --version\n"

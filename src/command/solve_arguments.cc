@@ -11,7 +11,6 @@
 #include "classic/classic_scheme.h"
 #include "command/count_option.h"
 #include "precise/decimal_number.h"
-#include "precise/solve_ion.h"
 #include "state/grid_allocation.h"
 #include "textout/quoted_input.h"
 
@@ -106,8 +105,8 @@ std::string SolveUsage() {
          "                   [--method precise|classic|both] [--np NP]\n"
          "  Solves the Thomas-Fermi ion with nuclear charge Z and N electrons\n"
          "  (0 < N <= Z; N = Z is the neutral atom) and prints its quantities.\n"
-         "  --digits D     significant digits of the text form, 1 to 21 (default 16)\n"
-         "  --format json  one JSON object with 17 significant digits\n"
+         "  --digits D     significant digits, 1 to 21 (default: 16 in text, 17 in JSON)\n"
+         "  --format json  one JSON object (with --batch: JSON Lines, one object a line)\n"
          "  --table FILE   write the radial table as CSV: r, x, phi, rho, 4 pi r^2 rho and\n"
          "                 the electrons inside r, at K points from 0 to x0\n"
          "  --plot FILE    write phi(x) and 4 pi r^2 rho(r) as an SVG plot\n"
@@ -121,10 +120,11 @@ std::string SolveUsage() {
          "  --np NP        grid intervals of the classic scheme, 2 to " +
          std::to_string(kMaxLastSubscript) + " (default " + std::to_string(kDefaultIntervals) +
          ")\n"
-         "usage: tfion solve --batch FILE|- [--jobs N]\n"
+         "usage: tfion solve --batch FILE|- [--jobs N] [--format csv|json]\n"
          "  Solves one ion per line (\"Z N\", blanks or a comma between, # starts a\n"
-         "  comment) and writes CSV to standard output, bad lines reported on\n"
-         "  standard error. - reads standard input. --jobs N: threads (default: cores).\n"
+         "  comment) and writes CSV (or JSON Lines) to standard output, bad lines\n"
+         "  reported on standard error. - reads standard input. --jobs N: threads\n"
+         "  (default: cores).\n"
          "Options may come before, between or after Z and N. A value follows its\n"
          "option or comes after '=' (--digits=5); one that starts with '-' and is not\n"
          "a number must come after '=' (--table=-t.csv). -- ends the options, so that\n"
@@ -160,16 +160,18 @@ ParsedSolveArguments ParseSolveArguments(const std::vector<std::string>& args) {
     return parsed;
   }
   const char* names[2] = {"Z", "N"};
+  Decimal typed[2];
   std::string* texts[2] = {&request.zText, &request.nText};
-  long double* targets[2] = {&request.z, &request.n};
   for (std::size_t k = 0; k < 2; ++k) {
     *texts[k] = std::string(TrimBlanks(positional[k]));
-    if (!ParseDecimal(*texts[k], targets[k])) {
+    if (!ParseDecimal(std::string_view(*texts[k]), &typed[k])) {
       error = std::string(names[k]) + " is not a number: " + QuoteInput(positional[k]);
       return parsed;
     }
   }
-  error = CheckIonInput(request.z, request.n);
+  error = ReadDecimalIon(typed[0], typed[1], &request.ion);
+  request.z = request.ion.input.z;
+  request.n = request.ion.input.n;
   if (error.empty() && request.method != SolveMethod::kPrecise) {
     float z = 0, n = 0;
     error = ReadClassicIon(request.zText, request.nText, &z, &n);

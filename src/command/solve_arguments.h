@@ -8,6 +8,7 @@
 
 #include "command/option_parser.h"
 #include "state/grid_allocation.h"
+#include "precise/decimal_ion.h"
 
 namespace tfion {
 
@@ -18,9 +19,10 @@ enum class ReportFormat { kText, kJson };
 enum class SolveMethod { kPrecise, kClassic, kBoth };
 
 struct SolveRequest {
-  long double z = 0.0L;
+  long double z = 0.0L;  // Z and N, the nearest extended values
   long double n = 0.0L;
-  int digits = 16;  // significant digits of the text form
+  DecimalIon ion;        // Z and N exactly as typed: the solver's input and the echo
+  int digits = 0;  // --digits: significant digits, 0 for the format's own (16 text, 17 JSON)
   ReportFormat format = ReportFormat::kText;
   SolveMethod method = SolveMethod::kPrecise;
   int intervals = kDefaultIntervals;  // --np: grid intervals of the classic scheme

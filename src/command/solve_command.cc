@@ -52,7 +52,7 @@ ExitStatus SolveCommand(const std::vector<std::string>& args, FileSystem& files,
     *err = "tfion solve: " + unwritable + "\n";
     return kExitBadInput;
   }
-  const IonSolution solution = SolveIon(request.z, request.n);
+  const IonSolution solution = SolveIon(request.ion.input);
   if (solution.status == SolveStatus::kBadInput) {
     *err = "tfion solve: " + solution.reason + "\n";
     return kExitBadInput;
@@ -73,6 +73,8 @@ ExitStatus SolveCommand(const std::vector<std::string>& args, FileSystem& files,
     }
   }
   const bool json = request.format == ReportFormat::kJson;
+  const int digits = request.digits > 0 ? request.digits : json ? 17 : 16;
+  const IonEcho& echo = request.ion.echo;
   if (request.method == SolveMethod::kClassic) {
     *out = json ? ClassicReportJson(classic) : ClassicReportText(classic);
     return kExitOk;
@@ -84,12 +86,12 @@ ExitStatus SolveCommand(const std::vector<std::string>& args, FileSystem& files,
     return fileStatus;
   }
   if (request.method == SolveMethod::kBoth) {
-    *out = json ? BothReportJson(solution.quantities, classic)
-                : BothReportText(solution.quantities, classic, request.digits);
+    *out = json ? BothReportJson(solution.quantities, echo, classic, digits)
+                : BothReportText(solution.quantities, echo, classic, digits);
     return kExitOk;
   }
-  *out = json ? IonReportJson(solution.quantities)
-              : IonReportText(solution.quantities, request.digits);
+  *out = json ? IonReportJson(solution.quantities, echo, digits)
+              : IonReportText(solution.quantities, echo, digits);
   return kExitOk;
 }
 

@@ -12,9 +12,15 @@ namespace tfion {
 // (1/2)(3 pi / 4)^(2/3) = 0.8853413770...
 long double LengthConstant();
 
-// Fills q, b, r0, Ef, the electron count, <r> and E from z, n, x0 (infinite
+// Fills b, r0, Ef, the electron count, <r> and E from z, n, q, x0 (infinite
 // for the neutral atom), slope0, energyTerm and the reduced integrals.
 void CompleteQuantities(IonQuantities* ion);
+
+// Adds to each estimate what the rounding of the input itself may move the
+// quantity by: q and 1 - q within two half-units in the last place of their
+// exact values (one rounding from typed decimals, at most two from binary
+// Z and N), z and n within one. No rounding of q for the neutral atom.
+void AddInputRounding(IonErrors* error, bool neutral);
 
 // The largest of the relative error estimates.
 long double LargestError(const IonErrors& error);

@@ -56,6 +56,7 @@ IonSolution SolveNeutralAtom(long double z, const SolveSettings& settings) {
   ion.error.energy = ion.error.slope0 + 4.0L * LDBL_EPSILON;
   ion.error.electrons = 2.0L * noise + 4.0L * LDBL_EPSILON;
   ion.error.meanRadius = (2.0L / 3.0L + 1.0L) * noise + 4.0L * LDBL_EPSILON;
+  AddInputRounding(&ion.error, true);
   solution.reason = UntrustedReason(ion);
   if (!solution.reason.empty()) {
     solution.status = SolveStatus::kNoConvergence;

@@ -1,6 +1,6 @@
 // Shooting on ln x0, as its offset from the first guess. The residual is
-// ln(psi(0) / (1 - q)) with 1 - q formed as N / Z: it rises with x0, by
-// d/d ln x0 from about 1.5 (q -> 1) through 21 (q = 0.001) to 5000
+// ln(psi(0) / (1 - q)) with the caller's 1 - q (N / Z): it rises with
+// x0, by d/d ln x0 from about 1.5 (q -> 1) through 21 (q = 0.001) to 5000
 // (q = 1e-12). Newton steps on the guessed slope (or on the measured one where
 // the two disagree), kept inside the bracket once one is known; the shooting
 // stops on the residual alone, because at small q x0 settles long before
@@ -54,14 +54,35 @@ std::string CheckIonInput(long double z, long double n) {
   return "";
 }
 
-IonSolution SolveIon(long double z, long double n, const SolveSettings& settings) {
-  IonSolution solution;
-  solution.reason = CheckIonInput(z, n);
-  if (!solution.reason.empty()) return solution;
-  if (n == z) return SolveNeutralAtom(z, settings);
+std::string CheckIonInput(const SolverInput& input) {
+  std::string reason = CheckIonInput(input.z, input.n);
+  if (!reason.empty()) return reason;
+  const long double q = input.q;
+  const long double oneMinusQ = input.oneMinusQ;
+  if (!(q >= 0.0L && q <= 1.0L)) return "q must lie between 0 and 1";
+  if (!(oneMinusQ > 0.0L && oneMinusQ <= 1.0L)) return "1 - q must be above 0 and at most 1";
+  // Each within a unit or two in the last place of the exact ratio: their
+  // sum is 1 to a few units of 1's last place (q - 1 is exact for q >= 1/2).
+  if (std::fabs((q - 1.0L) + oneMinusQ) > 4.0L * LDBL_EPSILON) {
+    return "q and 1 - q must add up to 1";
+  }
+  if (q == 0.0L && oneMinusQ != 1.0L) return "q is 0 only for the neutral atom, with 1 - q = 1";
+  return "";
+}
 
-  const long double q = (z - n) / z;
-  const long double oneMinusQ = n / z;
+IonSolution SolveIon(long double z, long double n, const SolveSettings& settings) {
+  return SolveIon(BinaryIonInput(z, n), settings);
+}
+
+IonSolution SolveIon(const SolverInput& input, const SolveSettings& settings) {
+  IonSolution solution;
+  solution.reason = CheckIonInput(input);
+  if (!solution.reason.empty()) return solution;
+  const long double z = input.z;
+  if (input.q == 0.0L) return SolveNeutralAtom(z, settings);
+
+  const long double q = input.q;
+  const long double oneMinusQ = input.oneMinusQ;
   const long double logTarget = std::log(oneMinusQ);
   const long double guessX0 = std::exp(FirstGuessLogX0(q, oneMinusQ));
   BoundarySeries boundary;
@@ -151,7 +172,8 @@ IonSolution SolveIon(long double z, long double n, const SolveSettings& settings
   const long double x0 = current.x0;
   const long double a = q / x0;
   ion.z = z;
-  ion.n = n;
+  ion.n = input.n;
+  ion.q = q;
   ion.x0 = x0;
   ion.slope0 = a - shot.origin.slope;
   ion.energyTerm = a * oneMinusQ - shot.origin.slope;
@@ -194,6 +216,7 @@ IonSolution SolveIon(long double z, long double n, const SolveSettings& settings
   ion.error.energy = carried(current.logEnergyTerm, other.logEnergyTerm) + 2.0L * LDBL_EPSILON;
   ion.error.electrons = carried(current.logCount, other.logCount);
   ion.error.meanRadius = carried(current.logRadius, other.logRadius) + 2.0L * LDBL_EPSILON;
+  AddInputRounding(&ion.error, false);
 
   solution.reason = UntrustedReason(ion);
   if (!solution.reason.empty()) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "precise/inward_shot.h"
+#include "precise/ion_input.h"
 #include "precise/ion_result.h"
 
 namespace tfion {
@@ -14,7 +15,18 @@ namespace tfion {
 // otherwise the reason.
 std::string CheckIonInput(long double z, long double n);
 
-// Solves the ion with nuclear charge z and n electrons.
+// Empty when the input describes an ion the model has: z and n as above,
+// 0 <= q <= 1, 0 < 1 - q <= 1, q + (1 - q) = 1 within 4 units of 1's last
+// place, and q = 0 (the neutral atom) only with 1 - q = 1; otherwise the reason.
+std::string CheckIonInput(const SolverInput& input);
+
+// Solves the ion with nuclear charge z and n electrons, as the exact values
+// of these extended numbers (see BinaryIonInput).
 IonSolution SolveIon(long double z, long double n, const SolveSettings& settings = {});
+
+// Solves the ion the input describes: the shooting takes its q and 1 - q as
+// they are, and q = 0 is the neutral atom. Z and N themselves only scale the
+// reduced solution (b, the electron count, <r>, E).
+IonSolution SolveIon(const SolverInput& input, const SolveSettings& settings = {});
 
 }  // namespace tfion

@@ -108,8 +108,8 @@ std::string ClassicReportJson(const ClassicResult& classic) {
   return json.Finish();
 }
 
-std::string BothReportText(const IonQuantities& precise, const ClassicResult& classic,
-                           int digits) {
+std::string BothReportText(const IonQuantities& precise, const IonEcho& echo,
+                           const ClassicResult& classic, int digits) {
   constexpr std::size_t kPreciseColumn = 14;
   const std::size_t classicColumn = kPreciseColumn + static_cast<std::size_t>(digits) + 9;
   const std::size_t differenceColumn = classicColumn + 15;
@@ -126,8 +126,8 @@ std::string BothReportText(const IonQuantities& precise, const ClassicResult& cl
     return line + "\n";
   };
   std::string out;
-  out += row("Z", SignificantText(precise.z, 21, false), DialogueText(classic.Z), "");
-  out += row("N", SignificantText(precise.n, 21, false), DialogueText(classic.N), "");
+  out += row("Z", echo.z, DialogueText(classic.Z), "");
+  out += row("N", echo.n, DialogueText(classic.N), "");
   out += row("NP", "", DialogueText(classic.NP), "");
   out += row("", "precise", "classic", "relative difference");
   Compared compared[5];
@@ -139,14 +139,15 @@ std::string BothReportText(const IonQuantities& precise, const ClassicResult& cl
   return out;
 }
 
-std::string BothReportJson(const IonQuantities& precise, const ClassicResult& classic) {
+std::string BothReportJson(const IonQuantities& precise, const IonEcho& echo,
+                           const ClassicResult& classic, int digits) {
   Compared compared[5];
   ComparedQuantities(precise, classic, compared);
   JsonObject json;
-  json.Number("Z", precise.z).Number("N", precise.n);
+  json.NumberText("Z", echo.z).NumberText("N", echo.n);
   json.Text("method", "both").Number("NP", Wide(classic.NP), kSingleDigits);
   json.Begin("precise");
-  for (const Compared& c : compared) json.Number(c.key, c.precise);
+  for (const Compared& c : compared) json.Number(c.key, c.precise, digits);
   json.End();
   json.Begin("classic");
   ClassicNumbers(json, classic);

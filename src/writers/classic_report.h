@@ -6,6 +6,7 @@
 #include <string>
 
 #include "classic/classic_scheme.h"
+#include "precise/decimal_ion.h"
 #include "precise/ion_solution.h"
 
 namespace tfion {
@@ -19,8 +20,10 @@ std::string ClassicReportText(const ClassicResult& classic);
 std::string ClassicReportJson(const ClassicResult& classic);
 
 // The precise and the classic numbers side by side; the precise ones with
-// `digits` significant digits in the text form.
-std::string BothReportText(const IonQuantities& precise, const ClassicResult& classic, int digits);
-std::string BothReportJson(const IonQuantities& precise, const ClassicResult& classic);
+// `digits` significant digits, Z and N of the precise column as echoed.
+std::string BothReportText(const IonQuantities& precise, const IonEcho& echo,
+                           const ClassicResult& classic, int digits);
+std::string BothReportJson(const IonQuantities& precise, const IonEcho& echo,
+                           const ClassicResult& classic, int digits);
 
 }  // namespace tfion

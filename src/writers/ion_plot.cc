@@ -36,8 +36,7 @@ std::string Title(const RadialTable& table) {
 std::string Scales(const RadialTable& table) {
   std::string line = "b = " + ShortNumber(table.b) + " bohr";
   if (table.neutral) return line + ",  no boundary radius (x0 and r0 are infinite)";
-  const long double q = (table.z - table.n) / table.z;
-  return line + ",  q = (Z - N)/Z = " + ShortNumber(q) + ",  x0 = " + ShortNumber(table.x0) +
+  return line + ",  q = (Z - N)/Z = " + ShortNumber(table.q) + ",  x0 = " + ShortNumber(table.x0) +
          ",  r0 = " + ShortNumber(table.r0) + " bohr";
 }
 

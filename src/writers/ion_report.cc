@@ -10,6 +10,31 @@
 #include "writers/number_text.h"
 
 namespace tfion {
+namespace {
+
+void IonJson(JsonObject& json, const IonQuantities& ion, const IonEcho& echo, int digits) {
+  json.NumberText("Z", echo.z).NumberText("N", echo.n);
+  json.Number("q", ion.q, digits).Number("b", ion.b, digits);
+  json.Number("x0", ion.neutral ? HUGE_VALL : ion.x0, digits);
+  json.Number("r0", ion.neutral ? HUGE_VALL : ion.r0, digits);
+  json.Number("minus_phi_prime_0", ion.slope0, digits);
+  json.Number("Ef", ion.ef, digits);
+  json.Number("electrons", ion.electrons, digits);
+  json.Number("mean_radius", ion.meanRadius, digits);
+  json.Number("E", ion.energy, digits);
+  // The estimates are bounds, not values: three digits say all they mean.
+  json.Begin("relative_error")
+      .Number("x0", ion.neutral ? HUGE_VALL : ion.error.x0, 3)
+      .Number("minus_phi_prime_0", ion.error.slope0, 3)
+      .Number("electrons", ion.error.electrons, 3)
+      .Number("mean_radius", ion.error.meanRadius, 3)
+      .Number("E", ion.error.energy, 3)
+      .End();
+  json.Begin("units").Text("length", "bohr").Text("energy", "hartree").End();
+  json.Integer("shots", ion.shots);
+}
+
+}  // namespace
 
 void ReportLine(std::string* out, const char* label, const std::string& value, const char* unit) {
   std::string line = label;
@@ -23,13 +48,11 @@ void ReportLine(std::string* out, const char* label, const std::string& value, c
   *out += '\n';
 }
 
-std::string IonReportText(const IonQuantities& ion, int digits) {
+std::string IonReportText(const IonQuantities& ion, const IonEcho& echo, int digits) {
   auto number = [digits](long double v) { return SignificantText(v, digits, true); };
-  // The inputs as typed numbers: no padding zeros.
-  auto input = [](long double v) { return SignificantText(v, 21, false); };
   std::string out;
-  ReportLine(&out, "Z", input(ion.z), "");
-  ReportLine(&out, "N", input(ion.n), ion.neutral ? "(neutral atom)" : "");
+  ReportLine(&out, "Z", echo.z, "");
+  ReportLine(&out, "N", echo.n, ion.neutral ? "(neutral atom)" : "");
   ReportLine(&out, "q", number(ion.q), "");
   ReportLine(&out, "b", number(ion.b), "bohr");
   ReportLine(&out, "x0", ion.neutral ? "infinite" : number(ion.x0), "");
@@ -44,27 +67,16 @@ std::string IonReportText(const IonQuantities& ion, int digits) {
   return out;
 }
 
-std::string IonReportJson(const IonQuantities& ion) {
+std::string IonReportJson(const IonQuantities& ion, const IonEcho& echo, int digits) {
   JsonObject json;
-  json.Number("Z", ion.z).Number("N", ion.n);
-  json.Number("q", ion.q).Number("b", ion.b);
-  json.Number("x0", ion.neutral ? HUGE_VALL : ion.x0);
-  json.Number("r0", ion.neutral ? HUGE_VALL : ion.r0);
-  json.Number("minus_phi_prime_0", ion.slope0);
-  json.Number("Ef", ion.ef);
-  json.Number("electrons", ion.electrons);
-  json.Number("mean_radius", ion.meanRadius);
-  json.Number("E", ion.energy);
-  // The estimates are bounds, not values: three digits say all they mean.
-  json.Begin("relative_error")
-      .Number("x0", ion.neutral ? HUGE_VALL : ion.error.x0, 3)
-      .Number("minus_phi_prime_0", ion.error.slope0, 3)
-      .Number("electrons", ion.error.electrons, 3)
-      .Number("mean_radius", ion.error.meanRadius, 3)
-      .Number("E", ion.error.energy, 3)
-      .End();
-  json.Begin("units").Text("length", "bohr").Text("energy", "hartree").End();
-  json.Integer("shots", ion.shots);
+  IonJson(json, ion, echo, digits);
+  return json.Finish();
+}
+
+std::string IonJsonLine(const IonQuantities& ion, const IonEcho& echo, std::size_t line) {
+  JsonObject json(true);
+  json.Integer("line", static_cast<long long>(line));
+  IonJson(json, ion, echo, 17);
   return json.Finish();
 }
 

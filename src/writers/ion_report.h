@@ -1,10 +1,13 @@
 // The solved ion as the command prints it: the text form, one quantity a
 // line with its unit, or one JSON object with the inputs, the quantities and
-// the error estimate.
+// the error estimate, indented or as one line of JSON Lines. Z and N are
+// echoed as given (the typed decimals in their normal form).
 #pragma once
 
+#include <cstddef>
 #include <string>
 
+#include "precise/decimal_ion.h"
 #include "precise/ion_solution.h"
 
 namespace tfion {
@@ -14,9 +17,14 @@ namespace tfion {
 void ReportLine(std::string* out, const char* label, const std::string& value, const char* unit);
 
 // The text form with `digits` significant digits (1 to 21).
-std::string IonReportText(const IonQuantities& ion, int digits);
+std::string IonReportText(const IonQuantities& ion, const IonEcho& echo, int digits);
 
-// The JSON object: 17 significant digits, null for the neutral atom's x0 and r0.
-std::string IonReportJson(const IonQuantities& ion);
+// The JSON object with `digits` significant digits (1 to 21), null for the
+// neutral atom's x0 and r0; Z and N are JSON numbers in the echo's text.
+std::string IonReportJson(const IonQuantities& ion, const IonEcho& echo, int digits);
+
+// The same object on one line with no blanks, 17 significant digits, after
+// a first key "line": the number of the batch line the ion came from.
+std::string IonJsonLine(const IonQuantities& ion, const IonEcho& echo, std::size_t line);
 
 }  // namespace tfion

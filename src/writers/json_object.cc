@@ -1,5 +1,6 @@
-// The JSON text, two spaces of indent per level. Keys and texts are the
-// program's own constants, so no escaping beyond the quotes is needed.
+// The JSON text, two spaces of indent per level or all on one line. Keys
+// and texts are the program's own constants, so no escaping beyond the
+// quotes is needed.
 #include "writers/json_object.h"
 
 #include <cmath>
@@ -8,21 +9,30 @@
 
 namespace tfion {
 
-JsonObject::JsonObject() : text_("{") {}
+JsonObject::JsonObject(bool oneLine) : text_("{"), oneLine_(oneLine) {}
 
 void JsonObject::Key(const char* key) {
-  text_ += first_ ? "\n" : ",\n";
+  if (!first_) text_ += ',';
   first_ = false;
-  text_.append(static_cast<std::size_t>(2 * depth_), ' ');
+  if (!oneLine_) {
+    text_ += '\n';
+    text_.append(static_cast<std::size_t>(2 * depth_), ' ');
+  }
   text_ += '"';
   text_ += key;
-  text_ += "\": ";
+  text_ += oneLine_ ? "\":" : "\": ";
 }
 
 JsonObject& JsonObject::Number(const char* key, long double value, int digits) {
   if (!std::isfinite(value)) return Null(key);
   Key(key);
   text_ += SignificantText(value, digits, false);
+  return *this;
+}
+
+JsonObject& JsonObject::NumberText(const char* key, const std::string& text) {
+  Key(key);
+  text_ += text;
   return *this;
 }
 
@@ -50,7 +60,7 @@ JsonObject& JsonObject::TextList(const char* key, const std::vector<std::string>
   Key(key);
   text_ += '[';
   for (std::size_t k = 0; k < values.size(); ++k) {
-    if (k > 0) text_ += ", ";
+    if (k > 0) text_ += oneLine_ ? "," : ", ";
     text_ += '"';
     text_ += values[k];
     text_ += '"';
@@ -69,15 +79,17 @@ JsonObject& JsonObject::Begin(const char* key) {
 
 JsonObject& JsonObject::End() {
   --depth_;
-  text_ += "\n";
-  text_.append(static_cast<std::size_t>(2 * depth_), ' ');
+  if (!oneLine_) {
+    text_ += "\n";
+    text_.append(static_cast<std::size_t>(2 * depth_), ' ');
+  }
   text_ += "}";
   first_ = false;
   return *this;
 }
 
 std::string JsonObject::Finish() {
-  text_ += "\n}\n";
+  text_ += oneLine_ ? "}\n" : "\n}\n";
   return text_;
 }
 

@@ -16,8 +16,12 @@ std::string SignificantText(long double value, int digits, bool keepZeros) {
   const int length = std::snprintf(buffer, sizeof buffer, keepZeros ? "%#.*Lg" : "%.*Lg", digits,
                                    value);
   std::string text(buffer, static_cast<std::size_t>(length));
-  // %#g keeps a bare trailing point for whole numbers with all digits used.
-  if (!text.empty() && text.back() == '.') text.pop_back();
+  // %#g leaves a point with no digit after it when the digits end there
+  // ("20." with two digits, "2.e+01" with one): the point goes, so that
+  // every number reads alike however few digits are asked for.
+  const std::size_t exponent = text.find('e');
+  const std::size_t end = exponent == std::string::npos ? text.size() : exponent;
+  if (end > 0 && text[end - 1] == '.') text.erase(end - 1, 1);
   return text;
 }
 

@@ -31,6 +31,7 @@ RadialTable BuildRadialTable(const IonSolution& solution, std::size_t points) {
   RadialTable table;
   table.z = ion.z;
   table.n = ion.n;
+  table.q = ion.q;
   table.b = ion.b;
   table.neutral = ion.neutral;
   table.x0 = ion.x0;

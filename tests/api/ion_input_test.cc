@@ -82,5 +82,27 @@ TEST(ReadIonInput, GivesTheIonOrTheReasonTheCommandPrints) {
   }
 }
 
+TEST(ReadIonInput, FormsQFromTheExactDecimalsSoNCloseToZLosesNoDigits) {
+  // 1 - 0.999999 is 1e-6 exactly; as rounded extended values the difference
+  // would be off in its tenth digit. Both ions are then one and the same.
+  IonInput typed;
+  ASSERT_EQ(ReadIonInput("1", "0.999999", &typed).status, Status::kOk);
+  EXPECT_EQ(typed.q, 1e-6L);
+  EXPECT_EQ(typed.oneMinusQ, 0.999999L);
+  IonInput scaled;
+  ASSERT_EQ(ReadIonInput("26", "25.999974", &scaled).status, Status::kOk);
+  EXPECT_EQ(scaled.q, 1e-6L);
+  const IonResult a = Solve(typed);
+  const IonResult b = Solve(scaled);
+  ASSERT_EQ(a.status, Status::kOk);
+  ASSERT_EQ(b.status, Status::kOk);
+  EXPECT_EQ(a.quantities.x0.value, b.quantities.x0.value);
+  // Left out, q is formed from the rounded Z and N, and differs.
+  IonInput binary;
+  binary.z = 1.0L;
+  binary.n = 0.999999L;
+  EXPECT_NE(Solve(binary).quantities.q, 1e-6L);
+}
+
 }  // namespace
 }  // namespace tfion

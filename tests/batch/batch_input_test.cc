@@ -51,6 +51,29 @@ TEST(BatchInputTest, NumbersEveryLineAndKeepsOnlyIonsAndBadLines) {
   }
 }
 
+TEST(BatchInputTest, AByteOrderMarkAtTheStartIsSkippedAndNowhereElse) {
+  const std::string mark = "\xEF\xBB\xBF";
+  const struct {
+    std::string input;
+    std::string expected;
+  } cases[] = {
+      {mark + "10 9\n10 8\n", "1:ion 2:ion "},
+      {mark + "# Z N\r\n10 9\r\n", "2:ion "},
+      {mark, ""},
+      // Only the mark whole, and only at the very start, is skipped.
+      {"10 9\n" + mark + "10 8\n", "1:ion 2:Z is not a number: '\\xEF\\xBB\\xBF10' "},
+      {mark + mark + "10 9\n", "1:Z is not a number: '\\xEF\\xBB\\xBF10' "},
+      {"\xEF\xBB" "10 9\n", "1:Z is not a number: '\\xEF\\xBB10' "},
+      {"\xEF\xBB", "1:expected two numbers, Z and N; found one "},
+  };
+  for (const auto& c : cases) {
+    for (const std::size_t piece : {std::size_t{1}, std::size_t{2}, std::size_t{4096}}) {
+      EXPECT_EQ(Describe(Split(c.input, piece)), c.expected)
+          << ::testing::PrintToString(c.input) << " in pieces of " << piece;
+    }
+  }
+}
+
 TEST(BatchInputTest, AnOverLongLineIsOneBadLineAndTheNextLinesGoOn) {
   const std::string longLine(kMaxBatchLineLength + 1, '1');
   const std::string input = "10 9\n" + longLine + "\n" + "10 8\n" + longLine;

@@ -13,12 +13,17 @@
 namespace tfion {
 namespace {
 
-// "Solves" an ion as q = (Z - N) / Z, slowly for small N so that later
-// lines finish first on several threads; N = 7 never converges.
-BatchIonResult StandIn(long double z, long double n) {
-  std::this_thread::sleep_for(std::chrono::microseconds(static_cast<int>(200 / n)));
-  if (n == 7) return {false, {}, "the solution did not converge"};
-  return {true, {std::to_string(static_cast<int>(std::lround((z - n) * 100 / z)))}, ""};
+// "Solves" an ion as q = (Z - N) / Z in per cent, slowly for small N so
+// that later lines finish first on several threads; N = 7 never converges.
+BatchIonResult StandIn(const BatchEntry& entry) {
+  const SolverInput& ion = entry.line.ion.input;
+  std::this_thread::sleep_for(std::chrono::microseconds(static_cast<int>(200 / ion.n)));
+  if (ion.n == 7) return {false, "", "the solution did not converge"};
+  return {true,
+          std::to_string(entry.lineNumber) + "," + entry.line.ion.echo.z + "," +
+              entry.line.ion.echo.n + "," +
+              std::to_string(std::lround((ion.z - ion.n) * 100 / ion.z)) + "\n",
+          ""};
 }
 
 struct Streams {
@@ -34,7 +39,7 @@ BatchSummary RunWithStandIn(const std::string& input, unsigned jobs, Streams& st
   BatchSettings settings;
   settings.sourceName = "ions.txt";
   settings.jobs = jobs;
-  settings.header = {"q (%)"};
+  settings.header = "line,Z,N,q (%)\n";
   settings.solve = StandIn;
   settings.out = [&](std::string_view text) {
     streams.out += text;

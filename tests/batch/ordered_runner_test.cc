@@ -85,6 +85,10 @@ TEST(OrderedRunnerTest, AFailureInTakeStopsTheWorkers) {
   EXPECT_THROW(RunInOrder<int>(
                    100000, 4,
                    [&](std::size_t i) {
+                     // A job that takes a little while, so that the whole
+                     // run outlasts any pause of the taking thread on a
+                     // busy machine (4 threads: a quarter of a second).
+                     std::this_thread::sleep_for(std::chrono::microseconds(10));
                      ++worked;
                      // Slow after the first few, so that the workers cannot
                      // finish every job before the failure is seen.

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "support/python_json.h"
 #include "support/run_binary.h"
 
 namespace tfion {
@@ -178,6 +179,59 @@ TEST_F(BatchCommandTest, RowsKeepTheInputOrderOnFourThreads) {
   EXPECT_TRUE(four.out == one.out) << "one thread and four differ";
 }
 
+TEST_F(BatchCommandTest, AByteOrderMarkAtTheStartOfTheFileIsSkipped) {
+  const std::string path = Put("\xEF\xBB\xBF" "10 9\n26,20\n");
+  const BinaryRun run = Tfion({"solve", "--batch", path});
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.err, "");
+  const std::vector<std::string> lines = Lines(run.out);
+  ASSERT_EQ(lines.size(), 3u) << run.out;
+  EXPECT_EQ(lines[1].substr(0, 7), "1,10,9,");
+  EXPECT_EQ(lines[2].substr(0, 8), "2,26,20,");
+  // On standard input too.
+  const BinaryRun piped = Tfion({"solve", "--batch", "-"}, "\xEF\xBB\xBF" "10 9\n");
+  EXPECT_EQ(piped.exitCode, 0);
+  EXPECT_EQ(piped.err, "");
+}
+
+TEST_F(BatchCommandTest, EchoesZAndNAsTypedAndTakesQFromTheExactDecimals) {
+  const BinaryRun run =
+      Tfion({"solve", "--batch", "-"}, "1 0.999999\n+026.0 25.9999740\n1e400 1e400\n");
+  EXPECT_EQ(run.exitCode, 0);
+  const std::vector<std::string> lines = Lines(run.out);
+  ASSERT_EQ(lines.size(), 4u) << run.out;
+  // q = 1e-6 exactly for both ions, to 17 digits "1e-06"; the same x0.
+  const std::vector<std::string> hydrogen = Fields(lines[1]);
+  const std::vector<std::string> iron = Fields(lines[2]);
+  EXPECT_EQ(hydrogen[1] + " " + hydrogen[2] + " " + hydrogen[3], "1 0.999999 1e-06");
+  EXPECT_EQ(iron[1] + " " + iron[2] + " " + iron[3], "26 25.999974 1e-06");
+  EXPECT_EQ(hydrogen[5], iron[5]);
+  EXPECT_EQ(lines[3].substr(0, 17), "3,1e+400,1e+400,0");
+}
+
+TEST_F(BatchCommandTest, JsonLinesHoldOneObjectALineWithTheKeysOfTheOneIonObject) {
+  if (!testing::HavePython()) GTEST_SKIP() << "no python3";
+  const BinaryRun run = Tfion({"solve", "--batch", "-", "--format", "json", "--jobs", "2"},
+                              "\xEF\xBB\xBF" "26 20\n10 11\n1 0.999999\n26 26\n");
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.err,
+            "standard input:2: N must not exceed Z (the model has no bound negative ion)\n");
+  const std::vector<std::string> lines = Lines(run.out);
+  ASSERT_EQ(lines.size(), 3u) << run.out;
+  const BinaryRun single = Tfion({"solve", "26", "20", "--format", "json"});
+  const std::string keys = testing::ParsedByPython(single.out, "list(d.keys())");
+  // The same keys after "line", and for the same ion the same values.
+  EXPECT_EQ(testing::ParsedByPython(lines[0], "d.pop(\"line\"), list(d.keys())"),
+            "1 " + keys);
+  EXPECT_EQ(testing::ParsedByPython(lines[0], "d.pop(\"line\") and d"),
+            testing::ParsedByPython(single.out, "d"));
+  EXPECT_EQ(testing::ParsedByPython(lines[1], "d[\"line\"], d[\"Z\"], d[\"N\"], d[\"q\"]"),
+            "3 1 0.999999 1e-06\n");
+  EXPECT_EQ(testing::ParsedByPython(lines[2], "d[\"line\"], d[\"x0\"], d[\"q\"]"),
+            "4 None 0\n");
+  for (const std::string& line : lines) EXPECT_EQ(line.find(' '), std::string::npos) << line;
+}
+
 TEST_F(BatchCommandTest, RefusesOptionsThatCannotGoWithABatch) {
   const std::string path = Put("10 9\n");
   const std::vector<std::pair<std::vector<std::string>, std::string>> rows = {
@@ -189,6 +243,8 @@ TEST_F(BatchCommandTest, RefusesOptionsThatCannotGoWithABatch) {
       {{"solve", "--batch", path, "--jobs", "0"},
        "--jobs wants a whole number from 1 to 1024, not '0'"},
       {{"solve", "10", "9", "--jobs", "2"}, "--jobs is for --batch; one ion is solved on one thread"},
+      {{"solve", "--batch", path, "--format", "text"},
+       "--format with --batch must be csv or json, not 'text'"},
   };
   for (const auto& [args, message] : rows) {
     const BinaryRun run = Tfion(args);

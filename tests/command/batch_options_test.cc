@@ -38,6 +38,19 @@ TEST(BatchOptionsTest, TakesEachOptionInBothFormsAndLeavesTheRest) {
   EXPECT_EQ(split.options.points, kDefaultTablePoints);
   EXPECT_EQ(split.rest, (Args{"10", "9"}));
 
+  // The one option of the printed answer a batch takes: CSV or JSON Lines.
+  split = SplitBatchOptions({"--batch", "-", "--format", "json"});
+  EXPECT_EQ(split.error, "");
+  EXPECT_TRUE(split.options.jsonLines);
+  EXPECT_TRUE(split.rest.empty());
+  split = SplitBatchOptions({"--batch", "a", "--format=csv"});
+  EXPECT_EQ(split.error, "");
+  EXPECT_FALSE(split.options.jsonLines);
+  EXPECT_TRUE(split.rest.empty());
+  // Like every option that takes a value, it is given once.
+  split = SplitBatchOptions({"--format=json", "--batch", "a", "--format=csv"});
+  EXPECT_EQ(split.error, "--format is given twice");
+
   split = SplitBatchOptions({"--table", "t.csv", "--", "--plot", "x"});
   EXPECT_EQ(split.rest, (Args{"--", "--plot", "x"}));
 }
@@ -55,8 +68,11 @@ TEST(BatchOptionsTest, RefusesWhatCannotWork) {
       {{"--batch", "a", "--jobs", "2", "--jobs", "3"}, "--jobs is given twice"},
       {{"--batch", "a", "10", "9"},
        "--batch reads the ions from the file; '10' cannot go with it"},
-      {{"--batch", "-", "--format", "json"},
-       "--batch reads the ions from standard input; '--format' cannot go with it"},
+      {{"--batch", "-", "--digits", "5"},
+       "--batch reads the ions from standard input; '--digits' cannot go with it"},
+      {{"--batch", "-", "--format", "text"},
+       "--format with --batch must be csv or json, not 'text'"},
+      {{"--batch", "-", "--format"}, "--format needs a value"},
       {{"--batch", "a", "--table", "t.csv"},
        "--table and --plot are for one ion; they cannot go with --batch"},
       {{"--batch", "a", "--force"}, "--force is for --table and --plot; it cannot go with --batch"},

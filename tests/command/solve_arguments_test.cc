@@ -18,15 +18,16 @@ TEST(SolveArguments, ReadsZNAndTheOptionsInAnyOrder) {
     int digits;
     ReportFormat format;
   } cases[] = {
-      {{"26", "20"}, 26.0L, 20.0L, 16, ReportFormat::kText},
+      // digits 0: the format's own, 16 in text and 17 in JSON.
+      {{"26", "20"}, 26.0L, 20.0L, 0, ReportFormat::kText},
       {{"26", "20", "--digits", "8"}, 26.0L, 20.0L, 8, ReportFormat::kText},
       {{"--digits=21", "1.5e1", "+3.25"}, 15.0L, 3.25L, 21, ReportFormat::kText},
-      {{"--format", "json", "92", "92"}, 92.0L, 92.0L, 16, ReportFormat::kJson},
-      {{"7", "--format=text", ".5"}, 7.0L, 0.5L, 16, ReportFormat::kText},
+      {{"--format", "json", "92", "92"}, 92.0L, 92.0L, 0, ReportFormat::kJson},
+      {{"7", "--format=text", ".5"}, 7.0L, 0.5L, 0, ReportFormat::kText},
       {{"1E2", "5.", "--digits", "1", "--format", "json"}, 100.0L, 5.0L, 1, ReportFormat::kJson},
       // Blanks around Z and N, as a batch line has them.
       {{" 26 ", "\t20\r", "--digits=5"}, 26.0L, 20.0L, 5, ReportFormat::kText},
-      {{"--", "26", "20 \f\v"}, 26.0L, 20.0L, 16, ReportFormat::kText},
+      {{"--", "26", "20 \f\v"}, 26.0L, 20.0L, 0, ReportFormat::kText},
   };
   for (const auto& c : cases) {
     const ParsedSolveArguments parsed = ParseSolveArguments(c.args);
@@ -146,7 +147,7 @@ TEST(SolveArguments, EveryValueOptionTakesItsValueInBothFormsAndRefusesTheSameWa
 TEST(SolveArguments, TheWholeCommandLineReadsAsOneTable) {
   const std::vector<std::pair<std::vector<std::string>, std::string>> rows = {
       {{"26", "20"},
-       "Z=26 N=20 digits=16 format=text method=precise np=500 table= plot= points=1000"},
+       "Z=26 N=20 digits=0 format=text method=precise np=500 table= plot= points=1000"},
       // "--" ends the options: Z and N after it get the ion's own reasons.
       {{"--", "-1", "5"}, "Z must be greater than 0"},
       {{"26", "--", "-5"}, "N must be greater than 0"},
@@ -155,7 +156,7 @@ TEST(SolveArguments, TheWholeCommandLineReadsAsOneTable) {
       {{"--digits=5", "--", "26", "20"},
        "Z=26 N=20 digits=5 format=text method=precise np=500 table= plot= points=1000"},
       {{"--table", "t", "--", "26", "20"},
-       "Z=26 N=20 digits=16 format=text method=precise np=500 table=t plot= points=1000"},
+       "Z=26 N=20 digits=0 format=text method=precise np=500 table=t plot= points=1000"},
       {{"--batch", "ions", "--"}, "batch=ions jobs=0"},
       {{"--batch", "ions", "--", "10"},
        "--batch reads the ions from the file; '10' cannot go with it"},
@@ -163,7 +164,7 @@ TEST(SolveArguments, TheWholeCommandLineReadsAsOneTable) {
        "--batch reads the ions from the file; '--np' cannot go with it"},
       // Blanks around Z and N, for the classic scheme too; a negative N with
       // a blank after it is still a number, not an option.
-      {{" 10 ", "9\t", "--method", "classic"}, "Z=10 N=9 digits=16 format=text method=classic "
+      {{" 10 ", "9\t", "--method", "classic"}, "Z=10 N=9 digits=0 format=text method=classic "
                                                "np=500 table= plot= points=1000"},
       {{"26", "-1 "}, "N must be greater than 0"},
       // A value that starts with '-': a number or "-" after the option, any
@@ -174,9 +175,9 @@ TEST(SolveArguments, TheWholeCommandLineReadsAsOneTable) {
       {{"26", "20", "--format", "--digits", "5"}, "--format needs a value"},
       {{"26", "20", "--table", "-t.csv"}, "--table needs a file name"},
       {{"26", "20", "--table=-t.csv"},
-       "Z=26 N=20 digits=16 format=text method=precise np=500 table=-t.csv plot= points=1000"},
+       "Z=26 N=20 digits=0 format=text method=precise np=500 table=-t.csv plot= points=1000"},
       {{"26", "20", "--plot=--force"},
-       "Z=26 N=20 digits=16 format=text method=precise np=500 table= plot=--force points=1000"},
+       "Z=26 N=20 digits=0 format=text method=precise np=500 table= plot=--force points=1000"},
       // Options without a value refuse one; --help ends the reading.
       {{"26", "20", "--force=yes"}, "--force takes no value"},
       {{"26", "20", "--help=all"}, "--help takes no value"},

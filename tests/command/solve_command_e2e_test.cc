@@ -10,8 +10,10 @@
 
 #include <unistd.h>
 
+#include "precise/solve_ion.h"
 #include "support/python_json.h"
 #include "support/run_binary.h"
+#include "writers/number_text.h"
 
 namespace tfion {
 namespace {
@@ -105,6 +107,94 @@ TEST(SolveCommandEndToEnd, DigitsSetTheSignificantDigitsOfTheTextForm) {
   EXPECT_NE(run.out.find("x0         infinite\n"), std::string::npos);
   EXPECT_NE(run.out.find("Ef         0 hartree\n"), std::string::npos);
   EXPECT_NE(run.out.find("electrons  1.00000\n"), std::string::npos);
+}
+
+// The value after `"key": ` in a JSON text, as written.
+std::string JsonText(const std::string& json, const std::string& key) {
+  const std::size_t at = json.find("\"" + key + "\": ");
+  if (at == std::string::npos) return "<missing>";
+  const std::size_t start = at + key.size() + 4;
+  return json.substr(start, json.find_first_of(",\n", start) - start);
+}
+
+TEST(SolveCommandEndToEnd, QComesFromTheExactDecimalsTyped) {
+  // 1 - 0.999999 is 1e-6 exactly: q is the extended value nearest 1e-6,
+  // and x0 the one the solver gives for that q, to all 21 digits.
+  const testing::BinaryRun run =
+      RunCommand({"solve", "1", "0.999999", "--format", "json", "--digits", "21"});
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  const IonSolution exact = SolveIon(SolverInput{1.0L, 0.999999L, 1e-6L, 0.999999L});
+  EXPECT_EQ(JsonText(run.out, "q"), SignificantText(1e-6L, 21, false));
+  EXPECT_EQ(JsonText(run.out, "x0"), SignificantText(exact.quantities.x0, 21, false));
+  EXPECT_EQ(JsonText(run.out, "Z") + " " + JsonText(run.out, "N"), "1 0.999999");
+  // Z = 26, N = 25.999974 has the same q, so the same reduced radius.
+  const testing::BinaryRun iron =
+      RunCommand({"solve", "26", "25.999974", "--format", "json", "--digits", "21"});
+  EXPECT_EQ(JsonText(iron.out, "x0"), JsonText(run.out, "x0"));
+}
+
+TEST(SolveCommandEndToEnd, EchoesZAndNAsTypedInTheirNormalForm) {
+  const struct {
+    std::vector<std::string> args;
+    std::string lines;  // the Z and N lines of the text form
+  } cases[] = {
+      {{"solve", "1e400", "1e400"}, "Z          1e+400\nN          1e+400 (neutral atom)\n"},
+      {{"solve", "100", "99.9000000000000000014"},
+       "Z          100\nN          99.9000000000000000014\n"},
+      {{"solve", "+026.0", "2.60e1"}, "Z          26\nN          26 (neutral atom)\n"},
+      {{"solve", "1", "0.000001"}, "Z          1\nN          1e-06\n"},
+      {{"solve", "1", "0.9999999999999999999"},
+       "Z          1\nN          0.9999999999999999999\nq          1.000000000000000e-19\n"},
+  };
+  for (const auto& c : cases) {
+    const testing::BinaryRun run = RunCommand(c.args);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out.substr(0, c.lines.size()), c.lines);
+  }
+  const testing::BinaryRun above = RunCommand({"solve", "1", "1.00000000000000000000001"});
+  EXPECT_EQ(above.exitCode, 2);
+  EXPECT_EQ(above.err,
+            "tfion solve: N must not exceed Z (the model has no bound negative ion)\n");
+}
+
+TEST(SolveCommandEndToEnd, DigitsSetTheDigitsOfTheJsonToo) {
+  // q = 3/13 rounded to the extended format: 0.2307692307692307692338967...
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"", "0.23076923076923077"}, {"3", "0.231"}, {"21", "0.230769230769230769234"}};
+  for (const auto& [digits, q] : cases) {
+    std::vector<std::string> args = {"solve", "26", "20", "--format", "json"};
+    if (!digits.empty()) args.insert(args.end(), {"--digits", digits});
+    const testing::BinaryRun run = RunCommand(args);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(JsonText(run.out, "q"), q) << digits;
+  }
+  // 21 digits name each extended value exactly: they read back to it.
+  const testing::BinaryRun run =
+      RunCommand({"solve", "26", "20", "--format", "json", "--digits", "21"});
+  const IonQuantities ion = SolveIon(26.0L, 20.0L).quantities;
+  const std::pair<const char*, long double> values[] = {
+      {"x0", ion.x0}, {"minus_phi_prime_0", ion.slope0}, {"E", ion.energy}};
+  for (const auto& [key, value] : values) {
+    EXPECT_EQ(std::strtold(JsonText(run.out, key).c_str(), nullptr), value) << key;
+  }
+  // The precise column of --method both follows --digits as well.
+  const testing::BinaryRun both = RunCommand(
+      {"solve", "26", "20", "--method", "both", "--format", "json", "--digits", "4"});
+  EXPECT_EQ(both.exitCode, 0) << both.err;
+  const std::string precise = both.out.substr(both.out.find("\"precise\""));
+  EXPECT_EQ(JsonText(precise, "electrons"), "20");
+  EXPECT_EQ(JsonText(precise, "Ef").size(), std::string("-3.205").size()) << precise;
+}
+
+TEST(SolveCommandEndToEnd, OneDigitPrintsEveryQuantityInOneStyle) {
+  const testing::BinaryRun run = RunCommand({"solve", "26", "20", "--digits", "1"});
+  EXPECT_EQ(run.exitCode, 0);
+  // q = 3/13 and 20 electrons: "0.2" and "2e+01", with no bare point.
+  EXPECT_NE(run.out.find("q          0.2\n"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("electrons  2e+01\n"), std::string::npos) << run.out;
+  EXPECT_EQ(run.out.find(".e"), std::string::npos) << run.out;
+  EXPECT_EQ(run.out.find(". "), std::string::npos) << run.out;
+  EXPECT_EQ(run.out.find(".\n"), std::string::npos) << run.out;
 }
 
 TEST(SolveCommandEndToEnd, JsonIsOneObjectAParserAccepts) {

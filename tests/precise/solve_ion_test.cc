@@ -139,6 +139,49 @@ TEST(SolveIon, RefusesWhatTheModelDoesNotHave) {
   }
 }
 
+TEST(SolveIon, TakesQAndOneMinusQFromTheCallerAsTheyAre) {
+  // q = 1e-6 for Z = 1, N = 0.999999 and for Z = 26, N = 25.999974: the
+  // reduced solution is one, so x0 and -phi'(0) agree to the last bit.
+  const SolverInput hydrogen{1.0L, 0.999999L, 1e-6L, 0.999999L};
+  const SolverInput iron{26.0L, 25.999974L, 1e-6L, 0.999999L};
+  const IonSolution a = SolveIon(hydrogen);
+  const IonSolution b = SolveIon(iron);
+  ASSERT_EQ(a.status, SolveStatus::kSolved);
+  ASSERT_EQ(b.status, SolveStatus::kSolved);
+  EXPECT_EQ(a.quantities.q, 1e-6L);
+  EXPECT_EQ(a.quantities.x0, b.quantities.x0);
+  EXPECT_EQ(a.quantities.slope0, b.quantities.slope0);
+  // From the binary N alone, q carries N's rounding magnified a million
+  // times (q = 1.0000000000000243e-6), and x0 moves by 8e-15.
+  const IonQuantities binary = Solved(1.0L, 0.999999L);
+  EXPECT_GT(Relative(binary.q, 1e-6L), 1e-14L);
+  EXPECT_GT(Relative(binary.x0, a.quantities.x0), 1e-15L);
+  EXPECT_LT(a.quantities.error.x0, 1e-17L);
+}
+
+TEST(SolveIon, RefusesAnInputWhoseQAndOneMinusQDisagree) {
+  const struct {
+    SolverInput input;
+    const char* reason;
+  } cases[] = {
+      {{1.0L, 0.5L, -0.5L, 0.5L}, "q must lie between 0 and 1"},
+      {{1.0L, 0.5L, 1.5L, 0.5L}, "q must lie between 0 and 1"},
+      {{1.0L, 0.5L, 1.0L, 0.0L}, "1 - q must be above 0 and at most 1"},
+      {{1.0L, 0.5L, 0.5L, 0.5000001L}, "q and 1 - q must add up to 1"},
+      // 0.3 and 0.7 as doubles: each 1e-17 off, far more than extended units.
+      {{1.0L, 0.7L, 0.3L, static_cast<long double>(0.7)}, "q and 1 - q must add up to 1"},
+      {{1.0L, 1.0L, 0.0L, 1.0L - 0x1p-64L}, "q is 0 only for the neutral atom, with 1 - q = 1"},
+      {{0.0L, 0.0L, 0.5L, 0.5L}, "Z must be greater than 0"},
+  };
+  for (const auto& c : cases) {
+    const IonSolution solution = SolveIon(c.input);
+    EXPECT_EQ(solution.status, SolveStatus::kBadInput) << c.reason;
+    EXPECT_EQ(solution.reason, c.reason);
+  }
+  // q rounded to 1 beside a tiny 1 - q is an ion the model has.
+  EXPECT_EQ(CheckIonInput(SolverInput{1.0L, 1e-30L, 1.0L, 1e-30L}), "");
+}
+
 TEST(SolveIon, SolvesFarOutsideTheUsualRange) {
   // Very slightly ionised and almost bare ions still converge.
   for (long double q : {1e-7L, 1e-5L, 0.99999L, 1.0L - 1e-9L}) {

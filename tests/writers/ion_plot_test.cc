@@ -6,7 +6,6 @@
 #include "writers/ion_plot.h"
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -17,9 +16,13 @@
 #include <string>
 
 #include "support/run_binary.h"
+#include "support/run_shell.h"
 
 namespace tfion {
 namespace {
+
+using testing::RunShell;
+using testing::ShellRun;
 
 // A smooth made-up screening function, 1 at the origin and 0 at x0, with the
 // density the model gives it.
@@ -27,6 +30,7 @@ RadialTable MadeUpTable(bool neutral) {
   RadialTable table;
   table.z = 10;
   table.n = neutral ? 10 : 9;
+  table.q = neutral ? 0 : 0.1L;
   table.b = 0.41L;
   table.neutral = neutral;
   table.x0 = neutral ? HUGE_VALL : 7.3L;
@@ -47,23 +51,6 @@ RadialTable MadeUpTable(bool neutral) {
     table.rows.push_back(row);
   }
   return table;
-}
-
-struct Command {
-  int exitCode = -1;
-  std::string output;
-};
-
-Command RunShell(const std::string& command) {
-  Command run;
-  FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-  if (pipe == nullptr) return run;
-  char buffer[4096];
-  std::size_t got = 0;
-  while ((got = fread(buffer, 1, sizeof buffer, pipe)) > 0) run.output.append(buffer, got);
-  const int status = pclose(pipe);
-  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
 }
 
 class IonPlotTest : public ::testing::Test {
@@ -91,19 +78,20 @@ class IonPlotTest : public ::testing::Test {
 
 TEST_F(IonPlotTest, TheCurvesAreTheTableMappedToTheAxesForAnIon) {
   const std::string svg = Write(MadeUpTable(false));
-  const Command check = RunShell(Script("plot_check.py") + " " + Path("plot.svg") + " " +
+  const ShellRun check = RunShell(Script("plot_check.py") + " " + Path("plot.svg") + " " +
                             Path("table.csv"));
   EXPECT_EQ(check.exitCode, 0) << check.output;
   EXPECT_NE(svg.find("Thomas-Fermi ion Ne⁺  (Z = 10, N = 9)"), std::string::npos);
   EXPECT_NE(svg.find(">r (bohr)<"), std::string::npos);
   EXPECT_NE(svg.find(">4πr²ρ(r) (electrons / bohr)<"), std::string::npos);
   EXPECT_NE(svg.find(">x0 = 7.3<"), std::string::npos);
+  EXPECT_NE(svg.find("q = (Z - N)/Z = 0.1,"), std::string::npos);
   EXPECT_NE(svg.find(">r0 = 2.993 bohr<"), std::string::npos);
 }
 
 TEST_F(IonPlotTest, TheNeutralAtomHasNoBoundaryMark) {
   const std::string svg = Write(MadeUpTable(true));
-  const Command check = RunShell(Script("plot_check.py") + " " + Path("plot.svg") + " " +
+  const ShellRun check = RunShell(Script("plot_check.py") + " " + Path("plot.svg") + " " +
                             Path("table.csv") + " --neutral");
   EXPECT_EQ(check.exitCode, 0) << check.output;
   EXPECT_NE(svg.find("Thomas-Fermi neutral atom Ne  (Z = 10, N = 10)"), std::string::npos);
@@ -117,7 +105,7 @@ TEST_F(IonPlotTest, TheCheckFindsACurveMovedByAPixel) {
   std::ofstream csv(Path("table.csv"), std::ios::binary);
   WriteRadialTableCsv(table, [&](std::string_view text) { csv << text; });
   csv.close();
-  const Command check = RunShell(Script("plot_check.py") + " " + Path("plot.svg") + " " +
+  const ShellRun check = RunShell(Script("plot_check.py") + " " + Path("plot.svg") + " " +
                             Path("table.csv"));
   EXPECT_EQ(check.exitCode, 1) << check.output;
   EXPECT_NE(check.output.find("phi-panel point 200"), std::string::npos) << check.output;
@@ -126,7 +114,7 @@ TEST_F(IonPlotTest, TheCheckFindsACurveMovedByAPixel) {
 TEST_F(IonPlotTest, ABrowserDrawsBothCurves) {
   Write(MadeUpTable(false));
   // The panels' plot areas span columns 86-446 and 576-936.
-  const Command render = RunShell(Script("plot_render.py") + " " + Path("plot.svg") + " " +
+  const ShellRun render = RunShell(Script("plot_render.py") + " " + Path("plot.svg") + " " +
                              Path("plot.png") + " '" + kCurveColour + "' 90-440 580-930");
   if (render.exitCode == 77) GTEST_SKIP() << render.output;
   EXPECT_EQ(render.exitCode, 0) << render.output;

@@ -31,7 +31,7 @@ IonQuantities Example() {
 }
 
 TEST(IonReport, TextFormIsOneQuantityALineWithItsUnit) {
-  EXPECT_EQ(IonReportText(Example(), 4),
+  EXPECT_EQ(IonReportText(Example(), {"10", "9"}, 4),
             "Z          10\n"
             "N          9\n"
             "q          0.1000\n"
@@ -53,12 +53,12 @@ TEST(IonReport, NeutralAtomHasInfiniteRadii) {
   ion.x0 = HUGE_VALL;
   ion.r0 = HUGE_VALL;
   ion.ef = 0.0L;
-  const std::string text = IonReportText(ion, 3);
+  const std::string text = IonReportText(ion, {"10", "10"}, 3);
   EXPECT_NE(text.find("N          10 (neutral atom)\n"), std::string::npos);
   EXPECT_NE(text.find("x0         infinite\n"), std::string::npos);
   EXPECT_NE(text.find("r0         infinite\n"), std::string::npos);
   EXPECT_NE(text.find("Ef         0 hartree\n"), std::string::npos);
-  const std::string json = IonReportJson(ion);
+  const std::string json = IonReportJson(ion, {"10", "10"}, 17);
   EXPECT_NE(json.find("\"x0\": null,"), std::string::npos);
   EXPECT_NE(json.find("\"r0\": null,"), std::string::npos);
 }
@@ -66,7 +66,7 @@ TEST(IonReport, NeutralAtomHasInfiniteRadii) {
 TEST(IonReport, JsonHasSeventeenSignificantDigitsAndTheEstimate) {
   IonQuantities ion = Example();
   ion.energy = -1.0L / 3.0L;
-  const std::string json = IonReportJson(ion);
+  const std::string json = IonReportJson(ion, {"10", "9"}, 17);
   EXPECT_NE(json.find("  \"E\": -0.33333333333333333,\n"), std::string::npos) << json;
   EXPECT_NE(json.find("  \"x0\": 12.5,\n"), std::string::npos);
   EXPECT_NE(json.find("  \"relative_error\": {\n    \"x0\": 1e-18,\n"), std::string::npos);

@@ -27,16 +27,6 @@ namespace {
 
 constexpr const char* kName = "tfion cell: ";
 
-ExitStatus StatusOf(const AtomicWriteResult& result) {
-  switch (result.status) {
-    case AtomicWriteResult::Status::kWritten: return kExitOk;
-    case AtomicWriteResult::Status::kExists:
-    case AtomicWriteResult::Status::kUnavailable: return kExitBadInput;
-    case AtomicWriteResult::Status::kFailed: return kExitFailed;
-  }
-  return kExitFailed;
-}
-
 ExitStatus OneState(const CellRequest& request, const BatchStreams& streams) {
   const CellState state = SolveCell(request.state);
   if (state.status == Status::kBadInput) {
@@ -141,7 +131,8 @@ ExitStatus Table(const CellRequest& request, FileSystem& files, const BatchStrea
         WriteFileAtomically(files, request.plotPath, CellPlotSvg(curves), request.force);
     if (written.status != AtomicWriteResult::Status::kWritten) {
       streams.err(kName + written.message + "\n");
-      return StatusOf(written);
+      // A file that appeared meanwhile is refused as it would have been before.
+      return written.status == AtomicWriteResult::Status::kFailed ? kExitFailed : kExitBadInput;
     }
   }
   return summary.ExitStatus();

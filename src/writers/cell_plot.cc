@@ -114,19 +114,7 @@ std::string CellPlotSvg(const std::vector<CellCurve>& curves) {
   const CellState first = curves.empty() || curves.front().empty() ? CellState{}
                                                                      : curves.front().front();
   SvgWriter svg(kWidth, kHeight);
-  svg.TextElement("title", {}, Title(first));
-  svg.Empty("rect", {{"width", SvgNumber(kWidth)}, {"height", SvgNumber(kHeight)},
-                     {"fill", "#fafafa"}});
-  svg.Open("g", {{"font-family", "DejaVu Sans, Liberation Sans, Arial, sans-serif"},
-                 {"font-size", "13"},
-                 {"fill", "#222222"}});
-  svg.TextElement("text",
-                  {{"class", "title"},
-                   {"x", SvgNumber(kWidth / 2)},
-                   {"y", "32"},
-                   {"text-anchor", "middle"},
-                   {"font-size", "18"}},
-                  Title(first));
+  BeginPlot(svg, kWidth, kHeight, Title(first));
   DrawPlotPanel(svg, panel, kCellCurveColours[0], kCellCurveColours[1]);
   DrawLegend(svg, curves, anyFit);
   svg.Close();

@@ -15,7 +15,7 @@ namespace tfion {
 // The colours of the curves in turn, so tests can look for them in a
 // rendering; the first is the ion plot's curve colour.
 inline constexpr const char* kCellCurveColours[] = {"#1f5fbf", "#c0392b", "#2e8b57", "#8e44ad",
-                                                    "#d35400", "#16a085", "#6d4c41", "#b7950b"};
+                                                    "#e69500", "#16a085", "#6d4c41", "#b7950b"};
 
 // One curve: the solved states of one density in the order of their
 // temperatures (states that are not kOk are left out).

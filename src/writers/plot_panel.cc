@@ -31,6 +31,22 @@ std::string CurvePoints(const PlotPanel& panel, const std::vector<double>& xs,
 
 }  // namespace
 
+void BeginPlot(SvgWriter& svg, double width, double height, const std::string& title) {
+  svg.TextElement("title", {}, title);
+  svg.Empty("rect", {{"width", SvgNumber(width)}, {"height", SvgNumber(height)},
+                     {"fill", "#fafafa"}});
+  svg.Open("g", {{"font-family", "DejaVu Sans, Liberation Sans, Arial, sans-serif"},
+                 {"font-size", "13"},
+                 {"fill", "#222222"}});
+  svg.TextElement("text",
+                  {{"class", "title"},
+                   {"x", SvgNumber(width / 2)},
+                   {"y", "30"},
+                   {"text-anchor", "middle"},
+                   {"font-size", "18"}},
+                  title);
+}
+
 void DrawPlotPanel(SvgWriter& svg, const PlotPanel& panel, const char* curveColour,
                    const char* markerColour) {
   const double left = panel.x.pixelLow;

@@ -38,6 +38,11 @@ struct PlotPanel {
   std::string note;         // a line in the panel's upper right, may be empty
 };
 
+// Starts the body of a plot of the given size on `svg`: the document's
+// title, the background, the group that sets the font of every text (left
+// open for the panels: the caller closes it) and the title as a heading.
+void BeginPlot(SvgWriter& svg, double width, double height, const std::string& title);
+
 // Draws the panel; the curve in `curveColour`, the marker in
 // `markerColour`.
 void DrawPlotPanel(SvgWriter& svg, const PlotPanel& panel, const char* curveColour,

@@ -20,7 +20,7 @@ constexpr int kMaxSteps = 4000;
 // 1/eta^2 (the rest is below e^-40 of them) all the way down to t = 0.
 constexpr long double kDegenerateCore = 40.0L;
 constexpr long double kRounding = 32.0L * LDBL_EPSILON;
-constexpr long double kLongestReach = 0.5L;
+constexpr long double kLongestReach = 0.35L;
 
 constexpr int StepNumber(int column) { return 2 * (column + 1); }
 
@@ -162,6 +162,7 @@ CellShot IntegrateByExtrapolation(const CellEquations& cell, ShotContent content
   CellDerivatives(cell, t, y, size, f0);
   shot.evaluations = 1;
   bool first = true;
+  bool rejected = false;  // the last attempt was
   while (t > 0.0L) {
     if (shot.steps >= kMaxSteps) {
       shot.end = ShotEnd::kTooManySteps;
@@ -195,6 +196,7 @@ CellShot IntegrateByExtrapolation(const CellEquations& cell, ShotContent content
     }
     target = std::clamp(next, kMinTarget, kMaxTarget);
     if (!attempt.accepted) {
+      rejected = true;
       if (!core) reach = std::fmin(reach, 0.8L * -step / t);
       h = std::fmax(best, 0.5L * step);  // at most half the rejected step
       if (-h < 1e-16L * std::sqrt(cell.x0)) {
@@ -212,7 +214,9 @@ CellShot IntegrateByExtrapolation(const CellEquations& cell, ShotContent content
     t = toOrigin ? 0.0L : t + step;
     for (int i = 0; i < size; ++i) y[i] = attempt.y[i];
     ++shot.steps;
-    h = best;
+    // Right after a rejection the step does not grow.
+    h = rejected ? std::fmax(best, step) : best;
+    rejected = false;
     if (BlewUp(cell, t, y)) {
       shot.end = ShotEnd::kBlewUp;
       break;

@@ -22,7 +22,7 @@ constexpr int kMaxShots = 60;
 constexpr long double kLooseTolerance = 1e-8L;
 constexpr long double kColdLooseTolerance = 1e-12L;  // Taylor steps cost little more
 constexpr long double kFar = 1e-2L;
-constexpr long double kNearRoot = 1e-3L;
+constexpr long double kNearRoot = 1e-2L;
 constexpr long double kConverged = 1e-5L;
 constexpr long double kColdConverged = 1e-6L;
 

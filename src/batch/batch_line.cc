@@ -68,6 +68,8 @@ BatchLine ParseBatchLine(std::string_view line) {
       parsed.reason = std::string(k == 0 ? "Z" : "N") + " is not a number: " + QuoteInput(fields[k]);
       return parsed;
     }
+    parsed.reason = UnderflowReason(k == 0 ? "Z" : "N", std::string(fields[k]));
+    if (!parsed.reason.empty()) return parsed;
   }
   const long double z = values[0];
   const long double n = values[1];

@@ -19,4 +19,10 @@ std::string_view TrimBlanks(std::string_view text);
 // infinity and NaN are numbers here (they are refused as not finite).
 bool ParseDecimal(const std::string& text, long double* value);
 
+// For a positive decimal number that ParseDecimal reads as 0 (it lies below
+// the extended range), the one-line reason "Z is too small: ...", naming
+// the number `name`; otherwise "". Such a number is not 0, so the ion
+// checks' "must be greater than 0" would not fit it.
+std::string UnderflowReason(std::string_view name, const std::string& text);
+
 }  // namespace tfion

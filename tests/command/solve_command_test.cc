@@ -149,8 +149,7 @@ TEST(SolveCommandFilesTest, AFailedStandardOutputStopsTheTableAtItsFirstWrite) {
     return ENOSPC;
   };
   streams.err = [&err](std::string_view text) { err += text; };
-  std::vector<std::string> args = kTable;
-  args[3] = "-";
+  const std::vector<std::string> args = {"26", "20", "--table", "-", "--points", "2000"};
   EXPECT_EQ(SolveCommand(args, files, streams), kExitFailed);
   EXPECT_EQ(writes, 1u);
   EXPECT_EQ(err, std::string("tfion solve: cannot write the output: ") + std::strerror(ENOSPC) +

@@ -195,7 +195,7 @@ TEST(Energy, EveryIdentityHoldsForTheIonsOfTheReadme) {
       const long double published = 1.588071022611375312718684509L;
       const long double gap = std::fabs(q.slope0 - published) / published;
       EXPECT_LE(gap, q.error.slope0);
-      std::printf("neutral -phi'(0) = %.20Lg, %s from the published value\n", q.slope0,
+      std::printf("neutral -phi'(0) = %#.20Lg, %s from the published value\n", q.slope0,
                   Residual(gap).c_str());
     }
     char x0[32] = "∞";

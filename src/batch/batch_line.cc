@@ -34,6 +34,8 @@ BatchLine ParseBatchLine(std::string_view line) {
       parsed.reason = std::string(k == 0 ? "Z" : "N") + " is not a number: " + QuoteInput(fields[k]);
       return parsed;
     }
+    parsed.reason = UnderflowReason(k == 0 ? "Z" : "N", std::string(fields[k]));
+    if (!parsed.reason.empty()) return parsed;
   }
   parsed.reason = ReadDecimalIon(values[0], values[1], &parsed.ion);
   if (!parsed.reason.empty()) return parsed;

@@ -20,7 +20,6 @@ namespace {
 // What the options set, with what the checks across options need to know.
 struct AnswerChoices {
   SolveRequest request;
-  bool digitsGiven = false;
   bool intervalsGiven = false;
 };
 
@@ -57,7 +56,6 @@ std::vector<OptionRule> AnswerRules(AnswerChoices& choices) {
            return "--digits needs a whole number from 1 to 21, not " + QuoteInput(value);
          }
          choices.request.digits = static_cast<int>(digits);
-         choices.digitsGiven = true;
          return std::string();
        }},
       {.name = "--format",
@@ -110,6 +108,7 @@ std::string SolveUsage() {
          "  --table FILE   write the radial table as CSV: r, x, phi, rho, 4 pi r^2 rho and\n"
          "                 the electrons inside r, at K points from 0 to x0\n"
          "  --plot FILE    write phi(x) and 4 pi r^2 rho(r) as an SVG plot\n"
+         "                 (FILE - for either: standard output, in place of the report)\n"
          "  --points K     points of the table and the plot (default 1000)\n"
          "  --force        replace the table or plot file if it exists\n"
          "  --method classic  solve with the dialogue's own scheme (single precision,\n"
@@ -147,7 +146,7 @@ ParsedSolveArguments ParseSolveArguments(const std::vector<std::string>& args) {
     error = "--np is for --method classic or both; the precise solver chooses its own steps";
     return parsed;
   }
-  if (choices.digitsGiven && request.method == SolveMethod::kClassic) {
+  if (request.digits > 0 && request.method == SolveMethod::kClassic) {
     error = "--digits is for the precise numbers; --method classic prints the dialogue's own";
     return parsed;
   }
@@ -168,14 +167,20 @@ ParsedSolveArguments ParseSolveArguments(const std::vector<std::string>& args) {
       error = std::string(names[k]) + " is not a number: " + QuoteInput(positional[k]);
       return parsed;
     }
+    error = UnderflowReason(names[k], *texts[k]);
+    if (!error.empty()) return parsed;
   }
   error = ReadDecimalIon(typed[0], typed[1], &request.ion);
   request.z = request.ion.input.z;
   request.n = request.ion.input.n;
-  if (error.empty() && request.method != SolveMethod::kPrecise) {
-    float z = 0, n = 0;
-    error = ReadClassicIon(request.zText, request.nText, &z, &n);
+  if (!error.empty() || request.method == SolveMethod::kPrecise) return parsed;
+  if (request.ion.input.q == 0.0L) {
+    error = "the classic scheme has no neutral atom (N = Z); the precise solver, without "
+            "--method, solves it";
+    return parsed;
   }
+  float z = 0, n = 0;
+  error = ReadClassicIon(request.zText, request.nText, &z, &n);
   return parsed;
 }
 

@@ -93,7 +93,7 @@ ExitStatus Table(const CellRequest& request, FileSystem& files, const BatchStrea
     entries = RangeEntries(request);
   }
   std::optional<ProgressLine> progress;
-  if (streams.progress) progress.emplace(entries.size(), streams.err, SteadySeconds);
+  if (streams.progress) progress.emplace(entries.size(), streams.err, SteadySeconds, "states");
 
   CellTableSettings settings;
   if (batch) settings.sourceName = BatchSourceName(request.batchPath);

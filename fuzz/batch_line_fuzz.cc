@@ -9,19 +9,14 @@
 
 #include "batch/batch_input.h"
 #include "batch/batch_line.h"
+#include "support/fuzz_checks.h"
 
 namespace {
 
 using namespace tfion;
 
-void Check(bool condition) {
-  if (!condition) std::abort();
-}
-
-void CheckReason(const std::string& reason) {
-  Check(!reason.empty() && reason.size() <= 240);
-  for (const char c : reason) Check(c >= 0x20 && c < 0x7F);
-}
+void Check(bool condition) { testing::FuzzCheck(condition); }
+void CheckReason(const std::string& reason) { testing::FuzzCheckReason(reason); }
 
 void CheckEntry(const BatchLine& line) {
   Check(line.kind != BatchLine::Kind::kEmpty);

@@ -12,30 +12,21 @@
 #include "command/batch_options.h"
 #include "command/solve_arguments.h"
 #include "state/grid_allocation.h"
+#include "support/fuzz_checks.h"
 
 namespace {
 
 using namespace tfion;
 
-void Check(bool condition) {
-  if (!condition) std::abort();
-}
+void Check(bool condition) { testing::FuzzCheck(condition); }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  std::vector<std::string> arguments(1);
-  for (std::size_t k = 0; k < size && arguments.size() < 64; ++k) {
-    if (data[k] == 0) {
-      arguments.emplace_back();
-    } else {
-      arguments.back() += static_cast<char>(data[k]);
-    }
-  }
+  const std::vector<std::string> arguments = testing::FuzzArguments(data, size);
   const SplitArguments split = SplitBatchOptions(arguments);
   if (!split.error.empty()) {
-    Check(split.error.size() <= 240);
-    for (const char c : split.error) Check(c >= 0x20 && c < 0x7F);
+    testing::FuzzCheckReason(split.error);
     return 0;
   }
   const BatchOptions& options = split.options;

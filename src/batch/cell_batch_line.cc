@@ -14,8 +14,13 @@
 namespace tfion {
 
 std::string ReadCellNumber(std::string_view name, std::string_view text, long double* value) {
-  if (ReadDecimal(TrimBlanks(text), value).status == Status::kOk) return "";
-  return std::string(name) + " is not a number: " + QuoteInput(text);
+  const std::string_view number = TrimBlanks(text);
+  if (ReadDecimal(number, value).status != Status::kOk) {
+    return std::string(name) + " is not a number: " + QuoteInput(text);
+  }
+  // A number below the extended range is not 0: "must be greater than 0"
+  // would not fit it, and a temperature would be taken for the cold cell.
+  return UnderflowReason(name, std::string(number));
 }
 
 CellBatchLine ParseCellBatchLine(std::string_view line) {

@@ -136,6 +136,9 @@ std::vector<OptionRule> CellRules(CellChoices& choices) {
        .needsValue = "--plot needs a file name",
        .take = [&request](const std::string& value) {
          if (value.empty()) return std::string("--plot needs a file name, not an empty one");
+         if (value == "-") {
+           return std::string("--plot needs a file name: standard output holds the table");
+         }
          request.plotPath = value;
          return std::string();
        }},

@@ -180,6 +180,8 @@ TEST(CellArguments, RefusesBadInputWithItsReason) {
        "--plot draws Z* against T: give --temperature a range FROM:TO:COUNT"},
       {{"13", "--radius", "3", "--force"}, "--force is for --plot"},
       {{"13", "--radius", "3", "--plot="}, "--plot needs a file name, not an empty one"},
+      {{"13", "--radius", "3", "--temperature", "1:2:2", "--plot", "-"},
+       "--plot needs a file name: standard output holds the table"},
       {{"13", "--radius", "3", "--format", "csv"}, "--format must be text or json, not 'csv'"},
       {{"13", "--radius", "3", "--digits", "0"},
        "--digits needs a whole number from 1 to 21, not '0'"},
@@ -194,6 +196,9 @@ TEST(CellArguments, RefusesBadInputWithItsReason) {
        "--plot draws the ranges of --density and --temperature; it cannot go with --batch"},
       {{"--batch"}, "--batch needs a file name (- for standard input)"},
       {{"13", "--radius", "3\n"}, "the radius is not a number: '3\\x0A'"},
+      {{"13", "--radius", "3", "--temperature", "1e-5000"},
+       "the temperature is too small: 1e-5000 rounds to 0 (the smallest extended number is "
+       "about 3.6e-4951)"},
   };
   for (const auto& c : cases) {
     std::ostringstream args;

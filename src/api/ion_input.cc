@@ -44,6 +44,15 @@ InputCheck ReadDecimal(std::string_view text, long double* value) noexcept {
   });
 }
 
+InputCheck NormalDecimal(std::string_view text, std::string* normal) noexcept {
+  return GuardedCall<InputCheck>([&] {
+    Decimal read;
+    if (!ParseDecimal(text, &read)) return Refused("not a decimal number: " + QuoteInput(text));
+    *normal = NormalText(read);
+    return InputCheck{};
+  });
+}
+
 InputCheck ReadIonInput(std::string_view zText, std::string_view nText, IonInput* ion) noexcept {
   return GuardedCall<InputCheck>([&] {
     const std::string_view texts[2] = {zText, nText};

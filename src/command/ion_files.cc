@@ -32,7 +32,7 @@ std::string CheckIonFiles(FileSystem& files, const BatchOptions& options) {
   return "";
 }
 
-ExitStatus WriteIonFiles(FileSystem& files, const IonSolution& solution,
+ExitStatus WriteIonFiles(FileSystem& files, const IonResult& ion,
                          const BatchOptions& options, std::string& error) {
   if (options.tablePath.empty() && options.plotPath.empty()) return kExitOk;
   if (!options.tablePath.empty()) {
@@ -41,7 +41,7 @@ ExitStatus WriteIonFiles(FileSystem& files, const IonSolution& solution,
     if (result.status == AtomicWriteResult::Status::kWritten) {
       std::string text(RadialTableHeader());
       for (std::size_t k = 0; k < options.points; ++k) {
-        text += RadialRowCsv(RadialRowAt(solution, k, options.points));
+        text += RadialRowCsv(RadialRowAt(ion, k, options.points));
         if (text.size() >= 65536) {
           file.Write(text);
           text.clear();
@@ -57,7 +57,7 @@ ExitStatus WriteIonFiles(FileSystem& files, const IonSolution& solution,
   }
   if (!options.plotPath.empty()) {
     const std::string svg = IonPlotSvg(BuildRadialTable(
-        solution, options.points <= kMaxPlotPoints ? options.points : kDefaultTablePoints));
+        ion, options.points <= kMaxPlotPoints ? options.points : kDefaultTablePoints));
     const AtomicWriteResult result =
         WriteFileAtomically(files, options.plotPath, svg, options.force);
     if (result.status != AtomicWriteResult::Status::kWritten) {

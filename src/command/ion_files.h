@@ -5,10 +5,11 @@
 
 #include <string>
 
+#include <tfion/ion.h>
+
 #include "command/batch_options.h"
 #include "core/exit_status.h"
 #include "files/file_system.h"
-#include "precise/solve_ion.h"
 
 namespace tfion {
 
@@ -23,7 +24,7 @@ std::string CheckIonFiles(FileSystem& files, const BatchOptions& options);
 // Writes the asked files. Returns kExitOk, or the exit status with the
 // reason in `error`: kExitBadInput when a file appeared meanwhile and
 // --force was not given, kExitFailed when writing failed.
-ExitStatus WriteIonFiles(FileSystem& files, const IonSolution& solution,
+ExitStatus WriteIonFiles(FileSystem& files, const IonResult& ion,
                          const BatchOptions& options, std::string& error);
 
 }  // namespace tfion

@@ -4,16 +4,17 @@
 
 #include <cstring>
 
+#include <tfion/classic.h>
+#include <tfion/ion.h>
+
 #include "command/batch_command.h"
 #include "command/batch_options.h"
-#include "writers/classic_report.h"
-#include "classic/classic_scheme.h"
 #include "command/ion_files.h"
-#include "writers/ion_report.h"
 #include "command/solve_arguments.h"
 #include "files/host_file_system.h"
 #include "files/standard_streams.h"
-#include "precise/solve_ion.h"
+#include "writers/classic_report.h"
+#include "writers/ion_report.h"
 
 namespace tfion {
 
@@ -52,29 +53,30 @@ ExitStatus SolveCommand(const std::vector<std::string>& args, FileSystem& files,
     *err = "tfion solve: " + unwritable + "\n";
     return kExitBadInput;
   }
-  const IonSolution solution = SolveIon(request.ion.input);
-  if (solution.status == SolveStatus::kBadInput) {
+  const IonResult solution = Solve(request.ion);
+  if (solution.status == Status::kBadInput) {
     *err = "tfion solve: " + solution.reason + "\n";
     return kExitBadInput;
   }
-  if (solution.status != SolveStatus::kSolved) {
+  if (solution.status != Status::kOk) {
     *err = "tfion solve: no solution: " + solution.reason + "\n";
     return kExitFailed;
   }
   // The classic scheme starts from the precise radius.
-  ClassicResult classic;
+  ClassicSchemeResult classic;
   if (request.method != SolveMethod::kPrecise) {
-    float z = 0, n = 0;
-    ReadClassicIon(request.zText, request.nText, &z, &n);
-    classic = SolveClassic(z, n, request.intervals, solution.quantities.x0);
-    if (!classic.solved) {
+    ClassicSettings settings;
+    settings.intervals = request.intervals;
+    settings.start = solution.quantities.x0.value;
+    classic = SolveClassicScheme(request.zText, request.nText, settings);
+    if (classic.status != Status::kOk) {
       *err = "tfion solve: " + classic.reason + "\n";
       return kExitFailed;
     }
   }
   const bool json = request.format == ReportFormat::kJson;
   const int digits = request.digits > 0 ? request.digits : json ? 17 : 16;
-  const IonEcho& echo = request.ion.echo;
+  const EchoedIon& echo = request.echo;
   if (request.method == SolveMethod::kClassic) {
     *out = json ? ClassicReportJson(classic) : ClassicReportText(classic);
     return kExitOk;

@@ -108,8 +108,9 @@ TFION_API InputCheck NormalDecimal(std::string_view text, std::string* normal) n
 // Z and N from the texts a user typed, read as the exact decimals they are,
 // with q and 1 - q each rounded once from the exact ratios, and checked as
 // CheckIon checks them; the reason names the text that is wrong ("Z is not a
-// number: 'x'"). The place where decimal input becomes an ion, as the
-// command line reads it.
+// number: 'x'", "N is too small: 1e-5000 rounds to 0 ..." for a positive
+// number below the extended range). Blanks around the texts are ignored.
+// The place where decimal input becomes an ion, as the command line reads it.
 TFION_API InputCheck ReadIonInput(std::string_view zText, std::string_view nText,
                                   IonInput* ion) noexcept;
 

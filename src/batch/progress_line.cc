@@ -2,6 +2,7 @@
 // line (ECMA-48 EL), so a shorter text leaves no tail of the longer one.
 #include "batch/progress_line.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -26,21 +27,29 @@ std::string FormatDuration(double seconds) {
   return text;
 }
 
-std::string FormatProgress(std::size_t done, std::size_t total, double elapsedSeconds) {
+std::string FormatProgress(std::size_t done, std::size_t total, double elapsedSeconds,
+                           std::string_view unit) {
   char text[128];
-  int length = std::snprintf(text, sizeof text, "  %zu/%zu ions", done, total);
+  const std::string name(unit.substr(0, 16));
+  int length = std::snprintf(text, sizeof text, "  %zu/%zu %s", done, total, name.c_str());
   if (done > 0 && elapsedSeconds > 0) {
     const double rate = static_cast<double>(done) / elapsedSeconds;
     const double left = static_cast<double>(total - done) / rate;
     length += std::snprintf(text + length, sizeof text - static_cast<std::size_t>(length),
-                            rate < 10 ? "  %.1f ions/s  %s left" : "  %.0f ions/s  %s left",
-                            rate, FormatDuration(left).c_str());
+                            rate < 10 ? "  %.1f %s/s  %s left" : "  %.0f %s/s  %s left", rate,
+                            name.c_str(), FormatDuration(left).c_str());
   }
-  return std::string(text, static_cast<std::size_t>(length));
+  // snprintf counts what it would have written: a cut line ends at the buffer.
+  const std::size_t kept = std::min(static_cast<std::size_t>(length), sizeof text - 1);
+  return std::string(text, kept);
 }
 
-ProgressLine::ProgressLine(std::size_t total, Write write, Now now)
-    : total_(total), write_(std::move(write)), now_(std::move(now)), start_(now_()) {}
+ProgressLine::ProgressLine(std::size_t total, Write write, Now now, std::string unit)
+    : total_(total),
+      unit_(std::move(unit)),
+      write_(std::move(write)),
+      now_(std::move(now)),
+      start_(now_()) {}
 
 void ProgressLine::Update(std::size_t done) {
   const double now = now_();
@@ -49,7 +58,7 @@ void ProgressLine::Update(std::size_t done) {
   // Appended piece by piece: g++ 12 at -O3 reports a false -Wrestrict on
   // "literal" + std::string.
   std::string line = "\r";
-  line += FormatProgress(done, total_, elapsed);
+  line += FormatProgress(done, total_, elapsed, unit_);
   line += "\x1b[K";
   write_(line);
   lastDraw_ = now;

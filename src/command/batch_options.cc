@@ -127,7 +127,8 @@ SplitArguments SplitBatchOptions(const std::vector<std::string>& arguments) {
   if (!files && pointsGiven) refuse("--points is for --table and --plot");
   if (!files && options.force) refuse("--force is for --table and --plot");
   if (files && options.tablePath == options.plotPath) {
-    refuse("--table and --plot name the same file");
+    refuse(options.tablePath == "-" ? "--table - and --plot - cannot both take standard output"
+                                    : "--table and --plot name the same file");
   }
   return split;
 }

@@ -20,8 +20,8 @@ struct BatchOptions {
   bool batch = false;
   std::string batchPath;  // "-" for standard input
   unsigned jobs = 0;      // 0: the machine's cores
-  std::string tablePath;  // "" when no table is asked for
-  std::string plotPath;   // "" when no plot is asked for
+  std::string tablePath;  // "" when no table is asked for, "-" for standard output
+  std::string plotPath;   // "" when no plot is asked for, "-" for standard output
   std::size_t points = kDefaultTablePoints;
   bool force = false;     // replace existing files
   bool jsonLines = false; // --format json with --batch: JSON Lines instead of CSV

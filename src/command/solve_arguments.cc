@@ -18,7 +18,6 @@ namespace {
 // What the options set, with what the checks across options need to know.
 struct AnswerChoices {
   SolveRequest request;
-  bool digitsGiven = false;
   bool intervalsGiven = false;
 };
 
@@ -55,7 +54,6 @@ std::vector<OptionRule> AnswerRules(AnswerChoices& choices) {
            return "--digits needs a whole number from 1 to 21, not " + QuoteInput(value);
          }
          choices.request.digits = static_cast<int>(digits);
-         choices.digitsGiven = true;
          return std::string();
        }},
       {.name = "--format",
@@ -108,6 +106,7 @@ std::string SolveUsage() {
          "  --table FILE   write the radial table as CSV: r, x, phi, rho, 4 pi r^2 rho and\n"
          "                 the electrons inside r, at K points from 0 to x0\n"
          "  --plot FILE    write phi(x) and 4 pi r^2 rho(r) as an SVG plot\n"
+         "                 (FILE - for either: standard output, in place of the report)\n"
          "  --points K     points of the table and the plot (default 1000)\n"
          "  --force        replace the table or plot file if it exists\n"
          "  --method classic  solve with the dialogue's own scheme (single precision,\n"
@@ -146,7 +145,7 @@ ParsedSolveArguments ParseSolveArguments(const std::vector<std::string>& args) {
     error = "--np is for --method classic or both; the precise solver chooses its own steps";
     return parsed;
   }
-  if (choices.digitsGiven && request.method == SolveMethod::kClassic) {
+  if (request.digits > 0 && request.method == SolveMethod::kClassic) {
     error = "--digits is for the precise numbers; --method classic prints the dialogue's own";
     return parsed;
   }
@@ -163,12 +162,18 @@ ParsedSolveArguments ParseSolveArguments(const std::vector<std::string>& args) {
   InputCheck read = ReadIonInput(positional[0], positional[1], &request.ion);
   if (read.status == Status::kOk) read = NormalDecimal(request.zText, &request.echo.z);
   if (read.status == Status::kOk) read = NormalDecimal(request.nText, &request.echo.n);
-  if (read.status == Status::kOk && request.method != SolveMethod::kPrecise) {
-    read = CheckClassicIon(request.zText, request.nText);
-  }
-  error = std::move(read.reason);
   request.z = request.ion.z;
   request.n = request.ion.n;
+  if (read.status != Status::kOk || request.method == SolveMethod::kPrecise) {
+    error = std::move(read.reason);
+    return parsed;
+  }
+  if (request.ion.q == 0.0L) {
+    error = "the classic scheme has no neutral atom (N = Z); the precise solver, without "
+            "--method, solves it";
+    return parsed;
+  }
+  error = CheckClassicIon(request.zText, request.nText).reason;
   return parsed;
 }
 

@@ -46,9 +46,10 @@ std::string SolveUsage();
 // ReadOptions (after "--" only Z and N come). Z and N must be decimal numbers
 // (a sign, digits, a point, an exponent), blanks around them allowed as in a
 // batch line; the checks of the ion itself (0 < N <= Z, finite; N < Z as
-// singles for the classic scheme) are made here too, so a request is always
-// solvable. Every refusal is one line: bytes of the arguments that are not
-// printable are shown escaped.
+// singles for the classic scheme, which has no neutral atom) are made here
+// too, so a request is always solvable; a positive number below the extended
+// range is refused as too small. Every refusal is one line: bytes of the
+// arguments that are not printable are shown escaped.
 ParsedSolveArguments ParseSolveArguments(const std::vector<std::string>& args);
 
 // The rows of the options that ParseSolveArguments reads, without their

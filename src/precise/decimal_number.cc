@@ -222,4 +222,14 @@ Decimal SubtractDecimals(const Decimal& a, const Decimal& b) {
   return MagnitudeDifference(b, a, !a.negative);
 }
 
+std::string UnderflowReason(std::string_view name, const std::string& text) {
+  long double value = 0.0L;
+  if (text.empty() || text[0] == '-' || !IsDecimalText(text)) return "";
+  const std::string mantissa = text.substr(0, text.find_first_of("eE"));
+  if (mantissa.find_first_of("123456789") == std::string::npos) return "";
+  if (!ParseDecimal(text, &value) || value != 0.0L) return "";
+  return std::string(name) + " is too small: " + text +
+         " rounds to 0 (the smallest extended number is about 3.6e-4951)";
+}
+
 }  // namespace tfion

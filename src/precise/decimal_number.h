@@ -47,4 +47,10 @@ int CompareDecimals(const Decimal& a, const Decimal& b);
 // a - b exactly (both finite).
 Decimal SubtractDecimals(const Decimal& a, const Decimal& b);
 
+// For a positive decimal number that ParseDecimal reads as 0 (it lies below
+// the extended range), the one-line reason "Z is too small: ...", naming
+// the number `name`; otherwise "". Such a number is not 0, so the ion
+// checks' "must be greater than 0" would not fit it.
+std::string UnderflowReason(std::string_view name, const std::string& text);
+
 }  // namespace tfion

@@ -47,6 +47,9 @@ class AtomicFile {
   // permissions.
   AtomicWriteResult Open(const std::string& path, bool replace);
   void Write(std::string_view bytes);
+  // Whether a write has failed, so that a caller may stop making bytes that
+  // are lost anyway (Commit reports the failure).
+  bool WriteFailed() const { return writeError_ != 0; }
   AtomicWriteResult Commit();
   // Removes the temporary; the target is untouched.
   void Abandon();

@@ -96,6 +96,8 @@ TEST(ReadIonInput, GivesTheIonOrTheReasonTheCommandPrints) {
       {"inf", "20", "Z must be a finite number"},
       {"26", "NaN", "N must be a finite number"},
       {"0", "0", "Z must be greater than 0"},
+      {"26", " 1e-5000", "N is too small: 1e-5000 rounds to 0 (the smallest extended number is "
+                         "about 3.6e-4951)"},
   };
   for (const auto& c : bad) {
     IonInput kept{1, 1};

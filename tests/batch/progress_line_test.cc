@@ -16,6 +16,9 @@ TEST(ProgressLineTest, FormatsCountRateAndTimeLeft) {
   EXPECT_EQ(FormatProgress(1000, 7260, 0.5), "  1000/7260 ions  2000 ions/s  3.1 s left");
   EXPECT_EQ(FormatProgress(3, 10, 1.0), "  3/10 ions  3.0 ions/s  2.3 s left");
   EXPECT_EQ(FormatProgress(10, 10, 2.0), "  10/10 ions  5.0 ions/s  0.0 s left");
+  // The rows of a long table.
+  EXPECT_EQ(FormatProgress(500000, 10000000, 1.5, "rows"),
+            "  500000/10000000 rows  333333 rows/s  28 s left");
 }
 
 TEST(ProgressLineTest, FormatsDurations) {

@@ -2,16 +2,19 @@
 // spacing and columns against the solver's own solution and the density
 // formula, the electrons inside reaching N at x0, the neutral atom's range,
 // the plot against the table, the refusal to replace a file without
-// --force, and a termination signal in the middle of a large table.
+// --force, the table or the plot on standard output for "-", and a
+// termination signal in the middle of a large table.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <csignal>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -170,6 +173,19 @@ TEST_F(IonFilesTest, AFileThatCannotBeWrittenIsRefusedBeforeSolving) {
       {{"solve", "10", "9", "--table", Path("a"), "--plot", Path("a")},
        "--table and --plot name the same file"},
       {{"solve", "10", "9", "--points", "5"}, "--points is for --table and --plot"},
+      {{"solve", "10", "9", "--table", "-", "--plot", "-"},
+       "--table - and --plot - cannot both take standard output"},
+      {{"solve", "10", "9", "--table", "-", "--digits", "5"},
+       "--table - writes the table to standard output in place of the report; --digits is for "
+       "the report"},
+      {{"solve", "10", "9", "--format=json", "--plot=-"},
+       "--plot - writes the plot to standard output in place of the report; --format json is "
+       "for the report"},
+      {{"solve", "10", "9", "--table", "-", "--method", "both"},
+       "--table - writes the table to standard output in place of the report; --method both is "
+       "for the report"},
+      {{"solve", "10", "9", "--table", "-", "--method", "classic"},
+       "--table and --plot show the precise solution; they cannot go with --method classic"},
   };
   for (const auto& [args, message] : rows) {
     const BinaryRun run = Tfion(args);
@@ -178,6 +194,54 @@ TEST_F(IonFilesTest, AFileThatCannotBeWrittenIsRefusedBeforeSolving) {
     EXPECT_EQ(run.err, "tfion solve: " + message + "\n");
   }
   EXPECT_TRUE(Names(dir_).empty());
+}
+
+TEST_F(IonFilesTest, ADashPutsTheTableOrThePlotOnStandardOutputInPlaceOfTheReport) {
+  const std::vector<std::string> ion = {"solve", "26", "13", "--points", "300"};
+  auto with = [&](std::vector<std::string> more) {
+    std::vector<std::string> args = ion;
+    args.insert(args.end(), more.begin(), more.end());
+    return Tfion(args);
+  };
+  ASSERT_EQ(with({"--table", Path("t.csv"), "--plot", Path("p.svg")}).exitCode, 0);
+  const std::string table = ReadFileBytes(Path("t.csv"));
+  const std::string plot = ReadFileBytes(Path("p.svg"));
+  ASSERT_EQ(table.rfind("r (bohr),", 0), 0u);
+  ASSERT_EQ(plot.rfind("<?xml", 0), 0u);
+  const struct {
+    std::vector<std::string> args;
+    std::string out;
+  } rows[] = {
+      {{"--table", "-"}, table},
+      {{"--plot=-"}, plot},
+      {{"--table", "-", "--plot", Path("p2.svg"), "--format", "text", "--method", "precise"},
+       table},
+      {{"--plot", "-", "--table", Path("t2.csv"), "--force"}, plot},
+  };
+  for (const auto& row : rows) {
+    const BinaryRun run = with(row.args);
+    SCOPED_TRACE(row.args.front());
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_TRUE(run.out == row.out) << run.out.substr(0, 200);
+  }
+  EXPECT_EQ(ReadFileBytes(Path("p2.svg")), plot);
+  EXPECT_EQ(ReadFileBytes(Path("t2.csv")), table);
+  // "-" is never a file name here; "./-" is one.
+  std::vector<std::string> names = Names(dir_);
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"p.svg", "p2.svg", "t.csv", "t2.csv"}));
+  ASSERT_EQ(with({"--table", "./-"}).exitCode, 0);
+  EXPECT_EQ(ReadFileBytes(Path("-")), table);
+  // Standard output that takes nothing: one line, status 1.
+  const std::string command = std::string(TFION_BINARY) +
+                              " solve 26 13 --table - --points 300000 > /dev/full 2>" +
+                              Path("err.txt");
+  const int status = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 1);
+  EXPECT_EQ(ReadFileBytes(Path("err.txt")),
+            "tfion solve: cannot write the output: No space left on device\n");
 }
 
 // Starts the binary on a large table and sends `signal` once its temporary

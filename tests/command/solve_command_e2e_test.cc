@@ -40,6 +40,9 @@ TEST(SolveCommandEndToEnd, EveryBadInputIsOneLineOnStandardErrorWithStatusTwo) {
       {{"solve", "-26", "1"}, "tfion solve: Z must be greater than 0\n"},
       {{"solve", "26", "0"}, "tfion solve: N must be greater than 0\n"},
       {{"solve", "26", "-3"}, "tfion solve: N must be greater than 0\n"},
+      {{"solve", "1", "1e-100001"},
+       "tfion solve: N is too small: 1e-100001 rounds to 0 (the smallest extended number is "
+       "about 3.6e-4951)\n"},
       {{"solve", "26", "26.5"},
        "tfion solve: N must not exceed Z (the model has no bound negative ion)\n"},
       {{"solve", "nan", "1"}, "tfion solve: Z must be a finite number\n"},

@@ -2,7 +2,9 @@
 // system that fails on command: every fault ends the command with exit
 // status 1, one line on standard error naming the file and the reason, no
 // report on standard output, and the old file or none left, never a part of
-// the new one or a temporary. Interrupted writes change nothing.
+// the new one or a temporary. Interrupted writes change nothing. A long
+// table shows its progress line, and a table on a failed standard output
+// stops at once.
 #include "command/solve_command.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +13,7 @@
 #include <cerrno>
 #include <cstring>
 #include <map>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -29,7 +32,13 @@ struct CommandRun {
 
 CommandRun Solve(FakeFileSystem& files, const std::vector<std::string>& args) {
   CommandRun run;
-  run.status = SolveCommand(args, files, &run.out, &run.err);
+  SolveStreams streams;
+  streams.out = [&run](std::string_view text) {
+    run.out += text;
+    return 0;
+  };
+  streams.err = [&run](std::string_view text) { run.err += text; };
+  run.status = SolveCommand(args, files, streams);
   return run;
 }
 
@@ -95,6 +104,57 @@ TEST(SolveCommandFilesTest, InterruptedWritesGiveTheSameFiles) {
     EXPECT_EQ(files.AllFiles(), (std::map<std::string, std::string>{{path, clean.bytes}}));
     EXPECT_LT(files.interruptions, 100u);
   }
+}
+
+// The command with the progress line on, on a clock that moves `step`
+// seconds at each reading.
+CommandRun SolveWithProgress(const std::vector<std::string>& args, double step) {
+  FakeFileSystem files;
+  CommandRun run;
+  double clock = 100;
+  SolveStreams streams;
+  streams.out = [&run](std::string_view text) {
+    run.out += text;
+    return 0;
+  };
+  streams.err = [&run](std::string_view text) { run.err += text; };
+  streams.progress = true;
+  streams.now = [&clock, step] { return clock += step; };
+  run.status = SolveCommand(args, files, streams);
+  return run;
+}
+
+TEST(SolveCommandProgressTest, ALongTableCountsItsRowsOnStandardErrorAndErasesTheLine) {
+  const CommandRun run = SolveWithProgress(kTable, 1.0);
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out.rfind("Z          26\n", 0), 0u);
+  // Each draw: carriage return, the line, erase to its end; the erase alone last.
+  const std::regex draws(
+      "(\r  [0-9]+/2000 rows  [0-9]+ rows/s  [0-9.]+ s left\x1b\\[K)+\r\x1b\\[K");
+  EXPECT_TRUE(std::regex_match(run.err, draws)) << run.err;
+  EXPECT_NE(run.err.find("\r  2000/2000 rows  "), std::string::npos) << run.err;
+  // A table done within the first half second draws nothing.
+  EXPECT_EQ(SolveWithProgress(kTable, 0.0).err, "");
+  // The report and the plot alone have no rows to count.
+  EXPECT_EQ(SolveWithProgress(kPlot, 1.0).err, "");
+}
+
+TEST(SolveCommandFilesTest, AFailedStandardOutputStopsTheTableAtItsFirstWrite) {
+  FakeFileSystem files;
+  std::size_t writes = 0;
+  std::string err;
+  SolveStreams streams;
+  streams.out = [&writes](std::string_view) {
+    ++writes;
+    return ENOSPC;
+  };
+  streams.err = [&err](std::string_view text) { err += text; };
+  const std::vector<std::string> args = {"26", "20", "--table", "-", "--points", "2000"};
+  EXPECT_EQ(SolveCommand(args, files, streams), kExitFailed);
+  EXPECT_EQ(writes, 1u);
+  EXPECT_EQ(err, std::string("tfion solve: cannot write the output: ") + std::strerror(ENOSPC) +
+                     "\n");
+  EXPECT_TRUE(files.AllFiles().empty());
 }
 
 }  // namespace

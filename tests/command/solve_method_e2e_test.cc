@@ -40,6 +40,9 @@ void ExpectRefusals(const std::vector<Refusal>& cases) {
 }
 
 TEST(SolveMethodEndToEnd, BadCombinationsAreOneLineWithStatusTwo) {
+  const std::string kNoNeutralAtom =
+      "the classic scheme has no neutral atom (N = Z); the precise solver, without --method, "
+      "solves it";
   const std::string np = "--np wants a whole number from 2 to 16383, not ";
   ExpectRefusals({
       {{"10", "9", "--np", "500"},
@@ -55,9 +58,9 @@ TEST(SolveMethodEndToEnd, BadCombinationsAreOneLineWithStatusTwo) {
       {{"10", "9", "--method", "classic", "--np"}, "--np needs a value"},
       {{"10", "9", "--method"}, "--method needs a value"},
       {{"10", "9", "--method", "fast"}, "--method must be precise, classic or both, not 'fast'"},
-      {{"10", "10", "--method", "classic"},
-       "--method classic needs N below Z as singles (the neutral atom has no finite boundary "
-       "radius)"},
+      {{"10", "10", "--method", "classic"}, kNoNeutralAtom},
+      {{"26", "26", "--method", "both"}, kNoNeutralAtom},
+      {{"26", "26.0", "--method=both"}, kNoNeutralAtom},
       {{"10", "9.9999999999", "--method", "both"},
        "--method classic needs N below Z as singles (the neutral atom has no finite boundary "
        "radius)"},

@@ -1,12 +1,16 @@
 // Z and N as typed: decimal numbers read exactly as digits and a power of
 // ten (or as the nearest extended value), words for infinity and NaN, texts
-// that are no number, the normal form the reports echo, and the exact
-// comparison and difference.
+// that are no number, positive numbers too small for the extended range,
+// the normal form the reports echo, and the exact comparison and difference.
 #include "precise/decimal_number.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "support/decimal_of.h"
 
@@ -130,6 +134,27 @@ TEST(DecimalNumber, ComparesAndSubtractsExactlyHoweverLongTheDigits) {
   EXPECT_EQ(NormalText(SubtractDecimals(Read("1e400"), Read("99.9"))),
             std::string(398, '9') + "00.1");
   EXPECT_EQ(NormalText(SubtractDecimals(Read("1e-30"), Read("1e-31"))), "9e-31");
+}
+
+TEST(DecimalNumber, APositiveNumberBelowTheExtendedRangeIsTooSmallNotZero) {
+  const std::string small =
+      " rounds to 0 (the smallest extended number is about 3.6e-4951)";
+  const std::vector<std::pair<std::string, std::string>> rows = {
+      {"1e-100001", "N is too small: 1e-100001" + small},
+      {"+0.0001e-4947", "N is too small: +0.0001e-4947" + small},
+      {"1e-4951", "N is too small: 1e-4951" + small},  // below half the smallest value
+      {"2e-4951", ""},  // rounds up to the smallest value, 3.6e-4951
+      {"1e-4940", ""},  // subnormal, but not 0
+      {"0", ""},        // zero itself is refused by the ion checks as not above 0
+      {"0.000e-100001", ""},
+      {"-1e-100001", ""},  // negative: not above 0 either
+      {"abc", ""},
+      {"inf", ""},
+  };
+  for (const auto& [text, reason] : rows) EXPECT_EQ(UnderflowReason("N", text), reason) << text;
+  // The smallest extended value, 2^-16445 = 3.645e-4951, is what the reason says.
+  const long double smallest = std::numeric_limits<long double>::denorm_min();
+  EXPECT_NEAR(static_cast<double>(std::pow(10.0L, std::log10(smallest) + 4951.0L)), 3.6, 0.05);
 }
 
 }  // namespace

@@ -6,9 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <functional>
+#include <string>
 #include <vector>
 
+#include "precise/ion_quantities.h"
 #include "precise/solve_ion.h"
 
 namespace tfion {
@@ -149,6 +152,57 @@ TEST(Energy, VirialTheoremHoldsForIonsAndTheNeutralAtom) {
     const long double total = e.kinetic + e.potential;
     EXPECT_LT(std::fabs(total - e.formula) / std::fabs(e.formula), 1e-16L);
     EXPECT_LT(std::fabs(total + e.kinetic) / std::fabs(e.formula), 1e-16L);  // E = -T
+  }
+}
+
+// A residual as the README's table of identities writes it.
+std::string Residual(long double value) {
+  if (value == 0.0L) return "0";
+  char text[32];
+  std::snprintf(text, sizeof text, "%.1Le", value);
+  return text;
+}
+
+TEST(Energy, EveryIdentityHoldsForTheIonsOfTheReadme) {
+  // Printed as the rows of the README's table: Z, N, x0, -phi'(0), E, then
+  // the relative residuals of the electron count (against N) and of
+  // int (phi x)^(3/2) = 2 int psi (both integrals carried by the solver's
+  // series), of T + V = E and E = -T (by the quadrature here), and the
+  // solver's largest estimate.
+  const struct {
+    long double z, n;
+  } ions[] = {{26.0L, 26.0L}, {26.0L, 20.0L}, {10.0L, 9.0L},      {92.0L, 50.0L},
+              {120.0L, 1.0L}, {1.0L, 0.999L}, {1.0L, 0.001L}};
+  for (const auto& ion : ions) {
+    SCOPED_TRACE(::testing::Message() << "Z=" << ion.z << " N=" << ion.n);
+    const IonSolution solution = SolveIon(ion.z, ion.n);
+    ASSERT_EQ(solution.status, SolveStatus::kSolved);
+    const IonQuantities& q = solution.quantities;
+    const EnergyParts e = EnergiesOf(ion.z, ion.n);
+    const long double count = std::fabs(q.electrons - ion.n) / ion.n;
+    const long double radius =
+        std::fabs(q.radiusIntegral - 2.0L * q.areaIntegral) / q.radiusIntegral;
+    const long double virial =
+        std::fabs(e.kinetic + e.potential - e.formula) / std::fabs(e.formula);
+    const long double kinetic = std::fabs(e.formula + e.kinetic) / std::fabs(e.formula);
+    const long double estimate = LargestError(q.error);
+    EXPECT_LE(count, q.error.electrons);
+    EXPECT_LT(radius, 1e-17L);
+    // The quadrature's own rounding adds a few units of 1e-19 a node.
+    EXPECT_LT(virial, 2e-17L);
+    EXPECT_LT(kinetic, 2e-17L);
+    if (q.neutral) {
+      const long double published = 1.588071022611375312718684509L;
+      const long double gap = std::fabs(q.slope0 - published) / published;
+      EXPECT_LE(gap, q.error.slope0);
+      std::printf("neutral -phi'(0) = %#.20Lg, %s from the published value\n", q.slope0,
+                  Residual(gap).c_str());
+    }
+    char x0[32] = "∞";
+    if (!q.neutral) std::snprintf(x0, sizeof x0, "%#.19Lg", q.x0);
+    std::printf("| %Lg | %Lg | %s | %#.19Lg | %#.7Lg | %s | %s | %s | %s | %s |\n", ion.z, ion.n,
+                x0, q.slope0, q.energy, Residual(count).c_str(), Residual(radius).c_str(),
+                Residual(virial).c_str(), Residual(kinetic).c_str(), Residual(estimate).c_str());
   }
 }
 

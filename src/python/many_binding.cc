@@ -214,7 +214,8 @@ std::size_t Jobs(const py::object& jobs) {
   if (jobs.is_none()) {
     return py::len(py::module_::import("os").attr("sched_getaffinity")(0));
   }
-  const auto wanted = jobs.cast<long long>();
+  if (!PyIndex_Check(jobs.ptr())) throw py::type_error("jobs must be a whole number or None");
+  const auto wanted = py::int_(jobs).cast<long long>();
   if (wanted < 1) throw py::value_error("jobs must be 1 or more");
   return static_cast<std::size_t>(wanted);
 }

@@ -109,6 +109,8 @@ class SolveMany(unittest.TestCase):
         for jobs in [0, -3]:
             with self.assertRaisesRegex(ValueError, "^jobs must be 1 or more$"):
                 tfion.solve_many([26], [20], jobs=jobs)
+        with self.assertRaises(TypeError):
+            tfion.solve_many([26], [20], jobs=2.5)
         empty = tfion.solve_many([], [], jobs=None)
         self.assertEqual(empty["E"].shape, (0,))
         self.assertEqual(empty["status"].shape, (0,))

@@ -18,6 +18,8 @@ command -v clang++ >/dev/null 2>&1 || need+=(clang)
 command -v groff >/dev/null 2>&1 || need+=(groff-base)
 command -v python3 >/dev/null 2>&1 || need+=(python3)
 command -v pkg-config >/dev/null 2>&1 || need+=(pkg-config)
+# The cell's tests compute their reference values with mpmath.
+/usr/bin/python3 -c 'import mpmath' >/dev/null 2>&1 || need+=(python3-mpmath)
 [ -f /usr/include/gtest/gtest.h ] || need+=(libgtest-dev)
 [ -d /usr/lib/x86_64-linux-gnu/cmake/benchmark ] || need+=(libbenchmark-dev)
 # The Python module is built for the distribution's Python, with its

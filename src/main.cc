@@ -3,13 +3,15 @@
 // process (which terminal is the screen, the keyboard in raw mode or a
 // redirected standard input, a redirected standard output, the signals) and
 // runs the dialogue on it; exit code 0 after a normal end, a failure and a
-// stop alike. `tfion solve ...` runs the command-line solver instead.
+// stop alike. `tfion solve ...` runs the command-line solver instead, and
+// `tfion cell ...` the cell model.
 #include <unistd.h>
 
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "command/cell_command.h"
 #include "command/command_line.h"
 #include "console/screen_setup.h"
 #include "core/exit_status.h"
@@ -35,7 +37,8 @@ int main(int argc, char** argv) {
     FdSink commandOut(STDOUT_FILENO);
     FdSink commandErr(STDERR_FILENO);
     // The commands that a first argument names.
-    const std::vector<CommandWord> words{{"solve", RunSolveCommand}};
+    const std::vector<CommandWord> words{{"solve", RunSolveCommand},
+                                            {"cell", RunCellCommand}};
     if (const auto status = RunCommandLine(args, words, commandOut, commandErr)) {
       commandOut.Flush();
       if (commandOut.Lost() && *status == kExitOk) {

@@ -56,15 +56,20 @@ void BatchSplitter::Finish() {
 
 void BatchSplitter::EndLine() {
   ++lineNumber_;
-  BatchEntry entry{lineNumber_, {}};
-  if (tooLong_) {
-    entry.line.kind = BatchLine::Kind::kBad;
-    entry.line.reason =
-        "the line is longer than " + std::to_string(kMaxBatchLineLength) + " bytes";
+  const std::string refusal =
+      tooLong_ ? "the line is longer than " + std::to_string(kMaxBatchLineLength) + " bytes" : "";
+  if (take_) {
+    take_(lineNumber_, current_, refusal);
   } else {
-    entry.line = ParseBatchLine(current_);
+    BatchEntry entry{lineNumber_, {}};
+    if (tooLong_) {
+      entry.line.kind = BatchLine::Kind::kBad;
+      entry.line.reason = refusal;
+    } else {
+      entry.line = ParseBatchLine(current_);
+    }
+    if (entry.line.kind != BatchLine::Kind::kEmpty) entries_.push_back(std::move(entry));
   }
-  if (entry.line.kind != BatchLine::Kind::kEmpty) entries_.push_back(std::move(entry));
   current_.clear();
   tooLong_ = false;
 }
@@ -73,16 +78,21 @@ std::string BatchSourceName(const std::string& path) {
   return path == "-" ? "standard input" : path;
 }
 
-std::string ReadBatch(const std::string& path, std::vector<BatchEntry>& entries) {
-  BatchSplitter splitter;
+std::string ReadBatchInto(const std::string& path, BatchSplitter& splitter) {
   const ReadOutcome outcome = ReadInPieces(
       path, path == "-", [&splitter](std::string_view bytes) { splitter.Feed(bytes); });
   const char* reason = std::strerror(outcome.error);
   if (!outcome.opened) return "cannot open " + path + ": " + reason;
   if (outcome.error != 0) return "cannot read " + BatchSourceName(path) + ": " + reason;
   splitter.Finish();
-  entries = splitter.TakeEntries();
   return "";
+}
+
+std::string ReadBatch(const std::string& path, std::vector<BatchEntry>& entries) {
+  BatchSplitter splitter;
+  const std::string failure = ReadBatchInto(path, splitter);
+  if (failure.empty()) entries = splitter.TakeEntries();
+  return failure;
 }
 
 }  // namespace tfion

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -27,6 +28,17 @@ struct BatchEntry {
 // call Finish once.
 class BatchSplitter {
  public:
+  // A line's number, its text without the LF, and why it is refused before
+  // any parsing ("" or the reason for a line over the length limit).
+  using TakeLine = std::function<void(std::size_t number, std::string_view text,
+                                      const std::string& refusal)>;
+  BatchSplitter() = default;
+  // Lines go to `take` instead of being parsed as ions (Entries stay empty):
+  // the cutting of another kind of batch.
+  explicit BatchSplitter(TakeLine take) : take_(std::move(take)) {}
+  BatchSplitter(const BatchSplitter&) = delete;
+  BatchSplitter& operator=(const BatchSplitter&) = delete;
+
   void Feed(std::string_view bytes);
   void Finish();
   const std::vector<BatchEntry>& Entries() const { return entries_; }
@@ -41,11 +53,16 @@ class BatchSplitter {
   bool tooLong_ = false;
   std::size_t lineNumber_ = 0;
   std::vector<BatchEntry> entries_;
+  TakeLine take_;
 };
 
 // Reads the batch from `path` ("-" is standard input). Returns "" on success
 // or the reason it could not be read, naming the file.
 std::string ReadBatch(const std::string& path, std::vector<BatchEntry>& entries);
+
+// Reads `path` ("-" is standard input) through `splitter`, Finish included:
+// "" or the reason, as ReadBatch gives it.
+std::string ReadBatchInto(const std::string& path, BatchSplitter& splitter);
 
 // How a batch's source is named in messages: the path, or "standard input".
 std::string BatchSourceName(const std::string& path);

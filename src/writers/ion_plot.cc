@@ -92,19 +92,7 @@ PlotPanel DensityPanel(const RadialTable& table) {
 
 std::string IonPlotSvg(const RadialTable& table) {
   SvgWriter svg(kWidth, kHeight);
-  svg.TextElement("title", {}, Title(table));
-  svg.Empty("rect", {{"width", SvgNumber(kWidth)}, {"height", SvgNumber(kHeight)},
-                     {"fill", "#fafafa"}});
-  svg.Open("g", {{"font-family", "DejaVu Sans, Liberation Sans, Arial, sans-serif"},
-                 {"font-size", "13"},
-                 {"fill", "#222222"}});
-  svg.TextElement("text",
-                  {{"class", "title"},
-                   {"x", SvgNumber(kWidth / 2)},
-                   {"y", "30"},
-                   {"text-anchor", "middle"},
-                   {"font-size", "18"}},
-                  Title(table));
+  BeginPlot(svg, kWidth, kHeight, Title(table));
   svg.TextElement("text",
                   {{"class", "scales"}, {"x", SvgNumber(kWidth / 2)}, {"y", "52"},
                    {"text-anchor", "middle"}},

@@ -2,6 +2,8 @@
 // grid lines are pale so the curve stays the strongest mark.
 #include "writers/plot_panel.h"
 
+#include <cmath>
+
 namespace tfion {
 namespace {
 
@@ -9,19 +11,41 @@ constexpr double kTickLength = 5;
 constexpr const char* kFrameColour = "#333333";
 constexpr const char* kGridColour = "#e4e4e4";
 
-std::string CurvePoints(const PlotPanel& panel) {
+// The points in pixels; with `onMapOnly`, those that do not map to a finite
+// pixel are left out.
+std::string CurvePoints(const PlotPanel& panel, const std::vector<double>& xs,
+                        const std::vector<double>& ys, bool onMapOnly) {
   std::string points;
-  points.reserve(panel.xs.size() * 18);
-  for (std::size_t k = 0; k < panel.xs.size() && k < panel.ys.size(); ++k) {
-    if (k > 0) points += ' ';
-    points += SvgNumber(panel.x.Map(panel.xs[k]));
+  points.reserve(xs.size() * 18);
+  for (std::size_t k = 0; k < xs.size() && k < ys.size(); ++k) {
+    const double x = panel.x.Map(xs[k]);
+    const double y = panel.y.Map(ys[k]);
+    if (onMapOnly && !(std::isfinite(x) && std::isfinite(y))) continue;
+    if (!points.empty()) points += ' ';
+    points += SvgNumber(x);
     points += ',';
-    points += SvgNumber(panel.y.Map(panel.ys[k]));
+    points += SvgNumber(y);
   }
   return points;
 }
 
 }  // namespace
+
+void BeginPlot(SvgWriter& svg, double width, double height, const std::string& title) {
+  svg.TextElement("title", {}, title);
+  svg.Empty("rect", {{"width", SvgNumber(width)}, {"height", SvgNumber(height)},
+                     {"fill", "#fafafa"}});
+  svg.Open("g", {{"font-family", "DejaVu Sans, Liberation Sans, Arial, sans-serif"},
+                 {"font-size", "13"},
+                 {"fill", "#222222"}});
+  svg.TextElement("text",
+                  {{"class", "title"},
+                   {"x", SvgNumber(width / 2)},
+                   {"y", "30"},
+                   {"text-anchor", "middle"},
+                   {"font-size", "18"}},
+                  title);
+}
 
 void DrawPlotPanel(SvgWriter& svg, const PlotPanel& panel, const char* curveColour,
                    const char* markerColour) {
@@ -130,12 +154,23 @@ void DrawPlotPanel(SvgWriter& svg, const PlotPanel& panel, const char* curveColo
                      {"fill", "#555555"}},
                     panel.note);
   }
-  svg.Empty("polyline", {{"class", "curve"},
-                         {"fill", "none"},
-                         {"stroke", curveColour},
-                         {"stroke-width", "2"},
-                         {"stroke-linejoin", "round"},
-                         {"points", CurvePoints(panel)}});
+  if (!panel.xs.empty()) {
+    svg.Empty("polyline", {{"class", "curve"},
+                           {"fill", "none"},
+                           {"stroke", curveColour},
+                           {"stroke-width", "2"},
+                           {"stroke-linejoin", "round"},
+                           {"points", CurvePoints(panel, panel.xs, panel.ys, false)}});
+  }
+  for (const PlotCurve& curve : panel.curves) {
+    svg.Empty("polyline", {{"class", curve.className},
+                           {"fill", "none"},
+                           {"stroke", curve.colour},
+                           {"stroke-width", "2"},
+                           {"stroke-linejoin", "round"},
+                           {"stroke-dasharray", curve.dash.empty() ? "none" : curve.dash},
+                           {"points", CurvePoints(panel, curve.xs, curve.ys, true)}});
+  }
   svg.Close();
 }
 

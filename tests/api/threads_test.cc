@@ -1,6 +1,6 @@
 // The public API called from eight threads at once gives the same bits as
 // one thread: solving, evaluating profiles (each thread its own, and all of
-// them one shared profile) and the classic scheme. Built against the public
+// them one shared profile), the cell and the classic scheme. Built against the public
 // headers alone, so that it also runs in the ThreadSanitizer build, which
 // links just this test and the static library.
 #include <gtest/gtest.h>
@@ -59,6 +59,18 @@ std::string Work() {
     }
     out += std::to_string(q.shots) + "/" + std::to_string(q.steps);
     out += ProfileBits(result.profile);
+  }
+  const CellInput cells[] = {CellOfDensity(13, 2.7L, 26.9815385L, 10), CellOfRadius(79, 3, 0),
+                             CellOfDensity(79, 1e-3L, 196.96657L, 1)};
+  for (const CellInput& cell : cells) {
+    const CellState state = SolveCell(cell);
+    out += StatusName(state.status);
+    for (const CellEstimate& e : {state.mu, state.zstar, state.pressure, state.energy,
+                                  state.freeEnergy, state.entropy, state.electrons}) {
+      out += BitsOf(e.value);
+      out += BitsOf(e.absoluteError);
+    }
+    out += BitsOf(state.zstarMoreFit);
   }
   const ClassicSchemeResult classic = SolveClassicScheme("26", "20");
   out += classic.reason;

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 namespace tfion {
 namespace {
 
@@ -63,6 +66,38 @@ TEST(PlotAxisTest, AnEmptyOrBrokenRangeBecomesZeroToOne) {
     EXPECT_EQ(axis.low, 0);
     EXPECT_EQ(axis.high, 1);
   }
+}
+
+struct LogRow {
+  double low, high;
+  std::vector<std::string> labels;
+};
+
+TEST(PlotAxisTest, ALogarithmicAxisSpansWholeDecadesWithATickOnEachOrEveryFew) {
+  const std::vector<LogRow> rows = {
+      {0.07, 13, {"0.01", "0.1", "1", "10", "100"}},
+      {0.01, 1e5, {"0.01", "0.1", "1", "10", "100", "1000", "10⁴", "10⁵"}},
+      {2, 3, {"1", "10"}},
+      {1e-4, 1e12, {"10⁻⁴", "0.01", "1", "100", "10⁴", "10⁶", "10⁸", "10¹⁰", "10¹²"}},
+      {3e-30, 1e7, {"10⁻³⁰", "10⁻²⁵", "10⁻²⁰", "10⁻¹⁵", "10⁻¹⁰", "10⁻⁵", "1", "10⁵", "10¹⁰"}},
+      {0, 5, {"1", "10"}},  // broken: 1..10
+  };
+  for (const LogRow& row : rows) {
+    const PlotAxis axis = LogAxis(row.low, row.high, 8, 0, 100);
+    std::vector<std::string> labels;
+    for (const double tick : axis.ticks) labels.push_back(axis.Label(tick));
+    EXPECT_EQ(labels, row.labels) << row.low;
+    EXPECT_LE(axis.low, row.low > 0 ? row.low : 1);
+  }
+}
+
+TEST(PlotAxisTest, ALogarithmicAxisMapsEqualRatiosToEqualSteps) {
+  const PlotAxis y = LogAxis(0.05, 13, 8, 470, 60);  // 0.01 .. 100, upwards
+  EXPECT_DOUBLE_EQ(y.Map(0.01), 470);
+  EXPECT_DOUBLE_EQ(y.Map(100), 60);
+  EXPECT_NEAR(y.Map(1), 265, 1e-9);
+  EXPECT_NEAR(y.Map(std::sqrt(10.0)), 265 - 102.5 / 2, 1e-9);
+  EXPECT_FALSE(std::isfinite(y.Map(0)));  // off the axis: the panel leaves it out
 }
 
 }  // namespace

@@ -1,14 +1,15 @@
 #!/usr/bin/env python3
 """Renders an SVG plot with headless Chromium and looks for a colour.
 
-Usage: plot_render.py PLOT.svg OUT.png COLOUR LEFT-RIGHT [LEFT-RIGHT ...]
+Usage: plot_render.py PLOT.svg OUT.png COLOUR[,COLOUR...] LEFT-RIGHT [LEFT-RIGHT ...]
 
-Each LEFT-RIGHT is a band of pixel columns (a panel); the PNG must show the
-colour (#rrggbb, within a small tolerance for smoothing) in every band.
+Each LEFT-RIGHT is a band of pixel columns (a panel); the PNG must show
+each colour (#rrggbb, within a small tolerance for smoothing) in every band.
 Exits 0 when it does, 1 when it does not, 77 with a SKIP line when there is
 no Chromium to render with.
 """
 import os
+import re
 import shutil
 import struct
 import subprocess
@@ -69,20 +70,24 @@ def decode_png(data):
 
 def main():
     if len(sys.argv) < 5:
-        print("usage: plot_render.py PLOT.svg OUT.png COLOUR LEFT-RIGHT...")
+        print("usage: plot_render.py PLOT.svg OUT.png COLOUR[,COLOUR...] LEFT-RIGHT...")
         return 2
-    svg, png, colour = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2]), sys.argv[3]
+    svg, png, colours = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2]), sys.argv[3]
     bands = [tuple(map(int, band.split("-"))) for band in sys.argv[4:]]
     browser = chromium()
     if browser is None:
         print("SKIP: chromium is not installed (the test command installs it as root)")
         return 77
-    wanted = tuple(int(colour[k:k + 2], 16) for k in (1, 3, 5))
+    # The window is the document's own size, read from its root element.
+    with open(svg, encoding="utf-8") as document:
+        head = document.read(2000)
+    size = [re.search(name + r'="([0-9.]+)"', head) for name in ("width", "height")]
+    window = "%d,%d" % tuple(int(float(m.group(1))) if m else d for m, d in zip(size, (960, 440)))
     with tempfile.TemporaryDirectory() as profile:
         command = [browser, "--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
                    "--disable-background-networking", "--disable-component-update",
                    "--disable-sync", "--user-data-dir=" + profile, "--hide-scrollbars",
-                   "--force-device-scale-factor=1", "--window-size=960,440",
+                   "--force-device-scale-factor=1", "--window-size=" + window,
                    "--screenshot=" + png, "file://" + svg]
         if os.geteuid() == 0:
             command.insert(1, "--no-sandbox")  # Chromium refuses to run as root with it
@@ -93,17 +98,19 @@ def main():
         return 1
     with open(png, "rb") as image:
         width, height, rows, pixel = decode_png(image.read())
-    for left, right in bands:
-        found = 0
-        for line in rows:
-            for x in range(max(left, 0), min(right, width)):
-                if all(abs(line[x * pixel + c] - wanted[c]) <= 8 for c in range(3)):
-                    found += 1
-        if found < 50:
-            print("plot_render: columns %d-%d show the colour %s in %d pixels only"
-                  % (left, right, colour, found))
-            return 1
-        print("plot_render: columns %d-%d show %s in %d pixels" % (left, right, colour, found))
+    for colour in colours.split(","):
+        wanted = tuple(int(colour[k:k + 2], 16) for k in (1, 3, 5))
+        for left, right in bands:
+            found = 0
+            for line in rows:
+                for x in range(max(left, 0), min(right, width)):
+                    if all(abs(line[x * pixel + c] - wanted[c]) <= 8 for c in range(3)):
+                        found += 1
+            if found < 50:
+                print("plot_render: columns %d-%d show the colour %s in %d pixels only"
+                      % (left, right, colour, found))
+                return 1
+            print("plot_render: columns %d-%d show %s in %d pixels" % (left, right, colour, found))
     return 0
 
 

@@ -1,0 +1,117 @@
+// Near the nucleus eta grows without bound, so where eta >= 10 the right
+// sides are written with the scaled Fermi-Dirac integrals and
+// phi = chi + e0 t^2 = t^2 tau eta, which stay finite at t = 0; elsewhere
+// with the integrals themselves. Each integrand is the derivative by t of
+// an integral over x = t^2 (dx = 2 t dt).
+#include "cell/cell_equations.h"
+
+#include <cmath>
+
+#include "cell/fermi_dirac.h"
+
+namespace tfion {
+namespace {
+
+constexpr long double kPi = 3.141592653589793238462643383279502884L;
+constexpr long double kScaledFrom = 10.0L;  // where the scaled integrals take over
+constexpr long double kEntropyRateAsymptotic = 1e4L;  // where G' = (pi^2/6) eta^(-1/2)
+
+// The density terms: g = d q / dt = 2 t^3 nu and its rate, the kinetic and
+// entropy integrands and the entropy rate (the kinetic rate is (3/2) g dphi).
+struct Density {
+  long double g = 0.0L;
+  long double gRate = 0.0L;
+  long double kinetic = 0.0L;
+  long double entropy = 0.0L;
+  long double entropyRate = 0.0L;
+};
+
+Density ColdDensity(long double phi, long double dphi) {
+  Density d;
+  if (!(phi > 0.0L)) return d;
+  const long double root = std::sqrt(phi);
+  d.g = 2.0L * phi * root;
+  d.gRate = 3.0L * root * dphi;
+  d.kinetic = 1.2L * phi * phi * root;
+  return d;
+}
+
+Density WarmDensity(const CellEquations& cell, long double t, long double chi, long double phi,
+                    long double dphi, bool integrals) {
+  const long double t2 = t * t;
+  const long double eta =
+      t == 0.0L ? HUGE_VALL : cell.theta + chi * cell.inverseTau / t2;
+  Density d;
+  if (eta >= kScaledFrom) {
+    const FermiDiracValues s = integrals ? ScaledFermiDirac(eta) : ScaledFermiDiracHalves(eta);
+    const long double root = std::sqrt(phi);
+    d.g = 3.0L * phi * root * s.half;
+    d.gRate = 1.5L * root * s.minusHalf * dphi;
+    if (!integrals) return d;
+    const long double tau = cell.tau;
+    d.kinetic = 3.0L * phi * phi * root * s.threeHalves;
+    d.entropy = 3.0L * tau * t2 * t2 * root * s.entropy;
+    if (eta >= kEntropyRateAsymptotic) {
+      d.entropyRate = 0.5L * kPi * kPi * tau * t2 * t2 / root * dphi;
+    } else {
+      d.entropyRate = 3.0L * phi * root * cell.inverseTau * (1.5L * s.half - 0.5L * s.minusHalf) *
+                      dphi;
+    }
+    return d;
+  }
+  const FermiDiracValues f = integrals ? FermiDirac(eta) : FermiDiracHalves(eta);
+  const long double rootTau = cell.rootTau;
+  const long double rootTauT = rootTau * t;
+  const long double common = 3.0L * cell.tau * rootTauT * t2;  // 3 tau^(3/2) t^3
+  d.g = common * f.half;
+  d.gRate = 1.5L * rootTauT * f.minusHalf * dphi;
+  if (!integrals) return d;
+  d.kinetic = common * cell.tau * t2 * f.threeHalves;
+  d.entropy = common * t2 * f.entropy;
+  d.entropyRate = 3.0L * rootTauT * t2 * (1.5L * f.half - 0.5L * eta * f.minusHalf) * dphi;
+  return d;
+}
+
+}  // namespace
+
+CellEquations MakeCellEquations(long double x0, long double tau, long double theta) {
+  CellEquations cell;
+  cell.x0 = x0;
+  cell.tau = tau;
+  cell.theta = theta;
+  if (tau > 0.0L) {
+    cell.e0 = theta * tau;
+    cell.e0Rate = tau;
+    cell.rootTau = std::sqrt(tau);
+    cell.inverseTau = 1.0L / tau;
+  } else {
+    cell.e0 = std::exp(theta);
+    cell.e0Rate = cell.e0;
+  }
+  return cell;
+}
+
+void CellDerivatives(const CellEquations& cell, long double t, const long double* y, int size,
+                     long double* dy) {
+  const long double t2 = t * t;
+  const long double phi = y[kChi] + cell.e0 * t2;
+  const long double dphi = y[kChiRate] + cell.e0Rate * t2;
+  const bool integrals = size > kShootingComponents;
+  const Density d = cell.tau > 0.0L ? WarmDensity(cell, t, y[kChi], phi, dphi, integrals)
+                                    : ColdDensity(phi, dphi);
+  dy[kChi] = 2.0L * t * y[kSlope];
+  dy[kSlope] = d.g;
+  dy[kChiRate] = 2.0L * t * y[kSlopeRate];
+  dy[kSlopeRate] = d.gRate;
+  if (!integrals) return;
+  dy[kCount] = t2 * d.g;
+  dy[kKinetic] = d.kinetic;
+  dy[kInteraction] = y[kChi] * d.g;
+  dy[kEntropy] = d.entropy;
+  dy[kCountRate] = t2 * d.gRate;
+  dy[kKineticRate] = 1.5L * d.g * dphi;
+  dy[kInteractionRate] = y[kChiRate] * d.g + y[kChi] * d.gRate;
+  dy[kEntropyRate] = d.entropyRate;
+}
+
+}  // namespace tfion

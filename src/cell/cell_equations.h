@@ -1,0 +1,52 @@
+// The cell's equations in reduced form, integrated inwards in t = sqrt(x).
+// With b = (1/2)(3 pi / 4)^(2/3) / Z^(1/3), x = r / b, tau = b T / Z and
+// chi = r V / Z (V the electrostatic potential, 0 with zero slope at the edge)
+// the density is n = Z / (4 pi b^3) nu with nu = (3/2) tau^(3/2) F_1/2(eta),
+// eta = theta + chi / (x tau) at T > 0 (theta = mu / T, the edge's eta), and
+// nu = (chi / x + e0)^(3/2) at T = 0 (e0 = mu b / Z = e^theta). Then
+// chi'' = x nu, chi(x0) = chi'(x0) = 0, and the cell holds Z electrons when
+// chi(0) = 1. Each rate is the derivative by theta, for Newton's method and
+// for correcting the integrals by the last step of theta.
+#pragma once
+
+namespace tfion {
+
+// The components of a state, the first four integrated on every shot and
+// the rest (the integrals from the edge inwards) only when asked for.
+enum CellComponent : int {
+  kChi,              // chi
+  kSlope,            // q = d chi / dx
+  kChiRate,          // d chi / d theta
+  kSlopeRate,        // d q / d theta
+  kCount,            // integral of x^2 nu dx: electrons / Z
+  kKinetic,          // integral of x^2 (3/2) tau^(5/2) F_3/2(eta) dx: E_kin b / Z^2
+  kInteraction,      // integral of x nu chi dx
+  kEntropy,          // integral of x^2 (3/2) tau^(3/2) G(eta) dx: S / Z
+  kCountRate,        // the four derivatives by theta
+  kKineticRate,
+  kInteractionRate,
+  kEntropyRate,
+  kCellComponents
+};
+inline constexpr int kShootingComponents = kCount;
+
+// One cell in reduced form with one trial theta.
+struct CellEquations {
+  long double x0 = 0.0L;    // edge, R / b
+  long double tau = 0.0L;   // b T / Z; 0 for T = 0
+  long double theta = 0.0L; // mu / T at T > 0, ln(mu b / Z) at T = 0
+  long double e0 = 0.0L;    // mu b / Z
+  long double e0Rate = 0.0L;  // d e0 / d theta: tau at T > 0, e0 at T = 0
+  long double rootTau = 0.0L;     // tau^(1/2)
+  long double inverseTau = 0.0L;  // 1 / tau (0 at T = 0)
+};
+
+// The equations of a cell at edge x0, reduced temperature tau >= 0 and theta.
+CellEquations MakeCellEquations(long double x0, long double tau, long double theta);
+
+// The derivatives by t of the first `size` components of y at t (0 <= t,
+// chi + e0 t^2 > 0 where t is near 0).
+void CellDerivatives(const CellEquations& cell, long double t, const long double* y, int size,
+                     long double* dy);
+
+}  // namespace tfion

@@ -1,0 +1,233 @@
+// The extrapolation tableau of each step is built column by column with the
+// step numbers 2, 4, 6, ...; the step is taken as soon as the difference of
+// the last two diagonal entries is within the tolerance, and the next step's
+// length and column count are the ones that promise the least work per unit
+// of t (the strategy of Deuflhard, as in Hairer and Wanner's ODEX).
+#include "cell/cell_extrapolation.h"
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+
+namespace tfion {
+namespace {
+
+constexpr int kMaxColumns = 10;  // step numbers 2 .. 20
+constexpr int kMinTarget = 2;
+constexpr int kMaxTarget = kMaxColumns - 2;
+constexpr int kMaxSteps = 4000;
+// Where eta passes this, the Fermi-Dirac integrals follow their expansion in
+// 1/eta^2 (the rest is below e^-40 of them) all the way down to t = 0.
+constexpr long double kDegenerateCore = 40.0L;
+constexpr long double kRounding = 32.0L * LDBL_EPSILON;
+constexpr long double kLongestReach = 0.35L;
+
+constexpr int StepNumber(int column) { return 2 * (column + 1); }
+
+// Evaluations of the right side to build columns 0 .. column, the one at the
+// start of the step included.
+constexpr int Work(int column) {
+  int work = 1;
+  for (int j = 0; j <= column; ++j) work += StepNumber(j) - 1;
+  return work;
+}
+
+using State = long double[kCellComponents];
+
+struct Attempt {
+  bool accepted = false;
+  int column = 0;                           // where it was accepted or given up
+  long double error[kMaxColumns] = {};      // scaled estimate of each column
+  State y = {};
+};
+
+long double Larger(long double a, long double b) { return a > b ? a : b; }
+long double Magnitude(long double a) { return a < 0.0L ? -a : a; }
+
+// The scaled error of the difference of two diagonal entries, on chi and its
+// slope: each against its own size at either end of the step or, where that
+// is larger, against ChiScale at the start (for the slope, ChiScale over x,
+// capped at 1): chi and its slope start from 0 at the edge, where what matters
+// is the density. The integrals, when checked, count against their own size
+// (they only grow inwards, so the errors of the steps add up to the
+// tolerance times the integral at most once per step). The tolerance has the
+// rounding of the midpoint sums added, so that a tolerance near it does not
+// make the steps shrink without end.
+long double ScaledError(const CellEquations& cell, long double t0, ShotContent content,
+                        const long double* start, const long double* high, const long double* low,
+                        long double tolerance) {
+  const long double chiScale = ChiScale(cell, t0, start[kChi]);
+  const long double slopeScale = chiScale < t0 * t0 ? chiScale / (t0 * t0) : 1.0L;
+  const long double floors[2] = {chiScale, slopeScale};
+  const long double allowed = tolerance + kRounding;
+  long double worst = 0.0L;
+  for (int i = kChi; i <= kSlope; ++i) {
+    const long double scale =
+        Larger(Larger(Magnitude(start[i]), Magnitude(high[i])), floors[i - kChi]);
+    const long double difference = Magnitude(high[i] - low[i]);
+    if (!(difference < HUGE_VALL)) return HUGE_VALL;
+    if (scale > 0.0L) worst = Larger(worst, difference / (allowed * scale));
+  }
+  if (content != ShotContent::kCheckedIntegrals) return worst;
+  for (int i = kCount; i <= kEntropy; ++i) {
+    const long double scale = Larger(Magnitude(start[i]), Magnitude(high[i]));
+    const long double difference = Magnitude(high[i] - low[i]);
+    if (!(difference < HUGE_VALL)) return HUGE_VALL;
+    if (scale > 0.0L) worst = Larger(worst, difference / (allowed * scale));
+  }
+  return worst;
+}
+
+Attempt TryStep(const CellEquations& cell, ShotContent content, long double tolerance,
+                long double t, const State& y, const State& f0, long double h, int target) {
+  Attempt attempt;
+  const int size = ComponentCount(content);
+  long double rows[2][kMaxColumns][kCellComponents];
+  int current = 0;
+  State f;
+  const int last = std::min(target + 1, kMaxColumns - 1);
+  for (int j = 0; j <= last; ++j) {
+    const int n = StepNumber(j);
+    const long double sub = h / static_cast<long double>(n);
+    long double(*row)[kCellComponents] = rows[current];
+    long double(*previous)[kCellComponents] = rows[1 - current];
+    // The midpoint rule z[m+1] = z[m-1] + 2 sub f(z[m]) in two arrays that
+    // trade places, the older overwritten in turn; after n substeps (n is
+    // even) z[n] is in the first.
+    long double* older = row[0];
+    long double* newer = row[1];
+    for (int i = 0; i < size; ++i) {
+      older[i] = y[i];
+      newer[i] = y[i] + sub * f0[i];
+    }
+    for (int m = 1; m < n; ++m) {
+      CellDerivatives(cell, t + static_cast<long double>(m) * sub, newer, size, f);
+      for (int i = 0; i < size; ++i) older[i] += 2.0L * sub * f[i];
+      long double* swap = older;
+      older = newer;
+      newer = swap;
+    }
+    for (int l = 1; l <= j; ++l) {
+      const long double ratio = static_cast<long double>(n) / StepNumber(j - l);
+      const long double factor = 1.0L / (ratio * ratio - 1.0L);
+      for (int i = 0; i < size; ++i) {
+        row[l][i] = row[l - 1][i] + (row[l - 1][i] - previous[l - 1][i]) * factor;
+      }
+    }
+    current = 1 - current;
+    attempt.column = j;
+    if (j == 0) continue;
+    const long double error = ScaledError(cell, t, content, y, row[j], row[j - 1], tolerance);
+    attempt.error[j] = error;
+    if (j < target) continue;
+    if (error <= 1.0L) {
+      attempt.accepted = true;
+      for (int i = 0; i < size; ++i) attempt.y[i] = row[j][i];
+      return attempt;
+    }
+    // One more column only when it can mend the error.
+    const long double reach = static_cast<long double>(StepNumber(j + 1)) / 2.0L;
+    if (error > reach * reach) return attempt;
+  }
+  return attempt;
+}
+
+// The step that column j's estimate says would just meet the tolerance.
+long double OptimalStep(long double h, long double error, int column) {
+  if (!(error < HUGE_VALL)) return 0.25L * h;
+  const double exponent = 1.0 / static_cast<double>(2 * column + 1);
+  double factor = 0.94 * std::pow(0.65 / std::fmax(static_cast<double>(error), 1e-30), exponent);
+  factor = std::clamp(factor, 0.02, 4.0);
+  return h * static_cast<long double>(factor);
+}
+
+
+}  // namespace
+
+CellShot IntegrateByExtrapolation(const CellEquations& cell, ShotContent content,
+                                  long double tolerance, StepHint* hint) {
+  const int size = ComponentCount(content);
+  CellShot shot;
+  long double t = std::sqrt(cell.x0);
+  State y = {};
+  State f0;
+  long double h = hint->h != 0.0L ? hint->h : -0.1L * t;
+  int target = hint->columns != 0 ? hint->columns : 5;
+  // At T > 0 the density changes from degenerate to classical over a
+  // distance of the order of t itself (the Fermi-Dirac integrals have
+  // complex singularities that near), where a long step might not see the
+  // change: a step is at most `reach` times t, lowered where a step failed,
+  // except where the gas is degenerate all the way in.
+  long double reach = kLongestReach;
+  CellDerivatives(cell, t, y, size, f0);
+  shot.evaluations = 1;
+  bool first = true;
+  bool rejected = false;  // the last attempt was
+  while (t > 0.0L) {
+    if (shot.steps >= kMaxSteps) {
+      shot.end = ShotEnd::kTooManySteps;
+      break;
+    }
+    const bool core = !(cell.tau > 0.0L) ||
+                      cell.theta + y[kChi] * cell.inverseTau / (t * t) > kDegenerateCore;
+    const long double longest = core ? t : reach * t;
+    const bool toOrigin = -h >= t && core;
+    const long double step = toOrigin ? -t : std::fmax(h, -longest);
+    const Attempt attempt = TryStep(cell, content, tolerance, t, y, f0, step, target);
+    shot.evaluations += Work(attempt.column) - 1;
+    // The columns that promise the least work per unit of t, and their step.
+    const int c = std::max(attempt.column, 1);
+    const long double free = OptimalStep(step, attempt.error[c], c);
+    const long double here = std::fmax(free, -longest);
+    long double best = here;
+    int next = c;
+    if (c >= 2) {
+      const long double lower = std::fmax(OptimalStep(step, attempt.error[c - 1], c - 1), -longest);
+      const long double workLower = Work(c - 1) / -lower;
+      const long double workHere = Work(c) / -here;
+      if (workLower < 0.8L * workHere) {
+        best = lower;
+        next = c - 1;
+      } else if (attempt.accepted && workHere < 0.9L * workLower && free == here &&
+                 c + 1 <= kMaxTarget) {
+        best = std::fmax(here * Work(c + 1) / Work(c), -longest);
+        next = c + 1;
+      }
+    }
+    target = std::clamp(next, kMinTarget, kMaxTarget);
+    if (!attempt.accepted) {
+      rejected = true;
+      if (!core) reach = std::fmin(reach, 0.8L * -step / t);
+      h = std::fmax(best, 0.5L * step);  // at most half the rejected step
+      if (-h < 1e-16L * std::sqrt(cell.x0)) {
+        shot.end = ShotEnd::kStalled;
+        break;
+      }
+      continue;
+    }
+    if (first) {
+      hint->h = step;
+      hint->columns = c;
+      first = false;
+    }
+    reach = std::fmin(kLongestReach, 1.1L * reach);
+    t = toOrigin ? 0.0L : t + step;
+    for (int i = 0; i < size; ++i) y[i] = attempt.y[i];
+    ++shot.steps;
+    // Right after a rejection the step does not grow.
+    h = rejected ? std::fmax(best, step) : best;
+    rejected = false;
+    if (BlewUp(cell, t, y)) {
+      shot.end = ShotEnd::kBlewUp;
+      break;
+    }
+    if (t > 0.0L) {
+      CellDerivatives(cell, t, y, size, f0);
+      ++shot.evaluations;
+    }
+  }
+  for (int i = 0; i < size; ++i) shot.y[i] = y[i];
+  return shot;
+}
+
+}  // namespace tfion

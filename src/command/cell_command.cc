@@ -1,0 +1,190 @@
+// The cell command's whole run. One state is printed only once solved, so a
+// refusal never leaves part of a report on standard output. A table streams
+// its rows as they are solved; its plot, drawn from the same states, is
+// written whole at the end or not at all.
+#include "command/cell_command.h"
+
+#include <cstring>
+#include <optional>
+#include <stdexcept>
+
+#include <tfion/cell.h>
+
+#include "batch/batch_input.h"
+#include "batch/cell_batch_line.h"
+#include "batch/cell_table.h"
+#include "batch/ordered_runner.h"
+#include "batch/progress_line.h"
+#include "command/cell_arguments.h"
+#include "files/host_file_system.h"
+#include "files/standard_streams.h"
+#include "writers/atomic_file.h"
+#include "writers/cell_plot.h"
+#include "writers/cell_report.h"
+
+namespace tfion {
+namespace {
+
+constexpr const char* kName = "tfion cell: ";
+
+ExitStatus OneState(const CellRequest& request, const BatchStreams& streams) {
+  const CellState state = SolveCell(request.state);
+  if (state.status == Status::kBadInput) {
+    streams.err(kName + state.reason + "\n");
+    return kExitBadInput;
+  }
+  if (state.status != Status::kOk) {
+    streams.err(kName + std::string("no solution: ") + state.reason + "\n");
+    return kExitFailed;
+  }
+  const bool json = request.format == CellFormat::kJson;
+  const int digits = request.digits > 0 ? request.digits : json ? 17 : 16;
+  streams.out(json ? CellReportJson(state, digits) : CellReportText(state, digits));
+  return kExitOk;
+}
+
+// The states of the ranges, density outer and temperature inner.
+std::vector<CellTableEntry> RangeEntries(const CellRequest& request) {
+  std::vector<CellTableEntry> entries;
+  const std::vector<long double> densities = CellValueList(request.density, request.linear);
+  const std::vector<long double> temperatures =
+      CellValueList(request.temperature, request.linear);
+  entries.reserve(densities.size() * temperatures.size());
+  for (const long double density : densities) {
+    for (const long double temperature : temperatures) {
+      CellTableEntry entry;
+      entry.input = request.state;
+      if (entry.input.size == CellSize::kDensity) entry.input.density = density;
+      entry.input.temperature = temperature;
+      entries.push_back(entry);
+    }
+  }
+  return entries;
+}
+
+// The states of a batch's lines, or why the batch cannot be read.
+std::string BatchEntries(const std::string& path, std::vector<CellTableEntry>& entries) {
+  BatchSplitter splitter([&](std::size_t number, std::string_view text,
+                             const std::string& refusal) {
+    CellTableEntry entry;
+    entry.lineNumber = number;
+    entry.refusal = refusal;
+    if (refusal.empty()) {
+      const CellBatchLine line = ParseCellBatchLine(text);
+      if (line.kind == CellBatchLine::Kind::kEmpty) return;
+      entry.input = line.input;
+      entry.refusal = line.reason;
+    }
+    entries.push_back(std::move(entry));
+  });
+  return ReadBatchInto(path, splitter);
+}
+
+ExitStatus Table(const CellRequest& request, FileSystem& files, const BatchStreams& streams) {
+  std::vector<CellTableEntry> entries;
+  const bool batch = !request.batchPath.empty();
+  if (batch) {
+    const std::string failure = BatchEntries(request.batchPath, entries);
+    if (!failure.empty()) {
+      streams.err(kName + failure + "\n");
+      return kExitBadInput;
+    }
+  } else {
+    entries = RangeEntries(request);
+  }
+  std::optional<ProgressLine> progress;
+  if (streams.progress) progress.emplace(entries.size(), streams.err, SteadySeconds, "states");
+
+  CellTableSettings settings;
+  if (batch) settings.sourceName = BatchSourceName(request.batchPath);
+  settings.jobs = request.jobs > 0 ? request.jobs : DefaultJobCount();
+  settings.digits = request.digits > 0 ? request.digits : 17;
+  settings.solve = [](const CellInput& input) { return SolveCell(input); };
+  settings.out = [&](std::string_view text) {
+    if (progress && streams.sharedTerminal) progress->Clear();
+    streams.out(text);
+  };
+  settings.err = [&](std::string_view text) {
+    if (progress) progress->Clear();
+    streams.err(text);
+  };
+  if (progress) settings.progress = [&](std::size_t done, std::size_t) { progress->Update(done); };
+  // The plot's curves: one per density, its states in the order of T.
+  std::vector<CellCurve> curves;
+  if (!request.plotPath.empty()) {
+    curves.resize(request.density.count);
+    settings.solved = [&](std::size_t index, const CellState& state) {
+      curves[index / request.temperature.count].push_back(state);
+    };
+  }
+  CellTableSummary summary;
+  try {
+    summary = RunCellTable(entries, settings);
+    if (progress) progress->Clear();
+  } catch (const std::runtime_error& output) {
+    if (progress) progress->Clear();
+    streams.err(kName + std::string("cannot write the output: ") + output.what() + "\n");
+    return kExitFailed;
+  }
+  if (!request.plotPath.empty()) {
+    const AtomicWriteResult written =
+        WriteFileAtomically(files, request.plotPath, CellPlotSvg(curves), request.force);
+    if (written.status != AtomicWriteResult::Status::kWritten) {
+      streams.err(kName + written.message + "\n");
+      // A file that appeared meanwhile is refused as it would have been before.
+      return written.status == AtomicWriteResult::Status::kFailed ? kExitFailed : kExitBadInput;
+    }
+  }
+  return summary.ExitStatus();
+}
+
+struct OutputFailure : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+}  // namespace
+
+ExitStatus CellCommand(const std::vector<std::string>& args, FileSystem& files,
+                       const BatchStreams& streams) {
+  const ParsedCellArguments parsed = ParseCellArguments(args);
+  const CellRequest& request = parsed.request;
+  try {
+    if (request.help) {
+      streams.out(CellUsage());
+      return kExitOk;
+    }
+    if (!parsed.error.empty()) {
+      streams.err(kName + parsed.error + "\n");
+      return kExitBadInput;
+    }
+    // A plot file that cannot be written is refused before the work.
+    if (!request.plotPath.empty()) {
+      const AtomicWriteResult check = CheckWritable(files, request.plotPath, request.force);
+      if (check.status != AtomicWriteResult::Status::kWritten) {
+        streams.err(kName + check.message + "\n");
+        return kExitBadInput;
+      }
+    }
+    return request.Table() ? Table(request, files, streams) : OneState(request, streams);
+  } catch (const std::runtime_error& output) {
+    streams.err(kName + std::string("cannot write the output: ") + output.what() + "\n");
+    return kExitFailed;
+  }
+}
+
+ExitStatus RunCellCommand(const std::vector<std::string>& args) {
+  BatchStreams streams;
+  streams.out = [](std::string_view text) {
+    if (const int error = WriteStandard(StandardStream::kOutput, text)) {
+      throw OutputFailure(std::strerror(error));
+    }
+  };
+  // A refused write to standard error leaves nowhere to say it.
+  streams.err = [](std::string_view text) { WriteStandard(StandardStream::kError, text); };
+  streams.progress = IsTerminal(StandardStream::kError);
+  streams.sharedTerminal = streams.progress && IsTerminal(StandardStream::kOutput);
+  HostFileSystem files;
+  return CellCommand(args, files, streams);
+}
+
+}  // namespace tfion

@@ -1,0 +1,38 @@
+// A solved cell as `tfion cell` prints it: the text form, one quantity a
+// line with its unit; one JSON object with fixed keys, null where a value
+// does not apply; or a CSV row of a table with every quantity and More's
+// fit. The state's inputs are echoed in the shortest text that reads back
+// as the same number, the computed values with the digits asked for.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <tfion/cell.h>
+
+namespace tfion {
+
+// The text form with `digits` significant digits (1 to 21). A cell given by
+// its radius alone has no A, density or fit line.
+std::string CellReportText(const CellState& state, int digits);
+
+// The JSON object with `digits` significant digits (1 to 21) and the keys
+// "Z", "A", "density_g_cm3", "temperature_eV", "radius_bohr", "x0",
+// "mu_hartree", "zstar", "zstar_more_fit", "pressure_hartree_bohr3",
+// "pressure_GPa", "energy_hartree", "free_energy_hartree", "entropy_kB",
+// "electrons" and "relative_error" (3 digits: it is a bound).
+std::string CellReportJson(const CellState& state, int digits);
+
+// The names of a table's columns, each with its unit, in the order of the
+// fields of CellCsvFields.
+std::vector<std::string> CellCsvColumns();
+
+// One state's fields with `digits` significant digits; the fields that do
+// not apply are empty.
+std::vector<std::string> CellCsvFields(const CellState& state, int digits);
+
+// A number as it was typed: the fewest significant digits that read back as
+// the same long double ("2.7", "26.9815385", "1e-05").
+std::string InputNumberText(long double value);
+
+}  // namespace tfion

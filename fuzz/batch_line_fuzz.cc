@@ -23,11 +23,11 @@ void CheckEntry(const BatchLine& line) {
   if (line.kind == BatchLine::Kind::kBad) {
     CheckReason(line.reason);
   } else {
-    const SolverInput& ion = line.ion.input;
+    const IonInput& ion = line.ion;
     Check(std::isfinite(ion.z) && std::isfinite(ion.n));
     Check(ion.z > 0 && ion.n > 0 && ion.n <= ion.z);
     Check(ion.q >= 0 && ion.q <= 1 && ion.oneMinusQ > 0 && ion.oneMinusQ <= 1);
-    Check(!line.ion.echo.z.empty() && !line.ion.echo.n.empty());
+    Check(!line.echo.z.empty() && !line.echo.n.empty());
   }
 }
 

@@ -50,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(parsed.request.n > 0 && parsed.request.n <= parsed.request.z);
     // 0: the format's own digits.
     Check(parsed.request.digits >= 0 && parsed.request.digits <= 21);
-    Check(parsed.request.ion.input.z == parsed.request.z);
+    Check(parsed.request.ion.z == parsed.request.z);
   }
   return 0;
 }

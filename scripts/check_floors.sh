@@ -4,7 +4,9 @@
 # the file's own folder. Folders that share a floor do not use each other, so
 # no two of them can include each other in a circle. Both quoted and angled
 # includes are read, indented ones too; an angled include is a project
-# header when its first component is a folder of src/ or "tfion".
+# header when its first component is a folder of src/ or "tfion". The
+# writers, the batch and the command use the solver only through the
+# public API.
 # Prints each include that breaks the plan and fails when there is one.
 # With an argument, checks that tree instead of the checkout (for tests).
 set -euo pipefail
@@ -42,6 +44,17 @@ folder_of() {
     src/*/*) rel=${rel#src/}; echo "${rel%%/*}" ;;
     src/*) echo main ;;
   esac
+}
+
+# The command line is built on the public API: the writers, the batch and
+# the command reach the solver only through <tfion/...>, never its floors.
+solver_inside() {  # solver_inside FOLDER: a floor of the solver behind the API
+  case $1 in precise | classic | run | solver | analysis) return 0 ;; esac
+  return 1
+}
+api_client() {  # api_client FOLDER: a floor built on the public API alone
+  case $1 in writers | batch | command) return 0 ;; esac
+  return 1
 }
 
 # Public headers and the library that implements them count as one room.
@@ -82,6 +95,10 @@ while IFS= read -r file; do
       bad=1
     elif same_room "$from" "$to"; then
       continue
+    elif api_client "$from" && solver_inside "$to"; then
+      echo "$file:$number: $from includes \"$target\": the command line is built on the" \
+        "public API (<tfion/...>), not on $to"
+      bad=1
     elif [ "$to_floor" -gt "$from_floor" ]; then
       echo "$file:$number: $from includes \"$target\" from a higher floor ($to)"
       bad=1

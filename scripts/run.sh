@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds tfion when its sources changed and starts it in this terminal. The
-# build's output goes to a log; only its errors are shown, when it fails.
+# Builds tfion (and its Python module, when it is configured) when the
+# sources changed and starts it in this terminal. The build's output goes to
+# a log; only its errors are shown, when it fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 log=build/build.log
@@ -16,7 +17,7 @@ fi
 mkdir -p build
 if ! { { [ -f build/CMakeCache.txt ] ||
          cmake -S . -B build "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo; } &&
-       cmake --build build --target tfion; } >"$log" 2>&1; then
+       cmake --build build --target program; } >"$log" 2>&1; then
   # The compiler's messages without the progress lines, first errors first.
   grep -Ev '^\[ *[0-9]+(/[0-9]+|%)\]' "$log" | head -n 60 >&2
   echo "The build failed; the whole log is in $log." >&2

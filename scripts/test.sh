@@ -2,9 +2,10 @@
 # Builds tfion and runs every test: the normal build, the same tests under
 # AddressSanitizer and UndefinedBehaviorSanitizer, the API's thread test under
 # ThreadSanitizer, the unit and scenario tests of Release builds with g++ and
-# clang++, an install with its manual page and a program built against the
-# installed library, and a short run of each fuzz target. Every build treats
-# warnings as errors.
+# clang++ (the Python module's tests among them), an install with its manual
+# page, the Python module and a program built against the installed library,
+# a build configured without pybind11, and a short run of each fuzz target.
+# Every build treats warnings as errors.
 # Installs the few tools the tests need when they are missing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -21,6 +22,13 @@ command -v pkg-config >/dev/null 2>&1 || need+=(pkg-config)
 /usr/bin/python3 -c 'import mpmath' >/dev/null 2>&1 || need+=(python3-mpmath)
 [ -f /usr/include/gtest/gtest.h ] || need+=(libgtest-dev)
 [ -d /usr/lib/x86_64-linux-gnu/cmake/benchmark ] || need+=(libbenchmark-dev)
+# The Python module is built for the distribution's Python, with its
+# pybind11, NumPy, Matplotlib (the example) and mpmath (a test's quadrature).
+[ -f /usr/lib/cmake/pybind11/pybind11Config.cmake ] || need+=(pybind11-dev)
+[ -x /usr/bin/python3-config ] || need+=(python3-dev)
+for module in numpy:python3-numpy matplotlib:python3-matplotlib mpmath:python3-mpmath; do
+  /usr/bin/python3 -c "import ${module%%:*}" >/dev/null 2>&1 || need+=("${module#*:}")
+done
 if [ ${#need[@]} -gt 0 ] && [ "$(id -u)" = 0 ]; then
   echo "installing: ${need[*]}"
   apt-get update -qq >/dev/null && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${need[@]}" >/dev/null
@@ -65,6 +73,28 @@ test -f "$prefix/share/man/man1/tfion.1"
 # -ww shows every warning; the check fails on any of them.
 man_warnings=$(groff -ww -z -man "$prefix/share/man/man1/tfion.1" 2>&1) || true
 [ -z "$man_warnings" ] || { echo "$man_warnings"; exit 1; }
+
+echo "== the installed Python module"
+module=$(find "$prefix" -name 'tfion.cpython-*.so' | head -1)
+if [ -z "$module" ] || [ ! -f "$(dirname "$module")/tfion.pyi" ]; then
+  echo "the Python module or its stub was not installed"
+  exit 1
+fi
+python=$(sed -n 's/^Python3_EXECUTABLE:FILEPATH=//p' build/CMakeCache.txt)
+[ "$(PYTHONPATH=$(dirname "$module") "$python" -c 'import tfion; print(tfion.__version__)')" = \
+  "$("$prefix/bin/tfion" --version | cut -d' ' -f2)" ]
+echo "installed in ${module#"$prefix"/}"
+
+echo "== configured without pybind11: one warning; -DTFION_PYTHON=OFF: none"
+for case in "1 -DCMAKE_DISABLE_FIND_PACKAGE_pybind11=ON" "0 -DTFION_PYTHON=OFF"; do
+  rm -rf build-nopython
+  warnings=$(cmake -S . -B build-nopython "${generator[@]}" "${case#* }" 2>&1 |
+             grep -c 'CMake Warning' || true)
+  [ "$warnings" = "${case%% *}" ] || { echo "${case#* }: $warnings warnings"; exit 1; }
+  ! grep -q tfion_python build-nopython/build.ninja build-nopython/Makefile 2>/dev/null ||
+    { echo "${case#* }: the module is still built"; exit 1; }
+done
+rm -rf build-nopython
 
 echo "== a program built against the installed library (CMake and pkg-config)"
 version=$("$prefix/bin/tfion" --version | cut -d' ' -f2)

@@ -97,11 +97,20 @@ TFION_API InputCheck CheckIon(const IonInput& ion) noexcept;
 // and nan, in any case, are numbers here, which CheckIon then refuses.
 TFION_API InputCheck ReadDecimal(std::string_view text, long double* value) noexcept;
 
+// kOk when text is a decimal number, as ReadDecimal reads it; then normal
+// holds its normal form, the shortest exact decimal, as the command line
+// echoes Z and N: a '-' for a negative number and no '+', no leading zeros,
+// no trailing zeros after the point, of the plain form ("26", "0.999999") and
+// the exponent form ("1e+400", "1.5e-07") the shorter one, the plain one when
+// they are as long; "inf", "-inf" and "nan" for the words.
+TFION_API InputCheck NormalDecimal(std::string_view text, std::string* normal) noexcept;
+
 // Z and N from the texts a user typed, read as the exact decimals they are,
 // with q and 1 - q each rounded once from the exact ratios, and checked as
 // CheckIon checks them; the reason names the text that is wrong ("Z is not a
-// number: 'x'"). The place where decimal input becomes an ion, as the
-// command line reads it.
+// number: 'x'", "N is too small: 1e-5000 rounds to 0 ..." for a positive
+// number below the extended range). Blanks around the texts are ignored.
+// The place where decimal input becomes an ion, as the command line reads it.
 TFION_API InputCheck ReadIonInput(std::string_view zText, std::string_view nText,
                                   IonInput* ion) noexcept;
 

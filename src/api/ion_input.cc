@@ -44,15 +44,28 @@ InputCheck ReadDecimal(std::string_view text, long double* value) noexcept {
   });
 }
 
+InputCheck NormalDecimal(std::string_view text, std::string* normal) noexcept {
+  return GuardedCall<InputCheck>([&] {
+    Decimal read;
+    if (!ParseDecimal(text, &read)) return Refused("not a decimal number: " + QuoteInput(text));
+    *normal = NormalText(read);
+    return InputCheck{};
+  });
+}
+
 InputCheck ReadIonInput(std::string_view zText, std::string_view nText, IonInput* ion) noexcept {
   return GuardedCall<InputCheck>([&] {
     const std::string_view texts[2] = {zText, nText};
     Decimal typed[2];
     for (std::size_t k = 0; k < 2; ++k) {
-      if (!ParseDecimal(TrimBlanks(texts[k]), &typed[k])) {
-        return Refused(std::string(k == 0 ? "Z" : "N") + " is not a number: " +
-                       QuoteInput(texts[k]));
+      const char* name = k == 0 ? "Z" : "N";
+      const std::string_view trimmed = TrimBlanks(texts[k]);
+      if (!ParseDecimal(trimmed, &typed[k])) {
+        return Refused(std::string(name) + " is not a number: " + QuoteInput(texts[k]));
       }
+      // A positive number below the extended range is no 0: its own reason.
+      InputCheck tiny = Refused(UnderflowReason(name, std::string(trimmed)));
+      if (tiny.status != Status::kOk) return tiny;
     }
     DecimalIon read;
     InputCheck check = Refused(ReadDecimalIon(typed[0], typed[1], &read));

@@ -2,7 +2,7 @@
 // separator, so "1,5" is two numbers, never one and a half.
 #include "batch/batch_fields.h"
 
-#include "precise/decimal_number.h"
+#include "core/blank_text.h"
 
 namespace tfion {
 

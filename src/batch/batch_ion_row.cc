@@ -3,8 +3,8 @@
 // spreadsheet and numeric readers take as infinity, and as null in JSON.
 #include "batch/batch_ion_row.h"
 
-#include "precise/ion_quantities.h"
-#include "precise/solve_ion.h"
+#include <tfion/ion.h>
+
 #include "writers/csv_text.h"
 #include "writers/ion_report.h"
 
@@ -17,23 +17,24 @@ std::string BatchCsvHeader() {
 }
 
 BatchIonResult SolveBatchCsvRow(const BatchEntry& entry) {
-  const DecimalIon& typed = entry.line.ion;
-  const IonSolution solution = SolveIon(typed.input);
-  if (solution.status != SolveStatus::kSolved) return {false, "", solution.reason};
-  const IonQuantities& ion = solution.quantities;
+  const BatchLine& typed = entry.line;
+  const IonResult solved = Solve(typed.ion);
+  if (solved.status != Status::kOk) return {false, "", solved.reason};
+  const Quantities& ion = solved.quantities;
   return {true,
           CsvRow({std::to_string(entry.lineNumber), typed.echo.z, typed.echo.n, CsvNumber(ion.q),
-                  CsvNumber(ion.b), CsvNumber(ion.x0), CsvNumber(ion.r0), CsvNumber(ion.slope0),
-                  CsvNumber(ion.ef), CsvNumber(ion.electrons), CsvNumber(ion.meanRadius),
-                  CsvNumber(ion.energy), CsvNumber(LargestError(ion.error))}),
+                  CsvNumber(ion.b), CsvNumber(ion.x0.value), CsvNumber(ion.r0.value),
+                  CsvNumber(ion.minusPhiPrime0.value), CsvNumber(ion.ef.value),
+                  CsvNumber(ion.electrons.value), CsvNumber(ion.meanRadius.value),
+                  CsvNumber(ion.energy.value), CsvNumber(ion.largestError)}),
           ""};
 }
 
 BatchIonResult SolveBatchJsonLine(const BatchEntry& entry) {
-  const DecimalIon& typed = entry.line.ion;
-  const IonSolution solution = SolveIon(typed.input);
-  if (solution.status != SolveStatus::kSolved) return {false, "", solution.reason};
-  return {true, IonJsonLine(solution.quantities, typed.echo, entry.lineNumber), ""};
+  const BatchLine& typed = entry.line;
+  const IonResult solved = Solve(typed.ion);
+  if (solved.status != Status::kOk) return {false, "", solved.reason};
+  return {true, IonJsonLine(solved.quantities, typed.echo, entry.lineNumber), ""};
 }
 
 }  // namespace tfion

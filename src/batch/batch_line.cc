@@ -2,11 +2,11 @@
 // two numbers, never one and a half.
 #include "batch/batch_line.h"
 
+#include <utility>
 #include <vector>
 
 #include "batch/batch_fields.h"
-#include "precise/decimal_number.h"
-#include "textout/quoted_input.h"
+#include "core/blank_text.h"
 
 namespace tfion {
 
@@ -28,17 +28,13 @@ BatchLine ParseBatchLine(std::string_view line) {
                                              std::to_string(fields.size()) + " fields";
     return parsed;
   }
-  Decimal values[2];
-  for (std::size_t k = 0; k < 2; ++k) {
-    if (!ParseDecimal(fields[k], &values[k])) {
-      parsed.reason = std::string(k == 0 ? "Z" : "N") + " is not a number: " + QuoteInput(fields[k]);
-      return parsed;
-    }
-    parsed.reason = UnderflowReason(k == 0 ? "Z" : "N", std::string(fields[k]));
-    if (!parsed.reason.empty()) return parsed;
+  InputCheck read = ReadIonInput(fields[0], fields[1], &parsed.ion);
+  if (read.status == Status::kOk) read = NormalDecimal(fields[0], &parsed.echo.z);
+  if (read.status == Status::kOk) read = NormalDecimal(fields[1], &parsed.echo.n);
+  if (read.status != Status::kOk) {
+    parsed.reason = std::move(read.reason);
+    return parsed;
   }
-  parsed.reason = ReadDecimalIon(values[0], values[1], &parsed.ion);
-  if (!parsed.reason.empty()) return parsed;
   parsed.kind = BatchLine::Kind::kIon;
   return parsed;
 }

@@ -7,14 +7,17 @@
 #include <string>
 #include <string_view>
 
-#include "precise/decimal_ion.h"
+#include <tfion/ion.h>
+
+#include "writers/echoed_ion.h"
 
 namespace tfion {
 
 struct BatchLine {
   enum class Kind { kEmpty, kIon, kBad };
   Kind kind = Kind::kEmpty;
-  DecimalIon ion;      // Z and N as typed, 0 < N <= Z (when kIon)
+  IonInput ion;        // Z and N as typed, 0 < N <= Z, read by ReadIonInput (when kIon)
+  EchoedIon echo;      // Z and N in their normal form (when kIon)
   std::string reason;  // why the line is refused (when kBad)
 };
 

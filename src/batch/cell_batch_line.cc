@@ -8,7 +8,7 @@
 #include <tfion/ion.h>
 
 #include "batch/batch_fields.h"
-#include "precise/decimal_number.h"
+#include "core/blank_text.h"
 #include "textout/quoted_input.h"
 
 namespace tfion {

@@ -14,14 +14,14 @@
 namespace tfion {
 namespace {
 
-using Status = AtomicWriteResult::Status;
+using WriteStatus = AtomicWriteResult::Status;
 
 ExitStatus StatusOf(const AtomicWriteResult& result) {
   switch (result.status) {
-    case Status::kWritten: return kExitOk;
-    case Status::kExists:
-    case Status::kUnavailable: return kExitBadInput;
-    case Status::kFailed: return kExitFailed;
+    case WriteStatus::kWritten: return kExitOk;
+    case WriteStatus::kExists:
+    case WriteStatus::kUnavailable: return kExitBadInput;
+    case WriteStatus::kFailed: return kExitFailed;
   }
   return kExitFailed;
 }
@@ -46,7 +46,7 @@ class FileBytes {
   AtomicWriteResult Commit() {
     if (!toOutput_) return file_.Commit();
     if (outputError_ == 0) return AtomicWriteResult{};
-    return {Status::kFailed,
+    return {WriteStatus::kFailed,
             std::string("cannot write the output: ") + std::strerror(outputError_)};
   }
 
@@ -60,11 +60,11 @@ class FileBytes {
 
 // The table, written in pieces of about 64 KiB, each piece told to
 // `rowsWritten`; the rows stop at the first failed write.
-AtomicWriteResult WriteTable(FileBytes& file, const IonSolution& solution, std::size_t points,
+AtomicWriteResult WriteTable(FileBytes& file, const IonResult& ion, std::size_t points,
                              const IonFileStreams& streams) {
   std::string text(RadialTableHeader());
   for (std::size_t k = 0; k < points; ++k) {
-    text += RadialRowCsv(RadialRowAt(solution, k, points));
+    text += RadialRowCsv(RadialRowAt(ion, k, points));
     if (text.size() >= 65536) {
       file.Write(text);
       text.clear();
@@ -83,35 +83,34 @@ std::string CheckIonFiles(FileSystem& files, const BatchOptions& options) {
   for (const std::string* path : {&options.tablePath, &options.plotPath}) {
     if (path->empty() || *path == kStandardOutputName) continue;
     const AtomicWriteResult check = CheckWritable(files, *path, options.force);
-    if (check.status != Status::kWritten) return check.message;
+    if (check.status != WriteStatus::kWritten) return check.message;
   }
   return "";
 }
 
-ExitStatus WriteIonFiles(FileSystem& files, const IonSolution& solution,
-                         const BatchOptions& options, const IonFileStreams& streams,
-                         std::string& error) {
+ExitStatus WriteIonFiles(FileSystem& files, const IonResult& ion, const BatchOptions& options,
+                         const IonFileStreams& streams, std::string& error) {
   if (!options.tablePath.empty()) {
     FileBytes file(files, streams, options.tablePath);
     AtomicWriteResult result = file.Open(options.force);
-    if (result.status == Status::kWritten) {
-      result = WriteTable(file, solution, options.points, streams);
+    if (result.status == WriteStatus::kWritten) {
+      result = WriteTable(file, ion, options.points, streams);
     }
-    if (result.status != Status::kWritten) {
+    if (result.status != WriteStatus::kWritten) {
       error = result.message;
       return StatusOf(result);
     }
   }
   if (!options.plotPath.empty()) {
     const std::string svg = IonPlotSvg(BuildRadialTable(
-        solution, options.points <= kMaxPlotPoints ? options.points : kDefaultTablePoints));
+        ion, options.points <= kMaxPlotPoints ? options.points : kDefaultTablePoints));
     FileBytes file(files, streams, options.plotPath);
     AtomicWriteResult result = file.Open(options.force);
-    if (result.status == Status::kWritten) {
+    if (result.status == WriteStatus::kWritten) {
       file.Write(svg);
       result = file.Commit();
     }
-    if (result.status != Status::kWritten) {
+    if (result.status != WriteStatus::kWritten) {
       error = result.message;
       return StatusOf(result);
     }

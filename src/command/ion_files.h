@@ -8,10 +8,11 @@
 #include <string>
 #include <string_view>
 
+#include <tfion/ion.h>
+
 #include "command/batch_options.h"
 #include "core/exit_status.h"
 #include "files/file_system.h"
-#include "precise/solve_ion.h"
 
 namespace tfion {
 
@@ -38,8 +39,7 @@ std::string CheckIonFiles(FileSystem& files, const BatchOptions& options);
 // Writes the asked files. Returns kExitOk, or the exit status with the
 // reason in `error`: kExitBadInput when a file appeared meanwhile and
 // --force was not given, kExitFailed when writing failed.
-ExitStatus WriteIonFiles(FileSystem& files, const IonSolution& solution,
-                         const BatchOptions& options, const IonFileStreams& streams,
-                         std::string& error);
+ExitStatus WriteIonFiles(FileSystem& files, const IonResult& ion, const BatchOptions& options,
+                         const IonFileStreams& streams, std::string& error);
 
 }  // namespace tfion

@@ -8,7 +8,9 @@
 
 #include <algorithm>
 
-#include "precise/decimal_number.h"
+#include <tfion/ion.h>
+
+#include "core/blank_text.h"
 #include "textout/quoted_input.h"
 
 namespace tfion {
@@ -16,7 +18,7 @@ namespace tfion {
 bool LooksLikeOption(std::string_view word) {
   if (word.size() < 2 || word[0] != '-') return false;
   long double number = 0.0L;
-  return !ParseDecimal(std::string(TrimBlanks(word)), &number);
+  return ReadDecimal(TrimBlanks(word), &number).status != Status::kOk;
 }
 
 OptionReading ReadOptions(const std::vector<std::string>& args, std::span<const OptionRule> rules,

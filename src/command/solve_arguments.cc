@@ -8,10 +8,8 @@
 #include <initializer_list>
 #include <utility>
 
-#include "classic/classic_scheme.h"
 #include "command/count_option.h"
-#include "precise/decimal_number.h"
-#include "state/grid_allocation.h"
+#include "core/blank_text.h"
 #include "textout/quoted_input.h"
 
 namespace tfion {
@@ -80,7 +78,7 @@ std::vector<OptionRule> AnswerRules(AnswerChoices& choices) {
        .needsValue = "--np needs a value",
        .take = [&choices](const std::string& value) {
          std::uint64_t count = 0;
-         const std::string refusal = ParseCount("--np", value, 2, kMaxLastSubscript, count);
+         const std::string refusal = ParseCount("--np", value, 2, static_cast<std::uint64_t>(MaxClassicIntervals()), count);
          if (refusal.empty()) choices.request.intervals = static_cast<int>(count);
          choices.intervalsGiven = true;
          return refusal;
@@ -117,7 +115,8 @@ std::string SolveUsage() {
          "  --method both  the precise and the classic numbers side by side, with their\n"
          "                 relative differences\n"
          "  --np NP        grid intervals of the classic scheme, 2 to " +
-         std::to_string(kMaxLastSubscript) + " (default " + std::to_string(kDefaultIntervals) +
+         std::to_string(MaxClassicIntervals()) + " (default " +
+         std::to_string(ClassicSettings().intervals) +
          ")\n"
          "usage: tfion solve --batch FILE|- [--jobs N] [--format csv|json]\n"
          "  Solves one ion per line (\"Z N\", blanks or a comma between, # starts a\n"
@@ -158,29 +157,23 @@ ParsedSolveArguments ParseSolveArguments(const std::vector<std::string>& args) {
     error = "unexpected argument " + QuoteInput(positional[2]) + " (only Z and N are given)";
     return parsed;
   }
-  const char* names[2] = {"Z", "N"};
-  Decimal typed[2];
-  std::string* texts[2] = {&request.zText, &request.nText};
-  for (std::size_t k = 0; k < 2; ++k) {
-    *texts[k] = std::string(TrimBlanks(positional[k]));
-    if (!ParseDecimal(std::string_view(*texts[k]), &typed[k])) {
-      error = std::string(names[k]) + " is not a number: " + QuoteInput(positional[k]);
-      return parsed;
-    }
-    error = UnderflowReason(names[k], *texts[k]);
-    if (!error.empty()) return parsed;
+  request.zText = std::string(TrimBlanks(positional[0]));
+  request.nText = std::string(TrimBlanks(positional[1]));
+  InputCheck read = ReadIonInput(positional[0], positional[1], &request.ion);
+  if (read.status == Status::kOk) read = NormalDecimal(request.zText, &request.echo.z);
+  if (read.status == Status::kOk) read = NormalDecimal(request.nText, &request.echo.n);
+  request.z = request.ion.z;
+  request.n = request.ion.n;
+  if (read.status != Status::kOk || request.method == SolveMethod::kPrecise) {
+    error = std::move(read.reason);
+    return parsed;
   }
-  error = ReadDecimalIon(typed[0], typed[1], &request.ion);
-  request.z = request.ion.input.z;
-  request.n = request.ion.input.n;
-  if (!error.empty() || request.method == SolveMethod::kPrecise) return parsed;
-  if (request.ion.input.q == 0.0L) {
+  if (request.ion.q == 0.0L) {
     error = "the classic scheme has no neutral atom (N = Z); the precise solver, without "
             "--method, solves it";
     return parsed;
   }
-  float z = 0, n = 0;
-  error = ReadClassicIon(request.zText, request.nText, &z, &n);
+  error = CheckClassicIon(request.zText, request.nText).reason;
   return parsed;
 }
 

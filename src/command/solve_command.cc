@@ -8,15 +8,16 @@
 #include <cstring>
 #include <optional>
 
+#include <tfion/classic.h>
+#include <tfion/ion.h>
+
 #include "batch/progress_line.h"
-#include "classic/classic_scheme.h"
 #include "command/batch_command.h"
 #include "command/batch_options.h"
 #include "command/ion_files.h"
 #include "command/solve_arguments.h"
 #include "files/host_file_system.h"
 #include "files/standard_streams.h"
-#include "precise/solve_ion.h"
 #include "writers/classic_report.h"
 #include "writers/ion_report.h"
 
@@ -37,11 +38,11 @@ std::string ReportOptionsRefusal(const BatchOptions& options, const SolveRequest
 }
 
 // The report of a solved ion, as asked.
-std::string Report(const SolveRequest& request, const IonSolution& solution,
-                   const ClassicResult& classic) {
+std::string Report(const SolveRequest& request, const IonResult& solution,
+                   const ClassicSchemeResult& classic) {
   const bool json = request.format == ReportFormat::kJson;
   const int digits = request.digits > 0 ? request.digits : json ? 17 : 16;
-  const IonEcho& echo = request.ion.echo;
+  const EchoedIon& echo = request.echo;
   if (request.method == SolveMethod::kClassic) {
     return json ? ClassicReportJson(classic) : ClassicReportText(classic);
   }
@@ -89,18 +90,19 @@ ExitStatus SolveCommand(const std::vector<std::string>& args, FileSystem& files,
   // A file that cannot be written is refused before the work, not after.
   const std::string unwritable = CheckIonFiles(files, split.options);
   if (!unwritable.empty()) return refuse(unwritable, kExitBadInput);
-  const IonSolution solution = SolveIon(request.ion.input);
-  if (solution.status == SolveStatus::kBadInput) return refuse(solution.reason, kExitBadInput);
-  if (solution.status != SolveStatus::kSolved) {
+  const IonResult solution = Solve(request.ion);
+  if (solution.status == Status::kBadInput) return refuse(solution.reason, kExitBadInput);
+  if (solution.status != Status::kOk) {
     return refuse("no solution: " + solution.reason, kExitFailed);
   }
   // The classic scheme starts from the precise radius.
-  ClassicResult classic;
+  ClassicSchemeResult classic;
   if (request.method != SolveMethod::kPrecise) {
-    float z = 0, n = 0;
-    ReadClassicIon(request.zText, request.nText, &z, &n);
-    classic = SolveClassic(z, n, request.intervals, solution.quantities.x0);
-    if (!classic.solved) return refuse(classic.reason, kExitFailed);
+    ClassicSettings settings;
+    settings.intervals = request.intervals;
+    settings.start = solution.quantities.x0.value;
+    classic = SolveClassicScheme(request.zText, request.nText, settings);
+    if (classic.status != Status::kOk) return refuse(classic.reason, kExitFailed);
   }
   IonFileStreams fileStreams;
   fileStreams.out = streams.out;

@@ -110,14 +110,6 @@ std::string ExponentText(std::int64_t exponent) {
 
 }  // namespace
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v'; }
-
-std::string_view TrimBlanks(std::string_view text) {
-  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-  return text;
-}
-
 bool ParseDecimal(std::string_view text, Decimal* value) {
   *value = Decimal();
   if (IsNonFiniteWord(text)) {

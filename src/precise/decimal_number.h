@@ -8,14 +8,9 @@
 #include <string>
 #include <string_view>
 
+#include "core/blank_text.h"  // IsBlank, TrimBlanks: the blanks around a number
+
 namespace tfion {
-
-// The blanks a number may have around it, in a batch line as on the command
-// line: space, tab, CR, FF and VT (not the line feed, which ends a line).
-bool IsBlank(char c);
-
-// `text` without the blanks at either end.
-std::string_view TrimBlanks(std::string_view text);
 
 // A decimal number exactly as typed: (-1)^negative * digits * 10^exponent.
 struct Decimal {

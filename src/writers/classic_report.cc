@@ -18,7 +18,7 @@ constexpr int kSingleDigits = 9;
 // A single for the JSON writer, which takes extended values; exact.
 long double Wide(float value) { return static_cast<long double>(value); }
 
-std::string Answers(const ClassicResult& classic) {
+std::string Answers(const ClassicSchemeResult& classic) {
   std::string text;
   for (const std::string& answer : classic.answers) {
     if (!text.empty()) text += ' ';
@@ -35,13 +35,13 @@ struct Compared {
   float classic;
 };
 
-void ComparedQuantities(const IonQuantities& precise, const ClassicResult& classic,
+void ComparedQuantities(const Quantities& precise, const ClassicSchemeResult& classic,
                         Compared (&out)[5]) {
-  out[0] = {"x0", "x0", precise.x0, classic.x0};
-  out[1] = {"r0 (bohr)", "r0", precise.r0, classic.r0};
-  out[2] = {"electrons", "electrons", precise.electrons, classic.electrons};
-  out[3] = {"Ef (hartree)", "Ef", precise.ef, classic.Ef};
-  out[4] = {"<r> (bohr)", "mean_radius", precise.meanRadius, classic.meanRadius};
+  out[0] = {"x0", "x0", precise.x0.value, classic.x0};
+  out[1] = {"r0 (bohr)", "r0", precise.r0.value, classic.r0};
+  out[2] = {"electrons", "electrons", precise.electrons.value, classic.electrons};
+  out[3] = {"Ef (hartree)", "Ef", precise.ef.value, classic.ef};
+  out[4] = {"<r> (bohr)", "mean_radius", precise.meanRadius.value, classic.meanRadius};
 }
 
 long double RelativeDifference(const Compared& c) {
@@ -52,22 +52,22 @@ void Pad(std::string* line, std::size_t column) {
   line->resize(std::max(line->size() + 1, column), ' ');
 }
 
-void ClassicNumbers(JsonObject& json, const ClassicResult& classic) {
+void ClassicNumbers(JsonObject& json, const ClassicSchemeResult& classic) {
   json.Number("f0", Wide(classic.f0), kSingleDigits);
   json.Number("x0", Wide(classic.x0), kSingleDigits);
   json.Number("r0", Wide(classic.r0), kSingleDigits);
   json.Number("electrons", Wide(classic.electrons), kSingleDigits);
-  json.Number("Ef", Wide(classic.Ef), kSingleDigits);
+  json.Number("Ef", Wide(classic.ef), kSingleDigits);
   json.Number("mean_radius", Wide(classic.meanRadius), kSingleDigits);
 }
 
-void PrintedTexts(JsonObject& json, const ClassicResult& classic) {
+void PrintedTexts(JsonObject& json, const ClassicSchemeResult& classic) {
   json.Begin("printed")
       .Text("f0", DialogueText(classic.f0).c_str())
       .Text("x0", DialogueText(classic.x0).c_str())
       .Text("r0", DialogueText(classic.r0).c_str())
       .Text("electrons", DialogueText(classic.electrons).c_str())
-      .Text("Ef", DialogueText(classic.Ef).c_str())
+      .Text("Ef", DialogueText(classic.ef).c_str())
       .Text("mean_radius", DialogueText(classic.meanRadius).c_str())
       .End();
 }
@@ -80,26 +80,26 @@ std::string DialogueText(float value) {
   return text;
 }
 
-std::string ClassicReportText(const ClassicResult& classic) {
+std::string ClassicReportText(const ClassicSchemeResult& classic) {
   std::string out;
-  ReportLine(&out, "Z", DialogueText(classic.Z), "");
-  ReportLine(&out, "N", DialogueText(classic.N), "");
-  ReportLine(&out, "method", "classic, NP = " + DialogueText(classic.NP), "");
+  ReportLine(&out, "Z", DialogueText(classic.z), "");
+  ReportLine(&out, "N", DialogueText(classic.n), "");
+  ReportLine(&out, "method", "classic, NP = " + DialogueText(classic.intervals), "");
   ReportLine(&out, "radii", Answers(classic), "");
   ReportLine(&out, "passes", std::to_string(classic.passes.size()), "");
   ReportLine(&out, "f(0)", DialogueText(classic.f0), "");
   ReportLine(&out, "x0", DialogueText(classic.x0), "");
   ReportLine(&out, "r0", DialogueText(classic.r0), "bohr");
   ReportLine(&out, "electrons", DialogueText(classic.electrons), "");
-  ReportLine(&out, "Ef", DialogueText(classic.Ef), "hartree");
+  ReportLine(&out, "Ef", DialogueText(classic.ef), "hartree");
   ReportLine(&out, "<r>", DialogueText(classic.meanRadius), "bohr");
   return out;
 }
 
-std::string ClassicReportJson(const ClassicResult& classic) {
+std::string ClassicReportJson(const ClassicSchemeResult& classic) {
   JsonObject json;
-  json.Number("Z", Wide(classic.Z), kSingleDigits).Number("N", Wide(classic.N), kSingleDigits);
-  json.Text("method", "classic").Number("NP", Wide(classic.NP), kSingleDigits);
+  json.Number("Z", Wide(classic.z), kSingleDigits).Number("N", Wide(classic.n), kSingleDigits);
+  json.Text("method", "classic").Number("NP", Wide(classic.intervals), kSingleDigits);
   ClassicNumbers(json, classic);
   PrintedTexts(json, classic);
   json.TextList("answers", classic.answers);
@@ -108,8 +108,8 @@ std::string ClassicReportJson(const ClassicResult& classic) {
   return json.Finish();
 }
 
-std::string BothReportText(const IonQuantities& precise, const IonEcho& echo,
-                           const ClassicResult& classic, int digits) {
+std::string BothReportText(const Quantities& precise, const EchoedIon& echo,
+                           const ClassicSchemeResult& classic, int digits) {
   constexpr std::size_t kPreciseColumn = 14;
   const std::size_t classicColumn = kPreciseColumn + static_cast<std::size_t>(digits) + 9;
   const std::size_t differenceColumn = classicColumn + 15;
@@ -126,9 +126,9 @@ std::string BothReportText(const IonQuantities& precise, const IonEcho& echo,
     return line + "\n";
   };
   std::string out;
-  out += row("Z", echo.z, DialogueText(classic.Z), "");
-  out += row("N", echo.n, DialogueText(classic.N), "");
-  out += row("NP", "", DialogueText(classic.NP), "");
+  out += row("Z", echo.z, DialogueText(classic.z), "");
+  out += row("N", echo.n, DialogueText(classic.n), "");
+  out += row("NP", "", DialogueText(classic.intervals), "");
   out += row("", "precise", "classic", "relative difference");
   Compared compared[5];
   ComparedQuantities(precise, classic, compared);
@@ -139,13 +139,13 @@ std::string BothReportText(const IonQuantities& precise, const IonEcho& echo,
   return out;
 }
 
-std::string BothReportJson(const IonQuantities& precise, const IonEcho& echo,
-                           const ClassicResult& classic, int digits) {
+std::string BothReportJson(const Quantities& precise, const EchoedIon& echo,
+                           const ClassicSchemeResult& classic, int digits) {
   Compared compared[5];
   ComparedQuantities(precise, classic, compared);
   JsonObject json;
   json.NumberText("Z", echo.z).NumberText("N", echo.n);
-  json.Text("method", "both").Number("NP", Wide(classic.NP), kSingleDigits);
+  json.Text("method", "both").Number("NP", Wide(classic.intervals), kSingleDigits);
   json.Begin("precise");
   for (const Compared& c : compared) json.Number(c.key, c.precise, digits);
   json.End();

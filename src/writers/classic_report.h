@@ -5,9 +5,10 @@
 
 #include <string>
 
-#include "classic/classic_scheme.h"
-#include "precise/decimal_ion.h"
-#include "precise/ion_solution.h"
+#include <tfion/classic.h>
+#include <tfion/ion.h>
+
+#include "writers/echoed_ion.h"
 
 namespace tfion {
 
@@ -16,14 +17,14 @@ namespace tfion {
 std::string DialogueText(float value);
 
 // The text form and the JSON object of the classic scheme alone.
-std::string ClassicReportText(const ClassicResult& classic);
-std::string ClassicReportJson(const ClassicResult& classic);
+std::string ClassicReportText(const ClassicSchemeResult& classic);
+std::string ClassicReportJson(const ClassicSchemeResult& classic);
 
 // The precise and the classic numbers side by side; the precise ones with
 // `digits` significant digits, Z and N of the precise column as echoed.
-std::string BothReportText(const IonQuantities& precise, const IonEcho& echo,
-                           const ClassicResult& classic, int digits);
-std::string BothReportJson(const IonQuantities& precise, const IonEcho& echo,
-                           const ClassicResult& classic, int digits);
+std::string BothReportText(const Quantities& precise, const EchoedIon& echo,
+                           const ClassicSchemeResult& classic, int digits);
+std::string BothReportJson(const Quantities& precise, const EchoedIon& echo,
+                           const ClassicSchemeResult& classic, int digits);
 
 }  // namespace tfion

@@ -5,30 +5,29 @@
 #include <algorithm>
 #include <cmath>
 
-#include "precise/ion_quantities.h"
 #include "writers/json_object.h"
 #include "writers/number_text.h"
 
 namespace tfion {
 namespace {
 
-void IonJson(JsonObject& json, const IonQuantities& ion, const IonEcho& echo, int digits) {
+void IonJson(JsonObject& json, const Quantities& ion, const EchoedIon& echo, int digits) {
   json.NumberText("Z", echo.z).NumberText("N", echo.n);
   json.Number("q", ion.q, digits).Number("b", ion.b, digits);
-  json.Number("x0", ion.neutral ? HUGE_VALL : ion.x0, digits);
-  json.Number("r0", ion.neutral ? HUGE_VALL : ion.r0, digits);
-  json.Number("minus_phi_prime_0", ion.slope0, digits);
-  json.Number("Ef", ion.ef, digits);
-  json.Number("electrons", ion.electrons, digits);
-  json.Number("mean_radius", ion.meanRadius, digits);
-  json.Number("E", ion.energy, digits);
+  json.Number("x0", ion.neutral ? HUGE_VALL : ion.x0.value, digits);
+  json.Number("r0", ion.neutral ? HUGE_VALL : ion.r0.value, digits);
+  json.Number("minus_phi_prime_0", ion.minusPhiPrime0.value, digits);
+  json.Number("Ef", ion.ef.value, digits);
+  json.Number("electrons", ion.electrons.value, digits);
+  json.Number("mean_radius", ion.meanRadius.value, digits);
+  json.Number("E", ion.energy.value, digits);
   // The estimates are bounds, not values: three digits say all they mean.
   json.Begin("relative_error")
-      .Number("x0", ion.neutral ? HUGE_VALL : ion.error.x0, 3)
-      .Number("minus_phi_prime_0", ion.error.slope0, 3)
-      .Number("electrons", ion.error.electrons, 3)
-      .Number("mean_radius", ion.error.meanRadius, 3)
-      .Number("E", ion.error.energy, 3)
+      .Number("x0", ion.neutral ? HUGE_VALL : ion.x0.relativeError, 3)
+      .Number("minus_phi_prime_0", ion.minusPhiPrime0.relativeError, 3)
+      .Number("electrons", ion.electrons.relativeError, 3)
+      .Number("mean_radius", ion.meanRadius.relativeError, 3)
+      .Number("E", ion.energy.relativeError, 3)
       .End();
   json.Begin("units").Text("length", "bohr").Text("energy", "hartree").End();
   json.Integer("shots", ion.shots);
@@ -48,32 +47,32 @@ void ReportLine(std::string* out, const char* label, const std::string& value, c
   *out += '\n';
 }
 
-std::string IonReportText(const IonQuantities& ion, const IonEcho& echo, int digits) {
+std::string IonReportText(const Quantities& ion, const EchoedIon& echo, int digits) {
   auto number = [digits](long double v) { return SignificantText(v, digits, true); };
   std::string out;
   ReportLine(&out, "Z", echo.z, "");
   ReportLine(&out, "N", echo.n, ion.neutral ? "(neutral atom)" : "");
   ReportLine(&out, "q", number(ion.q), "");
   ReportLine(&out, "b", number(ion.b), "bohr");
-  ReportLine(&out, "x0", ion.neutral ? "infinite" : number(ion.x0), "");
-  ReportLine(&out, "r0", ion.neutral ? "infinite" : number(ion.r0), ion.neutral ? "" : "bohr");
-  ReportLine(&out, "-phi'(0)", number(ion.slope0), "");
-  ReportLine(&out, "Ef", number(ion.ef), "hartree");
-  ReportLine(&out, "electrons", number(ion.electrons), "");
-  ReportLine(&out, "<r>", number(ion.meanRadius), "bohr");
-  ReportLine(&out, "E", number(ion.energy), "hartree");
-  ReportLine(&out, "error", SignificantText(LargestError(ion.error), 2, false),
+  ReportLine(&out, "x0", ion.neutral ? "infinite" : number(ion.x0.value), "");
+  ReportLine(&out, "r0", ion.neutral ? "infinite" : number(ion.r0.value), ion.neutral ? "" : "bohr");
+  ReportLine(&out, "-phi'(0)", number(ion.minusPhiPrime0.value), "");
+  ReportLine(&out, "Ef", number(ion.ef.value), "hartree");
+  ReportLine(&out, "electrons", number(ion.electrons.value), "");
+  ReportLine(&out, "<r>", number(ion.meanRadius.value), "bohr");
+  ReportLine(&out, "E", number(ion.energy.value), "hartree");
+  ReportLine(&out, "error", SignificantText(ion.largestError, 2, false),
        "(relative, estimated bound)");
   return out;
 }
 
-std::string IonReportJson(const IonQuantities& ion, const IonEcho& echo, int digits) {
+std::string IonReportJson(const Quantities& ion, const EchoedIon& echo, int digits) {
   JsonObject json;
   IonJson(json, ion, echo, digits);
   return json.Finish();
 }
 
-std::string IonJsonLine(const IonQuantities& ion, const IonEcho& echo, std::size_t line) {
+std::string IonJsonLine(const Quantities& ion, const EchoedIon& echo, std::size_t line) {
   JsonObject json(true);
   json.Integer("line", static_cast<long long>(line));
   IonJson(json, ion, echo, 17);

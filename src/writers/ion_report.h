@@ -7,8 +7,9 @@
 #include <cstddef>
 #include <string>
 
-#include "precise/decimal_ion.h"
-#include "precise/ion_solution.h"
+#include <tfion/ion.h>
+
+#include "writers/echoed_ion.h"
 
 namespace tfion {
 
@@ -17,14 +18,14 @@ namespace tfion {
 void ReportLine(std::string* out, const char* label, const std::string& value, const char* unit);
 
 // The text form with `digits` significant digits (1 to 21).
-std::string IonReportText(const IonQuantities& ion, const IonEcho& echo, int digits);
+std::string IonReportText(const Quantities& ion, const EchoedIon& echo, int digits);
 
 // The JSON object with `digits` significant digits (1 to 21), null for the
 // neutral atom's x0 and r0; Z and N are JSON numbers in the echo's text.
-std::string IonReportJson(const IonQuantities& ion, const IonEcho& echo, int digits);
+std::string IonReportJson(const Quantities& ion, const EchoedIon& echo, int digits);
 
 // The same object on one line with no blanks, 17 significant digits, after
 // a first key "line": the number of the batch line the ion came from.
-std::string IonJsonLine(const IonQuantities& ion, const IonEcho& echo, std::size_t line);
+std::string IonJsonLine(const Quantities& ion, const EchoedIon& echo, std::size_t line);
 
 }  // namespace tfion

@@ -5,17 +5,18 @@
 
 #include <cstddef>
 
+#include <tfion/ion.h>
+
 #include "writers/radial_table.h"
-#include "precise/solve_ion.h"
 
 namespace tfion {
 
-// Row k (0 to points - 1) of the table of `points` >= 2 rows; the
-// solution must be solved. Rows are made one at a time, so a table of
+// Row k (0 to points - 1) of the table of `points` >= 2 rows; the ion
+// must be solved (kOk). Rows are made one at a time, so a table of
 // millions of rows is written without being held in memory.
-RadialRow RadialRowAt(const IonSolution& solution, std::size_t k, std::size_t points);
+RadialRow RadialRowAt(const IonResult& ion, std::size_t k, std::size_t points);
 
 // The whole table, with the ion's scales.
-RadialTable BuildRadialTable(const IonSolution& solution, std::size_t points);
+RadialTable BuildRadialTable(const IonResult& ion, std::size_t points);
 
 }  // namespace tfion

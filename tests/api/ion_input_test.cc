@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include <tfion/ion.h>
 
@@ -55,6 +56,29 @@ TEST(ReadDecimal, ReadsTheWordsForInfinityAndNaN) {
   EXPECT_TRUE(std::isinf(value));
 }
 
+TEST(NormalDecimal, GivesTheShortestExactFormOrTheReason) {
+  const struct {
+    const char* text;
+    const char* normal;
+  } good[] = {
+      {"26", "26"}, {"+026.500", "26.5"}, {"2.60e1", "26"}, {"-0.5", "-0.5"},
+      {"0.999999", "0.999999"}, {"0.000001", "1e-06"}, {"1e400", "1e+400"},
+      {"-0.00000015", "-1.5e-07"}, {"1000", "1000"},
+      {"99.9000000000000000014", "99.9000000000000000014"}, {"-Infinity", "-inf"}, {"NAN", "nan"},
+  };
+  for (const auto& c : good) {
+    std::string normal = "?";
+    const InputCheck check = NormalDecimal(c.text, &normal);
+    EXPECT_EQ(check.status, Status::kOk) << c.text;
+    EXPECT_EQ(normal, c.normal) << c.text;
+  }
+  std::string kept = "kept";
+  const InputCheck bad = NormalDecimal("2O", &kept);
+  EXPECT_EQ(bad.status, Status::kBadInput);
+  EXPECT_EQ(bad.reason, "not a decimal number: '2O'");
+  EXPECT_EQ(kept, "kept") << "a refused text leaves the text alone";
+}
+
 TEST(ReadIonInput, GivesTheIonOrTheReasonTheCommandPrints) {
   IonInput ion;
   const InputCheck good = ReadIonInput("26", "20.5", &ion);
@@ -72,6 +96,8 @@ TEST(ReadIonInput, GivesTheIonOrTheReasonTheCommandPrints) {
       {"inf", "20", "Z must be a finite number"},
       {"26", "NaN", "N must be a finite number"},
       {"0", "0", "Z must be greater than 0"},
+      {"26", " 1e-5000", "N is too small: 1e-5000 rounds to 0 (the smallest extended number is "
+                         "about 3.6e-4951)"},
   };
   for (const auto& c : bad) {
     IonInput kept{1, 1};

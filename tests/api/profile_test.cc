@@ -127,18 +127,32 @@ TEST(Profile, ElectronsInsideGrowByTheRadialDensity) {
   }
 }
 
-TEST(Profile, FormsTheDensitiesAsTheRadialTableDoes) {
+// The radial table takes its rows from the profile; they keep the bits the
+// table had when it formed them from the solver's own phi, as here:
+// 4 pi r^2 rho as (Z / b) x^(1/2) phi^(3/2), a negative phi taken as 0.
+TEST(Profile, FormsTheDensitiesAsTheRadialTableDid) {
+  const long double pi = 3.141592653589793238462643383279502884L;
   for (const IonInput& ion : {IonInput{26, 20}, IonInput{26, 26}}) {
     const IonSolution own = SolveIon(ion.z, ion.n);
-    const Profile profile = Solve(ion).profile;
+    const IonQuantities& q = own.quantities;
+    const IonResult solved = Solve(ion);
     const std::size_t points = 64;
+    const long double end = q.neutral ? 10 * q.meanRadius / q.b : q.x0;
     for (std::size_t k = 0; k < points; ++k) {
-      const RadialRow row = RadialRowAt(own, k, points);
-      const ProfilePoint p = profile.At(row.x);
-      EXPECT_TRUE(SameBits(p.phi, row.phi)) << row.x;
-      EXPECT_TRUE(SameBits(p.density, row.rho)) << row.x;
-      EXPECT_TRUE(SameBits(p.radialDensity, row.radial)) << row.x;
-      EXPECT_TRUE(SameBits(p.electronsInside, row.inside)) << row.x;
+      const RadialRow row = RadialRowAt(solved, k, points);
+      const long double x = k + 1 == points ? end
+                                            : end * static_cast<long double>(k) /
+                                                  static_cast<long double>(points - 1);
+      const long double phi = own.profile.Phi(x);
+      const long double held = phi > 0 ? phi : 0;
+      const long double rho =
+          x == 0 ? HUGE_VALL : q.z / (4 * pi * q.b * q.b * q.b) * held * std::sqrt(held / x) / x;
+      EXPECT_TRUE(SameBits(row.x, x)) << k;
+      EXPECT_TRUE(SameBits(row.r, q.b * x)) << x;
+      EXPECT_TRUE(SameBits(row.phi, phi)) << x;
+      EXPECT_TRUE(SameBits(row.rho, rho)) << x;
+      EXPECT_TRUE(SameBits(row.radial, q.z / q.b * std::sqrt(x) * held * std::sqrt(held))) << x;
+      EXPECT_TRUE(SameBits(row.inside, own.profile.ElectronsInside(x))) << x;
     }
   }
 }

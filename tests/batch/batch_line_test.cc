@@ -37,8 +37,8 @@ TEST(BatchLineTest, ReadsTheTwoNumbersWhateverSeparatesThem) {
   for (const IonRow& row : rows) {
     const BatchLine parsed = ParseBatchLine(row.line);
     ASSERT_EQ(parsed.kind, BatchLine::Kind::kIon) << row.line << ": " << parsed.reason;
-    EXPECT_EQ(parsed.ion.input.z, row.z) << row.line;
-    EXPECT_EQ(parsed.ion.input.n, row.n) << row.line;
+    EXPECT_EQ(parsed.ion.z, row.z) << row.line;
+    EXPECT_EQ(parsed.ion.n, row.n) << row.line;
   }
 }
 
@@ -47,9 +47,9 @@ TEST(BatchLineTest, TakesNumbersToFullExtendedPrecision) {
   ASSERT_EQ(parsed.kind, BatchLine::Kind::kIon);
   // Long doubles near 9 are 2^-60 (about 8.7e-19) apart: 9 + 1e-19 is less
   // than half a unit above 9, and 9 + 1e-18 is nearest to one unit above.
-  EXPECT_EQ(parsed.ion.input.n, 9.0L);
+  EXPECT_EQ(parsed.ion.n, 9.0L);
   const BatchLine finer = ParseBatchLine("10 9.000000000000000001");
-  EXPECT_EQ(finer.ion.input.n, 9.0L + 0x1p-60L);
+  EXPECT_EQ(finer.ion.n, 9.0L + 0x1p-60L);
 }
 
 TEST(BatchLineTest, BlankAndCommentLinesCarryNothing) {

@@ -16,12 +16,12 @@ namespace {
 // "Solves" an ion as q = (Z - N) / Z in per cent, slowly for small N so
 // that later lines finish first on several threads; N = 7 never converges.
 BatchIonResult StandIn(const BatchEntry& entry) {
-  const SolverInput& ion = entry.line.ion.input;
+  const IonInput& ion = entry.line.ion;
   std::this_thread::sleep_for(std::chrono::microseconds(static_cast<int>(200 / ion.n)));
   if (ion.n == 7) return {false, "", "the solution did not converge"};
   return {true,
-          std::to_string(entry.lineNumber) + "," + entry.line.ion.echo.z + "," +
-              entry.line.ion.echo.n + "," +
+          std::to_string(entry.lineNumber) + "," + entry.line.echo.z + "," +
+              entry.line.echo.n + "," +
               std::to_string(std::lround((ion.z - ion.n) * 100 / ion.z)) + "\n",
           ""};
 }

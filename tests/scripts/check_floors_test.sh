@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The floor check on a scratch copy of the tree: the copy as it is passes,
 # and each kind of include that breaks the plan (up a floor, quoted or
-# angled, indented, sideways between folders of one floor) makes it fail.
+# angled, indented, sideways between folders of one floor, the solver's
+# floors from the command line's, which use the public API) makes it fail.
 set -euo pipefail
 source_dir=$(cd "$(dirname "$0")/../.." && pwd)
 scratch=$(mktemp -d)
@@ -40,4 +41,5 @@ expect_refused "an indented include" src/core/number_model.h '  #  include "run/
 expect_refused "an include sideways on one floor" src/textout/print_line.h '#include "precise/solve_ion.h"'
 expect_refused "an include of a folder with no floor" src/core/number_model.h '#include "nowhere/x.h"'
 expect_refused "the public headers from below the library" src/precise/solve_ion.h '#include <tfion/tfion.h>'
+expect_refused "the solver's insides from the command line" src/writers/csv_text.h '#include "precise/solve_ion.h"'
 [ "$failures" = 0 ]

@@ -12,20 +12,20 @@
 namespace tfion {
 namespace {
 
-IonQuantities Example() {
-  IonQuantities ion;
+Quantities Example() {
+  Quantities ion;
   ion.z = 10.0L;
   ion.n = 9.0L;
   ion.q = 0.1L;
   ion.b = 0.25L;
-  ion.x0 = 12.5L;
-  ion.r0 = 3.125L;
-  ion.slope0 = 1.5L;
-  ion.ef = -0.32L;
-  ion.electrons = 9.0L;
-  ion.meanRadius = 0.875L;
-  ion.energy = -165.5L;
-  ion.error = {1e-18L, 2e-17L, 3e-17L, 4e-17L, 2.5e-17L};
+  ion.x0 = {12.5L, 1e-18L};
+  ion.r0 = {3.125L, 1e-18L};
+  ion.minusPhiPrime0 = {1.5L, 2e-17L};
+  ion.ef = {-0.32L, 1e-18L};
+  ion.electrons = {9.0L, 3e-17L};
+  ion.meanRadius = {0.875L, 4e-17L};
+  ion.energy = {-165.5L, 2.5e-17L};
+  ion.largestError = 4e-17L;
   ion.shots = 2;
   return ion;
 }
@@ -47,12 +47,12 @@ TEST(IonReport, TextFormIsOneQuantityALineWithItsUnit) {
 }
 
 TEST(IonReport, NeutralAtomHasInfiniteRadii) {
-  IonQuantities ion = Example();
+  Quantities ion = Example();
   ion.neutral = true;
   ion.n = 10.0L;
-  ion.x0 = HUGE_VALL;
-  ion.r0 = HUGE_VALL;
-  ion.ef = 0.0L;
+  ion.x0 = {HUGE_VALL, 0.0L};
+  ion.r0 = {HUGE_VALL, 0.0L};
+  ion.ef = {0.0L, 0.0L};
   const std::string text = IonReportText(ion, {"10", "10"}, 3);
   EXPECT_NE(text.find("N          10 (neutral atom)\n"), std::string::npos);
   EXPECT_NE(text.find("x0         infinite\n"), std::string::npos);
@@ -64,8 +64,8 @@ TEST(IonReport, NeutralAtomHasInfiniteRadii) {
 }
 
 TEST(IonReport, JsonHasSeventeenSignificantDigitsAndTheEstimate) {
-  IonQuantities ion = Example();
-  ion.energy = -1.0L / 3.0L;
+  Quantities ion = Example();
+  ion.energy.value = -1.0L / 3.0L;
   const std::string json = IonReportJson(ion, {"10", "9"}, 17);
   EXPECT_NE(json.find("  \"E\": -0.33333333333333333,\n"), std::string::npos) << json;
   EXPECT_NE(json.find("  \"x0\": 12.5,\n"), std::string::npos);

@@ -1,0 +1,215 @@
+// tfion.solve and the solved ion it returns: tfion.Ion (the library's
+// IonResult, its quantities as floats, its profile as methods) and
+// tfion.Extended (the same quantities as numpy.longdouble, bit for bit).
+// Values are read from the result when asked for, so a call of solve costs
+// the library call and one Python object.
+#include <cstdio>
+#include <string>
+#include <utility>
+
+#include <pybind11/pybind11.h>
+
+#include <tfion/ion.h>
+
+#include "python/bindings.h"
+#include "python/errors.h"
+#include "python/numbers.h"
+#include "python/profile_field.h"
+#include "python/quantity_table.h"
+
+namespace py = pybind11;
+
+namespace tfion::python {
+namespace {
+
+constexpr const char* kSolveDoc = R"(solve(Z, N) -> Ion
+
+Solves the Thomas-Fermi ion of nuclear charge Z with N electrons (0 < N <= Z;
+N = Z is the neutral atom; neither needs to be whole) with the precise
+solver, to about 17 significant digits, as `tfion solve Z N` does.
+
+The model: the screening function phi(x) solves phi'' = phi^(3/2) / x^(1/2)
+with phi(0) = 1, phi(x0) = 0 and -x0 phi'(x0) = q = (Z - N) / Z, on the
+reduced radius x = r / b. Units are atomic: lengths in bohr, energies in
+hartree.
+
+Z and N may be ints, floats, decimal texts ("0.999") or NumPy numbers. A
+float is read as the shortest decimal that prints it, so solve(1, 0.999)
+solves the ion of `tfion solve 1 0.999`; a numpy.longdouble is taken exactly.
+
+Returns an Ion: the quantities as floats (ion.x0, ion.E, ...), the same at
+full extended precision as numpy.longdouble (ion.extended), and the profile
+(ion.phi(x), ion.density(x), ...).
+
+Raises ValueError for bad input (Z <= 0, N <= 0, N > Z, NaN or infinity, a
+text that is not a number) with the reason `tfion solve` prints, and
+tfion.NoSolutionError for an ion the solver cannot finish. The GIL is
+released while it solves, so threads solve in parallel.)";
+
+constexpr const char* kIonDoc = R"(A solved ion, made by tfion.solve.
+
+Its quantities are floats, in atomic units (bohr, hartree): Z, N, q, b, x0,
+r0, minus_phi_prime_0, Ef, electrons, mean_radius, E; neutral tells whether
+N = Z (then x0 and r0 are inf and Ef is 0). relative_error maps x0, r0,
+minus_phi_prime_0, Ef, electrons, mean_radius and E to an estimated bound on
+the relative error; largest_error is the largest. extended holds the same
+quantities as numpy.longdouble, the solver's x87 80-bit values bit for bit.
+
+The profile methods (phi, phi_prime, density, radial_density,
+electrons_inside) take the reduced radius x = r / b. An Ion never changes:
+threads may evaluate one at once.)";
+
+constexpr const char* kProfileArgumentDoc = R"(
+
+x is a float, a NumPy scalar, a list or an array of any shape of reduced
+radii x = r / b >= 0 (inf is allowed); the result has the same shape, as
+float64, or as numpy.longdouble when x is long double. The values come from
+the solver's own Taylor steps and series, to the solver's accuracy, not from
+a table. Beyond x0 an ion has no electrons. Raises ValueError for a negative
+or NaN x, naming the first such point.)";
+
+struct ProfileMethod {
+  const char* name;
+  ProfileField field;
+  const char* doc;
+};
+
+constexpr ProfileMethod kProfileMethods[] = {
+    {"phi", ProfileField::kPhi,
+     "The screening function phi(x): 1 at the nucleus, 0 at x0 and beyond."},
+    {"phi_prime", ProfileField::kSlope, "phi'(x), per unit of x; 0 beyond x0."},
+    {"density", ProfileField::kDensity,
+     "The electron density rho at r = b x, electrons per bohr^3:\n"
+     "Z / (4 pi b^3) (phi / x)^(3/2); inf at x = 0, 0 beyond x0."},
+    {"radial_density", ProfileField::kRadialDensity,
+     "4 pi r^2 rho at r = b x, electrons per bohr (its integral over r counts\n"
+     "the electrons); 0 at x = 0 and beyond x0."},
+    {"electrons_inside", ProfileField::kElectronsInside,
+     "The electrons inside the sphere of radius r = b x; beyond x0 it stays at\n"
+     "its value at x0, which is N to the solver's accuracy."},
+};
+
+double Float(long double value) { return static_cast<double>(value); }
+
+py::dict RelativeErrors(const Quantities& quantities) {
+  py::dict errors;
+  for (const QuantityField& field : ErrorFields()) {
+    errors[field.name] = Float(field.value(quantities));
+  }
+  return errors;
+}
+
+py::dict IonDict(const IonResult& ion) {
+  const Quantities& quantities = ion.quantities;
+  py::dict values;
+  for (const QuantityField& field : QuantityFields()) {
+    values[field.name] = Float(field.value(quantities));
+  }
+  values["neutral"] = quantities.neutral;
+  values["relative_error"] = RelativeErrors(quantities);
+  values["largest_error"] = Float(quantities.largestError);
+  values["shots"] = quantities.shots;
+  values["steps"] = quantities.steps;
+  return values;
+}
+
+std::string QuantitiesText(const Quantities& q) {
+  char text[320];
+  std::snprintf(text, sizeof text,
+                "Z=%.16Lg N=%.16Lg%s q=%.16Lg x0=%.16Lg r0=%.16Lg bohr "
+                "-phi'(0)=%.16Lg E=%.16Lg hartree",
+                q.z, q.n, q.neutral ? " (neutral atom)" : "", q.q, q.x0.value, q.r0.value,
+                q.minusPhiPrime0.value, q.energy.value);
+  return text;
+}
+
+void BindExtended(py::module_& module) {
+  py::class_<Quantities> extended(module, "Extended",
+                                  "The quantities of a solved ion as numpy.longdouble: on x86-64 "
+                                  "the x87\n80-bit values the solver computed, bit for bit "
+                                  "(ion.extended).");
+  for (const QuantityField& field : QuantityFields()) {
+    extended.def_property_readonly(
+        field.name,
+        [value = field.value](const Quantities& q) { return NumpyScalar(value(q)); },
+        field.doc);
+  }
+  extended.def(
+      "as_dict",
+      [](const Quantities& q) {
+        py::dict values;
+        for (const QuantityField& field : QuantityFields()) {
+          values[field.name] = NumpyScalar(field.value(q));
+        }
+        return values;
+      },
+      "as_dict() -> dict\n\nThe quantities by name (Z, N, q, b, x0, ..., E) as "
+      "numpy.longdouble.");
+  extended.def("__repr__", [](const Quantities& q) {
+    return "<tfion.Extended " + QuantitiesText(q) + ">";
+  });
+}
+
+}  // namespace
+
+void BindIon(py::module_& module) {
+  BindExtended(module);
+  py::class_<IonResult> ion(module, "Ion", kIonDoc);
+  for (const QuantityField& field : QuantityFields()) {
+    ion.def_property_readonly(
+        field.name,
+        [value = field.value](const IonResult& r) { return Float(value(r.quantities)); },
+        field.doc);
+  }
+  ion.def_property_readonly(
+         "neutral", [](const IonResult& r) { return r.quantities.neutral; },
+         "True for the neutral atom, N = Z, which has no boundary")
+      .def_property_readonly(
+          "relative_error", [](const IonResult& r) { return RelativeErrors(r.quantities); },
+          "Estimated bounds on the relative errors of x0, r0, minus_phi_prime_0, Ef,\n"
+          "electrons, mean_radius and E, by name (r0 and Ef share that of x0)")
+      .def_property_readonly(
+          "largest_error", [](const IonResult& r) { return Float(r.quantities.largestError); },
+          "The largest relative error estimate (the `error` line of tfion solve)")
+      .def_property_readonly(
+          "shots", [](const IonResult& r) { return r.quantities.shots; },
+          "Trial boundary radii integrated (1 for the neutral atom)")
+      .def_property_readonly(
+          "steps", [](const IonResult& r) { return r.quantities.steps; },
+          "Taylor steps of the accepted trial")
+      .def_property_readonly(
+          "extended", [](const IonResult& r) { return r.quantities; },
+          "The same quantities as numpy.longdouble, the solver's values bit for bit")
+      .def("as_dict", &IonDict,
+           "as_dict() -> dict\n\nThe quantities by name, as floats, in the order of "
+           "`tfion solve --format json`,\nwith neutral, relative_error (a dict), "
+           "largest_error, shots and steps.")
+      .def("__repr__",
+           [](const IonResult& r) { return "<tfion.Ion " + QuantitiesText(r.quantities) + ">"; });
+  for (const ProfileMethod& method : kProfileMethods) {
+    ion.def(
+        method.name,
+        [field = method.field](const IonResult& r, py::handle x) {
+          return EvaluateField(r.profile, field, x);
+        },
+        py::arg("x"),
+        (std::string(method.name) + "(x)\n\n" + method.doc + kProfileArgumentDoc).c_str());
+  }
+
+  module.def(
+      "solve",
+      [](py::handle z, py::handle n) {
+        const IonNumber zNumber = ReadIonNumber(z, "Z");
+        const IonNumber nNumber = ReadIonNumber(n, "N");
+        IonResult result;
+        {
+          const py::gil_scoped_release release;
+          result = SolveNumbers(zNumber, nNumber);
+        }
+        if (result.status != Status::kOk) RaiseFor(result.status, result.reason);
+        return result;
+      },
+      py::arg("Z"), py::arg("N"), kSolveDoc);
+}
+
+}  // namespace tfion::python

@@ -1,0 +1,244 @@
+// tfion.solve_many: many ions at once on threads, without the GIL. Z and N
+// are broadcast as NumPy broadcasts them; each ion is solved on its own, its
+// values written at its own index (so the results are in input order
+// whatever the threads do), and a bad or unsolvable entry gets NaN and a
+// status of its own while the others go on.
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <limits>
+#include <string>
+#include <system_error>
+#include <thread>
+#include <type_traits>
+#include <vector>
+
+#include <pybind11/numpy.h>
+#include <pybind11/pybind11.h>
+
+#include <tfion/ion.h>
+
+#include "python/bindings.h"
+#include "python/numbers.h"
+#include "python/quantity_table.h"
+
+namespace py = pybind11;
+using namespace pybind11::literals;
+
+namespace tfion::python {
+namespace {
+
+constexpr const char* kSolveManyDoc = R"(solve_many(Z, N, *, jobs=None, extended=False) -> dict
+
+Solves many ions with the precise solver, as tfion.solve solves each: Z and
+N are arrays (or lists, or numbers) broadcast against each other as NumPy
+broadcasts them. The ions are solved on `jobs` threads (None: the cores this
+process may run on) with the GIL released.
+
+Returns a dict of NumPy arrays of the broadcast shape, in input order:
+  Z, N, q, b, x0, r0, minus_phi_prime_0, Ef, electrons, mean_radius, E
+      the quantities (see tfion.Ion), float64, or numpy.longdouble with
+      extended=True (the solver's values bit for bit)
+  neutral         bool, N = Z
+  relative_error  a dict of float64 arrays: the estimates of x0, r0,
+                  minus_phi_prime_0, Ef, electrons, mean_radius and E
+  largest_error   float64, the largest estimate
+  shots, steps    int32
+  status          str: "ok", "bad input", "no solution" or "out of memory"
+  reason          str: why, when the status is not "ok"; "" when it is
+A bad or unsolvable entry does not stop the others: its quantities and
+errors are NaN, neutral is False, shots and steps are 0, and its status and
+reason say why (the reasons of tfion.solve). Z and N are read as tfion.solve
+reads them (floats as their shortest decimal, ints and numpy.longdouble
+exactly, texts as decimals). ValueError when Z and N do not broadcast or
+jobs is below 1.)";
+
+// One input broadcast and flattened in C order, as the numbers the workers read.
+std::vector<IonNumber> ReadColumn(const py::array& values, const char* what) {
+  std::vector<IonNumber> column;
+  column.reserve(static_cast<std::size_t>(values.size()));
+  const char kind = values.dtype().kind();
+  if (kind == 'b' || kind == 'i' || kind == 'u' || IsExtended(values)) {
+    // Every integer of 64 bits or fewer is exact in the 64-bit significand.
+    using Extended = py::array_t<long double, py::array::c_style | py::array::forcecast>;
+    const Extended exact = Extended::ensure(values.attr("astype")(py::dtype::of<long double>()));
+    column.assign(exact.data(), exact.data() + exact.size());
+  } else if (kind == 'f') {
+    using Doubles = py::array_t<double, py::array::c_style | py::array::forcecast>;
+    const Doubles doubles = Doubles::ensure(values);
+    column.assign(doubles.data(), doubles.data() + doubles.size());
+  } else {
+    // Texts and objects one by one; what is not a number is refused as text.
+    for (const py::handle item : values.attr("ravel")()) {
+      try {
+        column.push_back(ReadIonNumber(item, what));
+      } catch (const py::type_error&) {
+        column.push_back(py::str(item).cast<std::string>());
+      }
+    }
+  }
+  return column;
+}
+
+// The arrays the workers fill, one element per ion; each ion is written by
+// one worker only.
+template <typename Number>
+struct Results {
+  explicit Results(std::size_t count)
+      : neutral(static_cast<py::ssize_t>(count)),
+        largest(static_cast<py::ssize_t>(count)),
+        shots(static_cast<py::ssize_t>(count)),
+        steps(static_cast<py::ssize_t>(count)),
+        status(count, Status::kOk),
+        reason(count) {
+    for (std::size_t k = 0; k < QuantityFields().size(); ++k) {
+      quantities.emplace_back(static_cast<py::ssize_t>(count));
+    }
+    for (std::size_t k = 0; k < ErrorFields().size(); ++k) {
+      errors.emplace_back(static_cast<py::ssize_t>(count));
+    }
+  }
+
+  std::vector<py::array_t<Number>> quantities;  // in the order of QuantityFields()
+  std::vector<py::array_t<double>> errors;      // in the order of ErrorFields()
+  py::array_t<bool> neutral;
+  py::array_t<double> largest;
+  py::array_t<int> shots;
+  py::array_t<int> steps;
+  std::vector<Status> status;
+  std::vector<std::string> reason;
+};
+
+// Raw pointers into the arrays, taken with the GIL held, for the workers.
+template <typename Number>
+struct Pointers {
+  explicit Pointers(Results<Number>& results)
+      : neutral(results.neutral.mutable_data()),
+        largest(results.largest.mutable_data()),
+        shots(results.shots.mutable_data()),
+        steps(results.steps.mutable_data()),
+        status(results.status.data()),
+        reason(results.reason.data()) {
+    for (auto& array : results.quantities) quantities.push_back(array.mutable_data());
+    for (auto& array : results.errors) errors.push_back(array.mutable_data());
+  }
+
+  std::vector<Number*> quantities;
+  std::vector<double*> errors;
+  bool* neutral;
+  double* largest;
+  int* shots;
+  int* steps;
+  Status* status;
+  std::string* reason;
+};
+
+template <typename Number>
+void Store(const Pointers<Number>& out, std::size_t i, const IonResult& ion) {
+  constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+  const bool ok = ion.status == Status::kOk;
+  const Quantities& q = ion.quantities;
+  for (std::size_t k = 0; k < out.quantities.size(); ++k) {
+    out.quantities[k][i] = ok ? static_cast<Number>(QuantityFields()[k].value(q))
+                              : static_cast<Number>(kNaN);
+  }
+  for (std::size_t k = 0; k < out.errors.size(); ++k) {
+    out.errors[k][i] = ok ? static_cast<double>(ErrorFields()[k].value(q)) : kNaN;
+  }
+  out.neutral[i] = ok && q.neutral;
+  out.largest[i] = ok ? static_cast<double>(q.largestError) : kNaN;
+  out.shots[i] = ok ? q.shots : 0;
+  out.steps[i] = ok ? q.steps : 0;
+  out.status[i] = ion.status;
+  out.reason[i] = ion.reason;
+}
+
+// Runs work(i) for every i below count on `jobs` threads, the calling one
+// among them. When the system gives fewer threads, the ones it gave finish.
+template <typename Work>
+void RunOnThreads(std::size_t count, std::size_t jobs, const Work& work) {
+  std::atomic<std::size_t> next{0};
+  const auto worker = [&] {
+    for (std::size_t i = next++; i < count; i = next++) work(i);
+  };
+  std::vector<std::thread> threads;
+  try {
+    for (std::size_t k = 1; k < jobs; ++k) threads.emplace_back(worker);
+  } catch (const std::system_error&) {
+  }
+  worker();
+  for (std::thread& thread : threads) thread.join();
+}
+
+py::array TextArray(const std::vector<std::string>& texts, const py::object& shape) {
+  py::list list;
+  for (const std::string& text : texts) list.append(py::str(text));
+  return py::module_::import("numpy").attr("array")(list, "dtype"_a = "U").attr("reshape")(shape);
+}
+
+template <typename Number>
+py::dict SolveMany(const std::vector<IonNumber>& z, const std::vector<IonNumber>& n,
+                   std::size_t jobs, const py::object& shape) {
+  const std::size_t count = z.size();
+  Results<Number> results(count);
+  const Pointers<Number> out(results);
+  {
+    const py::gil_scoped_release release;
+    RunOnThreads(count, std::min(jobs, std::max<std::size_t>(count, 1)),
+                 [&](std::size_t i) { Store(out, i, SolveNumbers(z[i], n[i])); });
+  }
+  if constexpr (std::is_same_v<Number, long double>) {
+    for (auto& array : results.quantities) ClearPadding(array.mutable_data(), count);
+  }
+  py::dict values;
+  for (std::size_t k = 0; k < results.quantities.size(); ++k) {
+    values[QuantityFields()[k].name] = results.quantities[k].attr("reshape")(shape);
+  }
+  values["neutral"] = results.neutral.attr("reshape")(shape);
+  py::dict errors;
+  for (std::size_t k = 0; k < results.errors.size(); ++k) {
+    errors[ErrorFields()[k].name] = results.errors[k].attr("reshape")(shape);
+  }
+  values["relative_error"] = errors;
+  values["largest_error"] = results.largest.attr("reshape")(shape);
+  values["shots"] = results.shots.attr("reshape")(shape);
+  values["steps"] = results.steps.attr("reshape")(shape);
+  std::vector<std::string> names;
+  for (const Status status : results.status) names.emplace_back(StatusName(status));
+  values["status"] = TextArray(names, shape);
+  values["reason"] = TextArray(results.reason, shape);
+  return values;
+}
+
+std::size_t Jobs(const py::object& jobs) {
+  if (jobs.is_none()) {
+    return py::len(py::module_::import("os").attr("sched_getaffinity")(0));
+  }
+  if (!PyIndex_Check(jobs.ptr())) throw py::type_error("jobs must be a whole number or None");
+  const auto wanted = py::int_(jobs).cast<long long>();
+  if (wanted < 1) throw py::value_error("jobs must be 1 or more");
+  return static_cast<std::size_t>(wanted);
+}
+
+}  // namespace
+
+void BindMany(py::module_& module) {
+  module.def(
+      "solve_many",
+      [](const py::object& z, const py::object& n, const py::object& jobs, bool extended) {
+        const py::module_ numpy = py::module_::import("numpy");
+        const py::tuple both = numpy.attr("broadcast_arrays")(numpy.attr("asarray")(z),
+                                                              numpy.attr("asarray")(n));
+        const py::array zs = both[0], ns = both[1];
+        const py::object shape = zs.attr("shape");
+        const std::size_t threads = Jobs(jobs);
+        const std::vector<IonNumber> zColumn = ReadColumn(zs, "Z");
+        const std::vector<IonNumber> nColumn = ReadColumn(ns, "N");
+        return extended ? SolveMany<long double>(zColumn, nColumn, threads, shape)
+                        : SolveMany<double>(zColumn, nColumn, threads, shape);
+      },
+      py::arg("Z"), py::arg("N"), py::kw_only(), py::arg("jobs") = py::none(),
+      py::arg("extended") = false, kSolveManyDoc);
+}
+
+}  // namespace tfion::python

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include <tfion/export.h>
 #include <tfion/status.h>
@@ -107,6 +108,15 @@ TFION_API CellState SolveCell(const CellInput& input) noexcept;
 // or radius that `size` names > 0, T >= 0, all finite, and no field of the
 // other size given; otherwise kBadInput and the reason, as SolveCell gives it.
 TFION_API InputCheck CheckCell(const CellInput& input) noexcept;
+
+// One number of a cell's input from the text a user typed (blanks around it
+// ignored), as the command line and a batch line read it: kOk with the value
+// set, or kBadInput and the reason naming the number as `name` ("the density
+// is not a number: 'x'"; "the radius is too small: 1e-5000 rounds to 0 ..."
+// for a number above 0 that lies below the extended range, which would
+// otherwise pass for 0). The value is then checked by CheckCell.
+TFION_API InputCheck ReadCellNumber(std::string_view name, std::string_view text,
+                                    long double* value) noexcept;
 
 // More's fit of Z* alone, or the status and reason why there is none.
 struct MoreFitResult {

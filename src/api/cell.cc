@@ -1,5 +1,5 @@
-// The cell behind the public API: the input's checks in the interface's
-// units, the radius from the density (or the density from the radius), the
+// The cell behind the public API: the input's reading and checks in the
+// interface's units, the radius from the density (or the density from the radius), the
 // cell solver's result copied into the public types with the units of the
 // interface beside the atomic ones, and More's fit.
 #include <tfion/cell.h>
@@ -12,6 +12,9 @@
 #include "cell/cell_solver.h"
 #include "cell/cell_units.h"
 #include "cell/more_fit.h"
+#include "core/blank_text.h"
+#include "precise/decimal_number.h"
+#include "textout/quoted_input.h"
 
 namespace tfion {
 namespace {
@@ -123,6 +126,22 @@ CellState SolveCell(const CellInput& input) noexcept {
       state.zstarMoreFit = kNaN;
     }
     return state;
+  });
+}
+
+InputCheck ReadCellNumber(std::string_view name, std::string_view text,
+                          long double* value) noexcept {
+  return GuardedCall<InputCheck>([&] {
+    const std::string number(TrimBlanks(text));
+    long double read = 0.0L;
+    if (!ParseDecimal(number, &read)) {
+      return InputCheck{Status::kBadInput,
+                        std::string(name) + " is not a number: " + QuoteInput(text)};
+    }
+    std::string tooSmall = UnderflowReason(name, number);
+    if (!tooSmall.empty()) return InputCheck{Status::kBadInput, std::move(tooSmall)};
+    *value = read;
+    return InputCheck{};
   });
 }
 

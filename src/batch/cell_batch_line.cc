@@ -5,23 +5,10 @@
 
 #include <vector>
 
-#include <tfion/ion.h>
-
 #include "batch/batch_fields.h"
 #include "core/blank_text.h"
-#include "textout/quoted_input.h"
 
 namespace tfion {
-
-std::string ReadCellNumber(std::string_view name, std::string_view text, long double* value) {
-  const std::string_view number = TrimBlanks(text);
-  if (ReadDecimal(number, value).status != Status::kOk) {
-    return std::string(name) + " is not a number: " + QuoteInput(text);
-  }
-  // A number below the extended range is not 0: "must be greater than 0"
-  // would not fit it, and a temperature would be taken for the cold cell.
-  return UnderflowReason(name, std::string(number));
-}
 
 CellBatchLine ParseCellBatchLine(std::string_view line) {
   CellBatchLine parsed;
@@ -42,7 +29,7 @@ CellBatchLine ParseCellBatchLine(std::string_view line) {
   const char* names[4] = {"Z", "A", "the density", "the temperature"};
   long double values[4] = {0, 0, 0, 0};
   for (std::size_t k = 0; k < 4; ++k) {
-    parsed.reason = ReadCellNumber(names[k], fields[k], &values[k]);
+    parsed.reason = ReadCellNumber(names[k], fields[k], &values[k]).reason;
     if (!parsed.reason.empty()) return parsed;
   }
   parsed.input = CellOfDensity(values[0], values[2], values[1], values[3]);

@@ -22,9 +22,4 @@ struct CellBatchLine {
 // Reads one line (without its line feed; a trailing CR is taken as a blank).
 CellBatchLine ParseCellBatchLine(std::string_view line);
 
-// Reads `text` (blanks around it allowed) as a decimal number into `value`:
-// "" or the reason, naming the value ("the density is not a number: 'x'",
-// or too small when a number above 0 rounds to 0).
-std::string ReadCellNumber(std::string_view name, std::string_view text, long double* value);
-
 }  // namespace tfion

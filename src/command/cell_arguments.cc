@@ -8,7 +8,6 @@
 #include <cmath>
 #include <cstdint>
 
-#include "batch/cell_batch_line.h"
 #include "command/batch_options.h"
 #include "command/count_option.h"
 #include "command/option_parser.h"
@@ -34,7 +33,7 @@ OptionAction ValuesInto(CellValues& target, bool& given, std::string_view option
     given = true;
     const std::size_t first = value.find(':');
     if (first == std::string::npos) {
-      const std::string refusal = ReadCellNumber(name, value, &target.from);
+      const std::string refusal = ReadCellNumber(name, value, &target.from).reason;
       target.to = target.from;
       return refusal;
     }
@@ -43,9 +42,10 @@ OptionAction ValuesInto(CellValues& target, bool& given, std::string_view option
       return std::string(option) + " wants a number or FROM:TO:COUNT, not " + QuoteInput(value);
     }
     target.range = true;
-    std::string refusal = ReadCellNumber(name, value.substr(0, first), &target.from);
+    std::string refusal = ReadCellNumber(name, value.substr(0, first), &target.from).reason;
     if (refusal.empty()) {
-      refusal = ReadCellNumber(name, value.substr(first + 1, second - first - 1), &target.to);
+      refusal =
+          ReadCellNumber(name, value.substr(first + 1, second - first - 1), &target.to).reason;
     }
     std::uint64_t count = 0;
     if (refusal.empty()) {
@@ -65,7 +65,7 @@ OptionAction ValuesInto(CellValues& target, bool& given, std::string_view option
 OptionAction NumberInto(long double& target, bool& given, std::string_view name) {
   return [&target, &given, name](const std::string& value) {
     given = true;
-    return ReadCellNumber(name, value, &target);
+    return ReadCellNumber(name, value, &target).reason;
   };
 }
 
@@ -250,7 +250,7 @@ ParsedCellArguments ParseCellArguments(const std::vector<std::string>& args) {
   if (parsed.error.empty()) parsed.error = CheckCombination(choices, reading.rest);
   if (!parsed.error.empty() || !request.batchPath.empty()) return parsed;
   CellInput& state = request.state;
-  parsed.error = ReadCellNumber("Z", reading.rest[0], &state.z);
+  parsed.error = ReadCellNumber("Z", reading.rest[0], &state.z).reason;
   if (!parsed.error.empty()) return parsed;
   if (choices.radiusGiven) {
     state.size = CellSize::kRadius;

@@ -143,6 +143,33 @@ TEST(ApiCell, RefusesBadInputWithItsReason) {
   EXPECT_EQ(CheckCell(CellOfRadius(13, 3, 0)).status, Status::kOk);
 }
 
+TEST(ApiCell, ReadsANumberAsTypedAndNamesItWhenItIsRefused) {
+  const struct {
+    const char* text;
+    long double value;  // when read
+    const char* reason;
+  } cases[] = {
+      {"2.7", 2.7L, ""},
+      {" 1e-4\t", 1e-4L, ""},
+      {"-3", -3, ""},  // read; CheckCell refuses it
+      {"inf", kInf, ""},
+      {"-1e-5000", -0.0L, ""},
+      {"x", 0, "the density is not a number: 'x'"},
+      {"2,7", 0, "the density is not a number: '2,7'"},
+      {"", 0, "the density is not a number: ''"},
+      {"1e-5000", 0,
+       "the density is too small: 1e-5000 rounds to 0 (the smallest extended number is about "
+       "3.6e-4951)"},
+  };
+  for (const auto& c : cases) {
+    long double value = 99;
+    const InputCheck check = ReadCellNumber("the density", c.text, &value);
+    EXPECT_EQ(check.reason, c.reason) << c.text;
+    EXPECT_EQ(check.status, c.reason[0] == '\0' ? Status::kOk : Status::kBadInput) << c.text;
+    EXPECT_TRUE(SameBits(value, c.reason[0] == '\0' ? c.value : 99)) << c.text;
+  }
+}
+
 TEST(ApiCell, AStateBeyondTheExtendedRangeHasNoSolution) {
   const CellState state = SolveCell(CellOfDensity(13, 1e4000L, kAluminium, 1));
   EXPECT_EQ(state.status, Status::kNoSolution);

@@ -42,8 +42,8 @@ void BM_PhiOnAMillionPoints(benchmark::State& state) {
     ion.profile.Evaluate(ProfileField::kPhi, x.data(), phi.data(), kPoints);
     benchmark::DoNotOptimize(phi.data());
   }
-  state.counters["points/s"] = benchmark::Counter(
-      static_cast<double>(kPoints), benchmark::Counter::kIsIterationInvariantRate);
+  state.counters["points/s"] = benchmark::Counter(static_cast<double>(kPoints),
+                                                  benchmark::Counter::kIsIterationInvariantRate);
 }
 BENCHMARK(BM_PhiOnAMillionPoints<long double>)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PhiOnAMillionPoints<double>)->Unit(benchmark::kMillisecond);

@@ -47,8 +47,7 @@ BENCHMARK_CAPTURE(BM_Cell, Al_hot_thin_1e4eV, 13.0L, kAluminium, 1e-3L, 1e4L)
 BENCHMARK_CAPTURE(BM_Cell, Au_1000_10eV, 79.0L, kGold, 1000.0L, 10.0L)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Cell, Au_1e_3_1eV, 79.0L, kGold, 1e-3L, 1.0L)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_Cell, Au_1e_4_1e5eV, 79.0L, kGold, 1e-4L, 1e5L)
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Cell, Au_1e_4_1e5eV, 79.0L, kGold, 1e-4L, 1e5L)->Unit(benchmark::kMicrosecond);
 
 // The 41 x 41 table of aluminium, density outer and temperature inner, both
 // spaced evenly in the logarithm.

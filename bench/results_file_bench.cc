@@ -49,9 +49,9 @@ const std::string& BenchDir() {
 }
 
 void SetPerRow(benchmark::State& state) {
-  state.counters["per_row"] = benchmark::Counter(
-      static_cast<double>(state.iterations()) * kRows,
-      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["per_row"] =
+      benchmark::Counter(static_cast<double>(state.iterations()) * kRows,
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 void BM_WriteResultsFile(benchmark::State& state) {

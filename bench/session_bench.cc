@@ -43,14 +43,14 @@ double Milliseconds(Clock::time_point from, Clock::time_point to) {
 }
 
 struct Phases {
-  double pass = 0;     // one boundary pass (the mean of the ten)
-  double count = 0;    // electron count
-  double summary = 0;  // summary and particular values
-  double mean = 0;     // mean radius
-  double file = 0;     // the whole results-file stage
-  double powers = 0;   // 2*NP chained power evaluations on the last pass's bases
+  double pass = 0;               // one boundary pass (the mean of the ten)
+  double count = 0;              // electron count
+  double summary = 0;            // summary and particular values
+  double mean = 0;               // mean radius
+  double file = 0;               // the whole results-file stage
+  double powers = 0;             // 2*NP chained power evaluations on the last pass's bases
   double independentPowers = 0;  // the same, each on its own
-  double fprintfWriter = 0;  // the file's rows through fprintf
+  double fprintfWriter = 0;      // the file's rows through fprintf
 };
 
 void KeepFastest(Phases& best, const Phases& now) {

@@ -44,7 +44,8 @@ void BM_SolveIonTable(benchmark::State& state) {
       }
     }
   }
-  state.counters["ions/s"] = benchmark::Counter(static_cast<double>(ions), benchmark::Counter::kIsRate);
+  state.counters["ions/s"] =
+      benchmark::Counter(static_cast<double>(ions), benchmark::Counter::kIsRate);
   state.counters["us/ion"] = benchmark::Counter(
       static_cast<double>(ions), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }

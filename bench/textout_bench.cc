@@ -140,10 +140,10 @@ void BM_SnprintfRow(benchmark::State& state) {
   std::size_t n = 0;
   for (auto _ : state) {
     const float* row = &values[n & 4095];
-    benchmark::DoNotOptimize(std::snprintf(
-        text, sizeof text, " %.7e %.7e %.7e %.7e %.7e\r\n", static_cast<double>(row[0]),
-        static_cast<double>(row[1]), static_cast<double>(row[2]), static_cast<double>(row[3]),
-        static_cast<double>(row[4])));
+    benchmark::DoNotOptimize(std::snprintf(text, sizeof text, " %.7e %.7e %.7e %.7e %.7e\r\n",
+                                           static_cast<double>(row[0]), static_cast<double>(row[1]),
+                                           static_cast<double>(row[2]), static_cast<double>(row[3]),
+                                           static_cast<double>(row[4])));
     n += 5;
     if ((n & 4095) > 4090) n = 0;
     benchmark::ClobberMemory();

@@ -65,8 +65,8 @@ bool CleanPath(const std::string& path) {
 }
 
 bool Known(int code) {
-  constexpr int kCodes[] = {kBadFileNameOrNumber, kBadFileMode, kBadFileName,
-                            kDeviceUnavailable,   kPathNotFound, kPathFileAccessError,
+  constexpr int kCodes[] = {kBadFileNameOrNumber, kBadFileMode,     kBadFileName,
+                            kDeviceUnavailable,   kPathNotFound,    kPathFileAccessError,
                             kTooManyFiles,        kPermissionDenied};
   return std::find(std::begin(kCodes), std::end(kCodes), code) != std::end(kCodes);
 }

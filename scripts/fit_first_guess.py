@@ -169,15 +169,21 @@ def main():
     print("constexpr long double kNearlyBareEdge = %s;" % literal(mpf(EDGE)))
     print("// ln x0 + ln(q) / 3 in t = q^(lambda / 3); between the nodes within %s."
           % mp.nstr(small_miss, 1))
+    print("// clang-format off")
     print("constexpr long double kSmallQ[kSmallQTerms] = {\n%s\n};" % rows(small, 4))
+    print("// clang-format on")
     print("// ln x0 in L, piece by piece; between the nodes within %s." % mp.nstr(middle_miss, 1))
+    print("// clang-format off")
     print("constexpr long double kMiddle[kPieces][kMiddleTerms] = {")
     for coefficients in middle:
         print("    {\n%s\n    }," % rows(coefficients, 8))
     print("};")
+    print("// clang-format on")
     print("// ln x0 - (2/3) ln(1 - q) in 1 - q; between the nodes within %s."
           % mp.nstr(bare_miss, 1))
+    print("// clang-format off")
     print("constexpr long double kNearlyBare[kNearlyBareTerms] = {\n%s\n};" % rows(bare, 4))
+    print("// clang-format on")
 
 
 if __name__ == "__main__":

@@ -53,6 +53,7 @@ int main() {
       "// ln(Z* / Z) for ln tau = kWarmGuessFirstTau + i kWarmGuessStep (rows) and\n"
       "// ln x0 = kWarmGuessFirstX0 + j kWarmGuessStep (columns).\n"
       "#include \"cell/cell_guess.h\"\n\nnamespace tfion {\n\n"
+      "// The tables keep the generator's layout.\n// clang-format off\n"
       "const long double kColdGuessTable[kColdGuessCount] = {\n");
   long double cold[kColdGuessCount];
   for (int i = 0; i < kColdGuessCount; ++i) {
@@ -81,6 +82,6 @@ int main() {
     PrintRow(warm[i], kWarmGuessColumns, "%.7Lef,", 5);
     std::printf("    },\n");
   }
-  std::printf("};\n\n}  // namespace tfion\n");
+  std::printf("};\n// clang-format on\n\n}  // namespace tfion\n");
   return 0;
 }

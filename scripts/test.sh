@@ -5,6 +5,7 @@
 # clang++ (the Python module's tests among them), an install with its manual
 # page, the Python module and a program built against the installed library,
 # a build configured without pybind11, and a short run of each fuzz target.
+# The tests include the layout of the sources (.clang-format, 100 columns).
 # Every build treats warnings as errors.
 # Installs the few tools the tests need when they are missing.
 set -euo pipefail
@@ -18,6 +19,8 @@ command -v clang++ >/dev/null 2>&1 || need+=(clang)
 command -v groff >/dev/null 2>&1 || need+=(groff-base)
 command -v python3 >/dev/null 2>&1 || need+=(python3)
 command -v pkg-config >/dev/null 2>&1 || need+=(pkg-config)
+# The layout check (scripts/check_format.sh) lays the sources out with clang-format.
+command -v clang-format >/dev/null 2>&1 || need+=(clang-format)
 # The cell's tests compute their reference values with mpmath.
 /usr/bin/python3 -c 'import mpmath' >/dev/null 2>&1 || need+=(python3-mpmath)
 [ -f /usr/include/gtest/gtest.h ] || need+=(libgtest-dev)

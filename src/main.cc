@@ -13,6 +13,7 @@
 
 #include "command/cell_command.h"
 #include "command/command_line.h"
+#include "command/solve_command.h"
 #include "console/screen_setup.h"
 #include "core/exit_status.h"
 #include "files/host_file_system.h"
@@ -26,7 +27,6 @@
 #include "platform/terminal_renderer.h"
 #include "platform/terminal_session.h"
 #include "run/run_program.h"
-#include "command/solve_command.h"
 #include "textout/console_channel.h"
 #include "textout/standard_output.h"
 
@@ -37,8 +37,7 @@ int main(int argc, char** argv) {
     FdSink commandOut(STDOUT_FILENO);
     FdSink commandErr(STDERR_FILENO);
     // The commands that a first argument names.
-    const std::vector<CommandWord> words{{"solve", RunSolveCommand},
-                                            {"cell", RunCellCommand}};
+    const std::vector<CommandWord> words{{"solve", RunSolveCommand}, {"cell", RunCellCommand}};
     if (const auto status = RunCommandLine(args, words, commandOut, commandErr)) {
       commandOut.Flush();
       if (commandOut.Lost() && *status == kExitOk) {

@@ -72,27 +72,27 @@ struct CellState {
   Status status = Status::kBadInput;
   std::string reason;  // why, when the status is not kOk (one line)
   // The state asked for.
-  long double z = 0.0L;              // nuclear charge Z
+  long double z = 0.0L;                // nuclear charge Z
   CellSize size = CellSize::kDensity;  // which of the density and the radius was given
-  long double molarMass = 0.0L;      // A, g/mol; NaN when none was given
-  long double density = 0.0L;        // mass density, g/cm^3; NaN without a molar mass
-  long double temperatureEv = 0.0L;  // T, eV
-  long double temperature = 0.0L;    // T, hartree
-  long double radius = 0.0L;         // cell radius R, bohr
-  long double lengthScale = 0.0L;    // b = (1/2)(3 pi / 4)^(2/3) Z^(-1/3), bohr
-  long double x0 = 0.0L;             // R / b
+  long double molarMass = 0.0L;        // A, g/mol; NaN when none was given
+  long double density = 0.0L;          // mass density, g/cm^3; NaN without a molar mass
+  long double temperatureEv = 0.0L;    // T, eV
+  long double temperature = 0.0L;      // T, hartree
+  long double radius = 0.0L;           // cell radius R, bohr
+  long double lengthScale = 0.0L;      // b = (1/2)(3 pi / 4)^(2/3) Z^(-1/3), bohr
+  long double x0 = 0.0L;               // R / b
   // The quantities.
-  CellEstimate mu;           // chemical potential, hartree (V(R) = 0)
-  CellEstimate zstar;        // mean ionisation (4 pi / 3) R^3 n(R)
-  long double zstarMoreFit = 0.0L;  // More's fit of Z*; NaN without a density
-  CellEstimate pressure;     // electron pressure, hartree / bohr^3
-  CellEstimate pressureGpa;  // the same in GPa
+  CellEstimate mu;                     // chemical potential, hartree (V(R) = 0)
+  CellEstimate zstar;                  // mean ionisation (4 pi / 3) R^3 n(R)
+  long double zstarMoreFit = 0.0L;     // More's fit of Z*; NaN without a density
+  CellEstimate pressure;               // electron pressure, hartree / bohr^3
+  CellEstimate pressureGpa;            // the same in GPa
   long double kineticEnergy = 0.0L;    // hartree
   long double potentialEnergy = 0.0L;  // electron-nucleus plus electron-electron, hartree
-  CellEstimate energy;       // E, kinetic plus potential, hartree
-  CellEstimate freeEnergy;   // F = E - T S, hartree
-  CellEstimate entropy;      // S per atom, kB
-  CellEstimate electrons;    // the integral of the density: Z itself
+  CellEstimate energy;                 // E, kinetic plus potential, hartree
+  CellEstimate freeEnergy;             // F = E - T S, hartree
+  CellEstimate entropy;                // S per atom, kB
+  CellEstimate electrons;              // the integral of the density: Z itself
   // The largest error relative to its quantity (mu against max(|mu|, T),
   // E and F against the sum of the magnitudes of their terms).
   long double relativeError = 0.0L;
@@ -121,7 +121,7 @@ TFION_API InputCheck ReadCellNumber(std::string_view name, std::string_view text
 // More's fit of Z* alone, or the status and reason why there is none.
 struct MoreFitResult {
   Status status = Status::kBadInput;
-  std::string reason;     // why, when not kOk
+  std::string reason;  // why, when not kOk
   long double zstar = 0.0L;
 };
 

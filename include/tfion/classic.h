@@ -37,7 +37,7 @@ struct ClassicTrial {
 struct ClassicSchemeResult {
   Status status = Status::kBadInput;
   std::string reason;  // why, when not kOk (one line)
-  float z = 0.0f;          // Z and N as the dialogue read them
+  float z = 0.0f;      // Z and N as the dialogue read them
   float n = 0.0f;
   float intervals = 0.0f;  // NP, as the dialogue holds it
   float k = 0.0f;          // length scale, bohr: r = k x
@@ -63,8 +63,8 @@ TFION_API InputCheck CheckClassicIon(std::string_view zText, std::string_view nT
 // the suggestion while f(0) comes closer to 1; the results are those of the
 // best pass. A failure of the dialogue's arithmetic is kNoSolution, named
 // as the dialogue would name it.
-TFION_API ClassicSchemeResult SolveClassicScheme(
-    std::string_view zText, std::string_view nText,
-    const ClassicSettings& settings = ClassicSettings()) noexcept;
+TFION_API ClassicSchemeResult
+SolveClassicScheme(std::string_view zText, std::string_view nText,
+                   const ClassicSettings& settings = ClassicSettings()) noexcept;
 
 }  // namespace tfion

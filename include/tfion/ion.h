@@ -23,8 +23,8 @@ namespace tfion {
 // lose digits to the cancellation in Z - N when N is close to Z. Left NaN
 // (the default), they are formed from z and n as given.
 struct IonInput {
-  long double z = 0.0L;  // nuclear charge Z
-  long double n = 0.0L;  // number of electrons N
+  long double z = 0.0L;                        // nuclear charge Z
+  long double n = 0.0L;                        // number of electrons N
   long double q = __builtin_nanl("");          // (Z - N) / Z, or NaN: from z and n
   long double oneMinusQ = __builtin_nanl("");  // N / Z, or NaN: from z and n
 };
@@ -67,8 +67,8 @@ struct Quantities {
   Estimate meanRadius;      // <r> = (1/N) integral of r rho d3r, bohr
   Estimate energy;          // total energy E, hartree
   long double largestError = 0.0L;  // the largest of the relative errors above
-  int shots = 0;            // trial boundary radii integrated (1 for the neutral atom)
-  int steps = 0;            // Taylor steps of the accepted trial
+  int shots = 0;                    // trial boundary radii integrated (1 for the neutral atom)
+  int steps = 0;                    // Taylor steps of the accepted trial
 };
 
 // A solved ion. The profile is a handle: copies share one immutable

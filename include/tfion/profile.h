@@ -55,8 +55,8 @@ class TFION_API Profile {
   // Made by Solve; the data cannot be made outside the library.
   explicit Profile(std::shared_ptr<const ProfileData> data) noexcept;
 
-  bool Solved() const noexcept;   // false for a default-constructed profile
-  bool Neutral() const noexcept;  // N = Z: no boundary
+  bool Solved() const noexcept;     // false for a default-constructed profile
+  bool Neutral() const noexcept;    // N = Z: no boundary
   long double X0() const noexcept;  // the boundary radius: infinite when neutral, NaN unsolved
 
   // Every field at x.

@@ -53,8 +53,9 @@ void DiskChannel::PutText(std::string_view text) {
         break;
       }
     }
-    column_ = static_cast<std::uint8_t>(
-        column_ + std::count_if(begin, end, [](char ch) { return static_cast<std::uint8_t>(ch) >= 0x20; }));
+    column_ = static_cast<std::uint8_t>(column_ + std::count_if(begin, end, [](char ch) {
+                                          return static_cast<std::uint8_t>(ch) >= 0x20;
+                                        }));
     fill_ += piece;
     from += piece;
   }

@@ -63,7 +63,9 @@ void CheckElectronCount(RunState& run, Session& session, FastPath path) {
   // The warning is printed whatever the check shows: the comparison with N
   // is left to the reader.
   PollConsoleEvents(session);
-  PrintText(console, "ojo: si este chequeo no es correcto convendr\xA1" "a ajustar",
+  PrintText(console,
+            "ojo: si este chequeo no es correcto convendr\xA1"
+            "a ajustar",
             ItemSeparator::EndLine);
   PollConsoleEvents(session);
   PrintText(console, "     mejor el valor de FI en el origen o calcular con m\xA0s ptos.",

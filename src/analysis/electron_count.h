@@ -2,9 +2,9 @@
 // units, the integrated charge and the radius that holds m electrons.
 #pragma once
 
+#include "solver/fast_path.h"
 #include "state/run_state.h"
 #include "state/session.h"
-#include "solver/fast_path.h"
 
 namespace tfion {
 

@@ -6,10 +6,10 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "state/step.h"
+#include "core/power_sequence.h"
 #include "platform/fp_flags.h"
 #include "solver/fast_path.h"
-#include "core/power_sequence.h"
+#include "state/step.h"
 
 namespace tfion {
 namespace {

@@ -1,9 +1,9 @@
 // The mean radius <r> of the electron cloud.
 #pragma once
 
+#include "solver/fast_path.h"
 #include "state/run_state.h"
 #include "state/session.h"
-#include "solver/fast_path.h"
 
 namespace tfion {
 

@@ -57,8 +57,8 @@ void WriteRows(RunState& run, Session& session, FastPath path) {
     PollConsoleEvents(session);
     run.r = StoreReal32(Mul(run.k, run.xCur));
     PollConsoleEvents(session);
-    run.rho = StoreReal32(
-        Mul(Power(Div(run.FI.Read(run.i), run.x.Read(run.i)), 1.5f), run.rhoFactor));
+    run.rho =
+        StoreReal32(Mul(Power(Div(run.FI.Read(run.i), run.x.Read(run.i)), 1.5f), run.rhoFactor));
     PollConsoleEvents(session);
     run.V = StoreReal32(Add(Div(Mul(-static_cast<Ext>(run.Z), run.FI.Read(run.i)), run.r), run.Ef));
     PollConsoleEvents(session);

@@ -3,9 +3,9 @@
 // constants, the column header and one row per grid point).
 #pragma once
 
+#include "solver/fast_path.h"
 #include "state/run_state.h"
 #include "state/session.h"
-#include "solver/fast_path.h"
 
 namespace tfion {
 

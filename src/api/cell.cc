@@ -53,9 +53,12 @@ std::string Problem(const CellInput& input) {
 
 Status PublicStatus(CellStatus status) {
   switch (status) {
-    case CellStatus::kSolved: return Status::kOk;
-    case CellStatus::kBadInput: return Status::kBadInput;
-    case CellStatus::kUnresolved: return Status::kNoSolution;
+    case CellStatus::kSolved:
+      return Status::kOk;
+    case CellStatus::kBadInput:
+      return Status::kBadInput;
+    case CellStatus::kUnresolved:
+      return Status::kNoSolution;
   }
   return Status::kNoSolution;
 }
@@ -120,8 +123,8 @@ CellState SolveCell(const CellInput& input) noexcept {
     if (state.status != Status::kOk) return state;
     CopyQuantities(cell, state);
     if (std::isfinite(state.density)) {
-      state.zstarMoreFit = MoreIonization(state.z, state.density, state.molarMass,
-                                          state.temperatureEv);
+      state.zstarMoreFit =
+          MoreIonization(state.z, state.density, state.molarMass, state.temperatureEv);
     } else {
       state.zstarMoreFit = kNaN;
     }

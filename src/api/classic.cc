@@ -11,8 +11,8 @@
 
 #include "api/guarded_call.h"
 #include "classic/classic_scheme.h"
-#include "state/grid_allocation.h"
 #include "precise/solve_ion.h"
+#include "state/grid_allocation.h"
 
 namespace tfion {
 namespace {

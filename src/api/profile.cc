@@ -38,11 +38,16 @@ long double RadialDensityFrom(const ProfileData& data, long double x, long doubl
 long double FieldAt(const ProfileData& data, ProfileField field, long double x) {
   const IonProfile& profile = data.profile;
   switch (field) {
-    case ProfileField::kPhi: return profile.Phi(x);
-    case ProfileField::kSlope: return profile.Slope(x);
-    case ProfileField::kDensity: return DensityFrom(data, x, profile.Phi(x));
-    case ProfileField::kRadialDensity: return RadialDensityFrom(data, x, profile.Phi(x));
-    case ProfileField::kElectronsInside: return profile.ElectronsInside(x);
+    case ProfileField::kPhi:
+      return profile.Phi(x);
+    case ProfileField::kSlope:
+      return profile.Slope(x);
+    case ProfileField::kDensity:
+      return DensityFrom(data, x, profile.Phi(x));
+    case ProfileField::kRadialDensity:
+      return RadialDensityFrom(data, x, profile.Phi(x));
+    case ProfileField::kElectronsInside:
+      return profile.ElectronsInside(x);
   }
   return kNaN;
 }

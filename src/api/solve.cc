@@ -17,9 +17,12 @@ namespace {
 
 Status PublicStatus(SolveStatus status) {
   switch (status) {
-    case SolveStatus::kSolved: return Status::kOk;
-    case SolveStatus::kBadInput: return Status::kBadInput;
-    case SolveStatus::kNoConvergence: return Status::kNoSolution;
+    case SolveStatus::kSolved:
+      return Status::kOk;
+    case SolveStatus::kBadInput:
+      return Status::kBadInput;
+    case SolveStatus::kNoConvergence:
+      return Status::kNoSolution;
   }
   return Status::kNoSolution;
 }
@@ -60,8 +63,8 @@ IonResult Solve(const IonInput& ion, const SolverSettings& settings) noexcept {
     result.reason = std::move(solution.reason);
     if (solution.status != SolveStatus::kSolved) return result;
     result.quantities = PublicQuantities(solution.quantities);
-    result.profile = MakeProfile(std::move(solution.profile), solution.quantities.z,
-                                 solution.quantities.b);
+    result.profile =
+        MakeProfile(std::move(solution.profile), solution.quantities.z, solution.quantities.b);
     return result;
   });
 }

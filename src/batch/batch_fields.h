@@ -11,7 +11,6 @@ namespace tfion {
 
 // Appends the fields of `text` (a line without its comment) to `fields`.
 // Returns false with a reason when a comma leaves a field empty.
-bool SplitFields(std::string_view text, std::vector<std::string_view>& fields,
-                 std::string& reason);
+bool SplitFields(std::string_view text, std::vector<std::string_view>& fields, std::string& reason);
 
 }  // namespace tfion

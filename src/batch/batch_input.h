@@ -30,8 +30,8 @@ class BatchSplitter {
  public:
   // A line's number, its text without the LF, and why it is refused before
   // any parsing ("" or the reason for a line over the length limit).
-  using TakeLine = std::function<void(std::size_t number, std::string_view text,
-                                      const std::string& refusal)>;
+  using TakeLine =
+      std::function<void(std::size_t number, std::string_view text, const std::string& refusal)>;
   BatchSplitter() = default;
   // Lines go to `take` instead of being parsed as ions (Entries stay empty):
   // the cutting of another kind of batch.
@@ -47,8 +47,8 @@ class BatchSplitter {
  private:
   void EndLine();
   std::string_view SkipByteOrderMark(std::string_view bytes);
-  std::size_t markBytes_ = 0;   // bytes of the mark matched so far at the start
-  bool startDecided_ = false;   // the start has been seen to hold the mark or not
+  std::size_t markBytes_ = 0;  // bytes of the mark matched so far at the start
+  bool startDecided_ = false;  // the start has been seen to hold the mark or not
   std::string current_;
   bool tooLong_ = false;
   std::size_t lineNumber_ = 0;

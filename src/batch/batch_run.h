@@ -26,10 +26,10 @@ struct BatchIonResult {
 struct BatchSettings {
   std::string sourceName;  // for messages: the file's name or "standard input"
   unsigned jobs = 1;       // threads
-  std::string header;  // written before the rows (a CSV's column names); may be empty
+  std::string header;      // written before the rows (a CSV's column names); may be empty
   std::function<BatchIonResult(const BatchEntry& entry)> solve;  // entry: an ion
-  std::function<void(std::string_view)> out;  // the header and the rows
-  std::function<void(std::string_view)> err;  // messages, each a whole line
+  std::function<void(std::string_view)> out;                     // the header and the rows
+  std::function<void(std::string_view)> err;                     // messages, each a whole line
   // Called on the calling thread after each line is handled, with the
   // count handled so far (for a progress line); may be empty.
   std::function<void(std::size_t done, std::size_t total)> progress;

@@ -13,7 +13,7 @@ namespace tfion {
 namespace {
 
 constexpr long double kPi = 3.141592653589793238462643383279502884L;
-constexpr long double kScaledFrom = 10.0L;  // where the scaled integrals take over
+constexpr long double kScaledFrom = 10.0L;            // where the scaled integrals take over
 constexpr long double kEntropyRateAsymptotic = 1e4L;  // where G' = (pi^2/6) eta^(-1/2)
 
 // The density terms: g = d q / dt = 2 t^3 nu and its rate, the kinetic and
@@ -39,8 +39,7 @@ Density ColdDensity(long double phi, long double dphi) {
 Density WarmDensity(const CellEquations& cell, long double t, long double chi, long double phi,
                     long double dphi, bool integrals) {
   const long double t2 = t * t;
-  const long double eta =
-      t == 0.0L ? HUGE_VALL : cell.theta + chi * cell.inverseTau / t2;
+  const long double eta = t == 0.0L ? HUGE_VALL : cell.theta + chi * cell.inverseTau / t2;
   Density d;
   if (eta >= kScaledFrom) {
     const FermiDiracValues s = integrals ? ScaledFermiDirac(eta) : ScaledFermiDiracHalves(eta);
@@ -54,8 +53,8 @@ Density WarmDensity(const CellEquations& cell, long double t, long double chi, l
     if (eta >= kEntropyRateAsymptotic) {
       d.entropyRate = 0.5L * kPi * kPi * tau * t2 * t2 / root * dphi;
     } else {
-      d.entropyRate = 3.0L * phi * root * cell.inverseTau * (1.5L * s.half - 0.5L * s.minusHalf) *
-                      dphi;
+      d.entropyRate =
+          3.0L * phi * root * cell.inverseTau * (1.5L * s.half - 0.5L * s.minusHalf) * dphi;
     }
     return d;
   }

@@ -14,15 +14,15 @@ namespace tfion {
 // The components of a state, the first four integrated on every shot and
 // the rest (the integrals from the edge inwards) only when asked for.
 enum CellComponent : int {
-  kChi,              // chi
-  kSlope,            // q = d chi / dx
-  kChiRate,          // d chi / d theta
-  kSlopeRate,        // d q / d theta
-  kCount,            // integral of x^2 nu dx: electrons / Z
-  kKinetic,          // integral of x^2 (3/2) tau^(5/2) F_3/2(eta) dx: E_kin b / Z^2
-  kInteraction,      // integral of x nu chi dx
-  kEntropy,          // integral of x^2 (3/2) tau^(3/2) G(eta) dx: S / Z
-  kCountRate,        // the four derivatives by theta
+  kChi,          // chi
+  kSlope,        // q = d chi / dx
+  kChiRate,      // d chi / d theta
+  kSlopeRate,    // d q / d theta
+  kCount,        // integral of x^2 nu dx: electrons / Z
+  kKinetic,      // integral of x^2 (3/2) tau^(5/2) F_3/2(eta) dx: E_kin b / Z^2
+  kInteraction,  // integral of x nu chi dx
+  kEntropy,      // integral of x^2 (3/2) tau^(3/2) G(eta) dx: S / Z
+  kCountRate,    // the four derivatives by theta
   kKineticRate,
   kInteractionRate,
   kEntropyRate,
@@ -32,11 +32,11 @@ inline constexpr int kShootingComponents = kCount;
 
 // One cell in reduced form with one trial theta.
 struct CellEquations {
-  long double x0 = 0.0L;    // edge, R / b
-  long double tau = 0.0L;   // b T / Z; 0 for T = 0
-  long double theta = 0.0L; // mu / T at T > 0, ln(mu b / Z) at T = 0
-  long double e0 = 0.0L;    // mu b / Z
-  long double e0Rate = 0.0L;  // d e0 / d theta: tau at T > 0, e0 at T = 0
+  long double x0 = 0.0L;          // edge, R / b
+  long double tau = 0.0L;         // b T / Z; 0 for T = 0
+  long double theta = 0.0L;       // mu / T at T > 0, ln(mu b / Z) at T = 0
+  long double e0 = 0.0L;          // mu b / Z
+  long double e0Rate = 0.0L;      // d e0 / d theta: tau at T > 0, e0 at T = 0
   long double rootTau = 0.0L;     // tau^(1/2)
   long double inverseTau = 0.0L;  // 1 / tau (0 at T = 0)
 };

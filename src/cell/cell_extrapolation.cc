@@ -36,8 +36,8 @@ using State = long double[kCellComponents];
 
 struct Attempt {
   bool accepted = false;
-  int column = 0;                           // where it was accepted or given up
-  long double error[kMaxColumns] = {};      // scaled estimate of each column
+  int column = 0;                       // where it was accepted or given up
+  long double error[kMaxColumns] = {};  // scaled estimate of each column
   State y = {};
 };
 
@@ -141,7 +141,6 @@ long double OptimalStep(long double h, long double error, int column) {
   return h * static_cast<long double>(factor);
 }
 
-
 }  // namespace
 
 CellShot IntegrateByExtrapolation(const CellEquations& cell, ShotContent content,
@@ -168,8 +167,8 @@ CellShot IntegrateByExtrapolation(const CellEquations& cell, ShotContent content
       shot.end = ShotEnd::kTooManySteps;
       break;
     }
-    const bool core = !(cell.tau > 0.0L) ||
-                      cell.theta + y[kChi] * cell.inverseTau / (t * t) > kDegenerateCore;
+    const bool core =
+        !(cell.tau > 0.0L) || cell.theta + y[kChi] * cell.inverseTau / (t * t) > kDegenerateCore;
     const long double longest = core ? t : reach * t;
     const bool toOrigin = -h >= t && core;
     const long double step = toOrigin ? -t : std::fmax(h, -longest);

@@ -6,6 +6,8 @@
 
 namespace tfion {
 
+// The tables keep the generator's layout.
+// clang-format off
 const long double kColdGuessTable[kColdGuessCount] = {
     14.547774499547L, 14.047733519224L, 13.547680893372L, 13.047613310448L,
     12.547526515839L, 12.047415042400L, 11.547271863454L, 11.047087945594L,
@@ -451,5 +453,6 @@ const float kWarmGuessTable[kWarmGuessRows][kWarmGuessColumns] = {
     -1.0096517e-08f, -6.3514764e-09f, -4.0681288e-09f, -2.6723323e-09f,
     },
 };
+// clang-format on
 
 }  // namespace tfion

@@ -23,8 +23,10 @@ long double CellLengthConstant() {
 CellCurvature CurvatureBetween(const CellShot& a, long double thetaA, const CellShot& b,
                                long double thetaB) {
   CellCurvature curvature;
-  const int pairs[][2] = {{kSlope, kSlopeRate},           {kCount, kCountRate},
-                          {kKinetic, kKineticRate},       {kInteraction, kInteractionRate},
+  const int pairs[][2] = {{kSlope, kSlopeRate},
+                          {kCount, kCountRate},
+                          {kKinetic, kKineticRate},
+                          {kInteraction, kInteractionRate},
                           {kEntropy, kEntropyRate}};
   for (const auto& pair : pairs) {
     const long double bend = (b.y[pair[1]] - a.y[pair[1]]) / (thetaB - thetaA);
@@ -33,9 +35,8 @@ CellCurvature CurvatureBetween(const CellShot& a, long double thetaA, const Cell
   return curvature;
 }
 
-void FillCellQuantities(long double tau, long double theta, long double step,
-                        const CellShot& shot, CellResult* result,
-                        const CellCurvature& curvature) {
+void FillCellQuantities(long double tau, long double theta, long double step, const CellShot& shot,
+                        CellResult* result, const CellCurvature& curvature) {
   const long double z = result->z;
   const long double b = result->lengthScale;
   const long double x0 = result->x0;

@@ -24,8 +24,7 @@ CellCurvature CurvatureBetween(const CellShot& a, long double thetaA, const Cell
 // Fills the quantities of `result` (whose z, radius, temperature,
 // lengthScale and x0 are set) from a shot at theta moved by `step` to the
 // root, with the curvature for the second-order terms.
-void FillCellQuantities(long double tau, long double theta, long double step,
-                        const CellShot& shot, CellResult* result,
-                        const CellCurvature& curvature = {});
+void FillCellQuantities(long double tau, long double theta, long double step, const CellShot& shot,
+                        CellResult* result, const CellCurvature& curvature = {});
 
 }  // namespace tfion

@@ -50,8 +50,8 @@ struct CellResult {
   // max(|mu|, T) and E and F against the sum of the magnitudes of their terms,
   // since these pass through 0.
   long double relativeError = 0.0L;
-  int shots = 0;  // integrations from the edge to the nucleus
-  int steps = 0;  // steps of the last one
+  int shots = 0;        // integrations from the edge to the nucleus
+  int steps = 0;        // steps of the last one
   int evaluations = 0;  // of the equations' right side, over every shot
 };
 

@@ -68,12 +68,12 @@ const char* EndReason(ShotEnd end) {
 
 }  // namespace
 
-ShootingOutcome ShootOnce(long double x0, long double tau, long double theta,
-                          long double tolerance, StepHint* hint) {
+ShootingOutcome ShootOnce(long double x0, long double tau, long double theta, long double tolerance,
+                          StepHint* hint) {
   ShootingOutcome outcome;
   outcome.theta = theta;
-  outcome.shot = IntegrateInward(MakeCellEquations(x0, tau, theta),
-                                 ShotContent::kCheckedIntegrals, tolerance, hint);
+  outcome.shot = IntegrateInward(MakeCellEquations(x0, tau, theta), ShotContent::kCheckedIntegrals,
+                                 tolerance, hint);
   outcome.shots = 1;
   outcome.evaluations = outcome.shot.evaluations;
   if (outcome.shot.end != ShotEnd::kOrigin) {
@@ -97,16 +97,16 @@ long double RefinedStep(const ShootingOutcome& from, const ShootingOutcome& othe
   return newton - 0.5L * bend / slope * newton * newton;
 }
 
-ShootingOutcome FindTheta(long double x0, long double tau, long double guess,
-                          long double tolerance, StepHint* hint) {
+ShootingOutcome FindTheta(long double x0, long double tau, long double guess, long double tolerance,
+                          StepHint* hint) {
   ShootingOutcome outcome;
   long double theta = guess;
   long double sigma = SearchVariable(theta, tau);
   long double low = -HUGE_VALL, high = HUGE_VALL;  // sigma below and above the root
-  long double lowCautious = HUGE_VALL;  // the cautious step's target from low
-  bool near = false;  // the next shot carries the integrals
-  bool far = true;    // the next shot is loose
-  long double bracketTolerance = 0.0L;  // of the shots that set low and high
+  long double lowCautious = HUGE_VALL;             // the cautious step's target from low
+  bool near = false;                               // the next shot carries the integrals
+  bool far = true;                                 // the next shot is loose
+  long double bracketTolerance = 0.0L;             // of the shots that set low and high
   const long double loose = tau > 0.0L ? kLooseTolerance : kColdLooseTolerance;
   for (int shots = 1; shots <= kMaxShots; ++shots) {
     const ShotContent content = near ? ShotContent::kIntegrals : ShotContent::kShooting;

@@ -25,10 +25,9 @@ constexpr long double kWarmRounding = 1e-15L;
 // and 1e-15 at T > 0, where the shots carry more terms.
 CellErrors Differences(const CellResult& a, const CellResult& b, int steps,
                        long double checkTolerance) {
-  const long double rounding =
-      b.temperature > 0.0L
-          ? kWarmRounding
-          : 64.0L * LDBL_EPSILON * static_cast<long double>(steps + 10);
+  const long double rounding = b.temperature > 0.0L
+                                   ? kWarmRounding
+                                   : 64.0L * LDBL_EPSILON * static_cast<long double>(steps + 10);
   const long double floor = rounding + checkTolerance * static_cast<long double>(steps);
   const long double energyScale = b.kineticEnergy + std::fabs(b.potentialEnergy);
   auto gap = [&](long double x, long double y, long double scale) {
@@ -48,9 +47,8 @@ CellErrors Differences(const CellResult& a, const CellResult& b, int steps,
 long double LargestRelative(const CellResult& r) {
   const CellErrors& e = r.error;
   const long double energyScale = r.kineticEnergy + std::fabs(r.potentialEnergy);
-  long double worst = std::max({e.mu / std::fmax(std::fabs(r.mu), r.temperature),
-                                e.zstar / r.zstar, e.pressure / r.pressure,
-                                e.energy / energyScale,
+  long double worst = std::max({e.mu / std::fmax(std::fabs(r.mu), r.temperature), e.zstar / r.zstar,
+                                e.pressure / r.pressure, e.energy / energyScale,
                                 e.freeEnergy / (energyScale + r.temperature * r.entropy),
                                 e.electrons / r.electrons});
   if (r.entropy > 0.0L) worst = std::fmax(worst, e.entropy / r.entropy);
@@ -58,8 +56,8 @@ long double LargestRelative(const CellResult& r) {
 }
 
 bool AllFinite(const CellResult& r) {
-  const long double values[] = {r.mu, r.zstar, r.pressure, r.energy, r.entropy,
-                                r.freeEnergy, r.electrons, r.relativeError};
+  const long double values[] = {r.mu,      r.zstar,      r.pressure,  r.energy,
+                                r.entropy, r.freeEnergy, r.electrons, r.relativeError};
   return std::all_of(std::begin(values), std::end(values),
                      [](long double v) { return std::isfinite(v); });
 }
@@ -103,10 +101,9 @@ CellResult SolveCell(long double z, long double radius, long double temperature,
     return Refused(result, "the cell lies beyond the range of extended numbers");
   }
   StepHint hint;
-  const long double guess =
-      std::isnan(settings.firstTheta)
-          ? FirstTheta(z, result.x0, radius, temperature, tau)
-          : settings.firstTheta;
+  const long double guess = std::isnan(settings.firstTheta)
+                                ? FirstTheta(z, result.x0, radius, temperature, tau)
+                                : settings.firstTheta;
   const long double tolerance = tau > 0.0L ? settings.tolerance : settings.coldTolerance;
   const ShootingOutcome search = FindTheta(result.x0, tau, guess, tolerance, &hint);
   result.shots = search.shots;
@@ -116,12 +113,13 @@ CellResult SolveCell(long double z, long double radius, long double temperature,
   // (the search's shot is looser), one more brings it in.
   ShootingOutcome check = ShootOnce(result.x0, tau, search.theta + search.step,
                                     tolerance * settings.checkFactor, &hint);
-  for (int again = 0; check.found && again < 3 && !(std::fabs(check.shot.y[kChi] - 1.0L) <=
-                                                    kCheckLanding); ++again) {
+  for (int again = 0;
+       check.found && again < 3 && !(std::fabs(check.shot.y[kChi] - 1.0L) <= kCheckLanding);
+       ++again) {
     result.evaluations += check.evaluations;
     ++result.shots;
-    check = ShootOnce(result.x0, tau, check.theta + check.step,
-                      tolerance * settings.checkFactor, &hint);
+    check = ShootOnce(result.x0, tau, check.theta + check.step, tolerance * settings.checkFactor,
+                      &hint);
   }
   ++result.shots;
   result.evaluations += check.evaluations;
@@ -131,8 +129,7 @@ CellResult SolveCell(long double z, long double radius, long double temperature,
   CellResult solved = result;
   const CellCurvature curvature =
       CurvatureBetween(search.shot, search.theta, check.shot, check.theta);
-  FillCellQuantities(tau, search.theta, RefinedStep(search, check), search.shot, &loose,
-                     curvature);
+  FillCellQuantities(tau, search.theta, RefinedStep(search, check), search.shot, &loose, curvature);
   FillCellQuantities(tau, check.theta, check.step, check.shot, &solved);
   solved.steps = check.shot.steps;
   solved.error = Differences(loose, solved, check.shot.steps, tolerance * settings.checkFactor);

@@ -16,8 +16,8 @@ namespace tfion {
 struct CellSettings {
   long double tolerance = 3e-14L;      // local error per step, relative, at T > 0
   long double coldTolerance = 1e-16L;  // the same at T = 0
-  long double checkFactor = 1e-2L;  // the check shot runs at tolerance * checkFactor
-  long double acceptable = 1e-10L;  // the largest relative error a result may have
+  long double checkFactor = 1e-2L;     // the check shot runs at tolerance * checkFactor
+  long double acceptable = 1e-10L;     // the largest relative error a result may have
   // Where the search starts, as theta (mu / T, or ln(mu b / Z) at T = 0);
   // NaN for the solver's own first guess.
   long double firstTheta = std::numeric_limits<long double>::quiet_NaN();

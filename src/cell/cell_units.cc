@@ -18,8 +18,8 @@ long double CellRadiusFromDensity(long double density, long double molarMass) {
 }
 
 long double DensityFromCellRadius(long double radius, long double molarMass) {
-  const long double volumeCm3 = (4.0L * kPi / 3.0L) * radius * radius * radius * kBohrCm *
-                                kBohrCm * kBohrCm;
+  const long double volumeCm3 =
+      (4.0L * kPi / 3.0L) * radius * radius * radius * kBohrCm * kBohrCm * kBohrCm;
   return molarMass / (kAvogadro * volumeCm3);
 }
 

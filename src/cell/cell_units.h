@@ -6,9 +6,9 @@
 
 namespace tfion {
 
-inline constexpr long double kBohrCm = 0.529177210903e-8L;       // bohr radius, cm
-inline constexpr long double kAvogadro = 6.02214076e23L;         // per mol
-inline constexpr long double kHartreeEv = 27.211386245988L;      // hartree, eV
+inline constexpr long double kBohrCm = 0.529177210903e-8L;           // bohr radius, cm
+inline constexpr long double kAvogadro = 6.02214076e23L;             // per mol
+inline constexpr long double kHartreeEv = 27.211386245988L;          // hartree, eV
 inline constexpr long double kElectronVoltJoule = 1.602176634e-19L;  // eV, J
 
 // The radius R (bohr) of the sphere holding one atom at mass density

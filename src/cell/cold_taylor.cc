@@ -8,7 +8,7 @@
 namespace tfion {
 namespace {
 
-constexpr int kOrder = 28;   // terms of each series past the constant
+constexpr int kOrder = 28;  // terms of each series past the constant
 constexpr int kMaxSteps = 4000;
 constexpr int kTerms = kOrder + 2;
 // From this order on the terms of a step make at most 1e-4 of the sum (a

@@ -133,8 +133,8 @@ long double InverseFermiDiracHalf(long double value) {
   // Newton's method on ln F_1/2, which is concave and rising: after the first
   // step the iterates climb to the root from below.
   constexpr long double kGammaThreeHalves = 0.886226925452758013649083741671L;
-  long double eta = value < 1.0L ? std::log(value / kGammaThreeHalves)
-                                 : std::pow(1.5L * value, 2.0L / 3.0L);
+  long double eta =
+      value < 1.0L ? std::log(value / kGammaThreeHalves) : std::pow(1.5L * value, 2.0L / 3.0L);
   const long double target = std::log(value);
   for (int i = 0; i < 60; ++i) {
     const FermiDiracValues f = FermiDiracHalves(eta);

@@ -22,7 +22,7 @@ struct FermiDiracPiece {
   long double centre;            // of the piece, in its variable
   long double inverseHalfWidth;  // of the piece, in its variable
   int headTerms;
-  int degree;                    // of its polynomials
+  int degree;  // of its polynomials
   long double head[kMaxHeadTerms][4];
   double tail[kMaxPieceTerms][4];
 };

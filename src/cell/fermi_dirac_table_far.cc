@@ -9,6 +9,8 @@
 
 namespace tfion {
 
+// The tables keep the generator's layout.
+// clang-format off
 const FermiDiracPiece kFarPieces[kFarPieceCount] = {
     {10.0L, 7.55102040816326530616774e-3L, 4.08333333333333333342585e+2L, 2, 18,
      {
@@ -184,5 +186,6 @@ const FermiDiracPiece kFarPieces[kFarPieceCount] = {
           -2.091772734746965e-21, -1.0602793705324742e-17},
      }},
 };
+// clang-format on
 
 }  // namespace tfion

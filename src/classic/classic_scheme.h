@@ -30,12 +30,12 @@ struct ClassicResult {
   std::vector<std::string> answers;
   std::vector<ClassicPass> passes;  // the boundary loop's passes, each taken at its " x0="
   // The dialogue's results after the last pass, as singles.
-  float f0 = 0;         // f(0) of the last pass
+  float f0 = 0;  // f(0) of the last pass
   float x0 = 0;
-  float r0 = 0;         // k x0, bohr
-  float electrons = 0;  // the integrated charge of the electron-count check
-  float Ef = 0;         // -(Z - N) / r0, hartree
-  float meanRadius = 0; // <r>, bohr
+  float r0 = 0;          // k x0, bohr
+  float electrons = 0;   // the integrated charge of the electron-count check
+  float Ef = 0;          // -(Z - N) / r0, hartree
+  float meanRadius = 0;  // <r>, bohr
 };
 
 // Z and N as the dialogue reads the typed texts, checked for the scheme

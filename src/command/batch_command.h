@@ -14,7 +14,7 @@ namespace tfion {
 struct BatchStreams {
   std::function<void(std::string_view)> out;  // throws when the output fails
   std::function<void(std::string_view)> err;
-  bool progress = false;  // draw the progress line on `err`
+  bool progress = false;        // draw the progress line on `err`
   bool sharedTerminal = false;  // out and err show on one terminal
 };
 

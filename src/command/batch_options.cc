@@ -41,13 +41,14 @@ std::string TakeBatchFormat(std::vector<std::string>& rest, bool& jsonLines) {
   const OptionRule format[] = {
       {.name = "--format",
        .takesValue = true,
-       .take = [&jsonLines](const std::string& value) {
-         if (value != "csv" && value != "json") {
-           return "--format with --batch must be csv or json, not " + QuoteInput(value);
-         }
-         jsonLines = value == "json";
-         return std::string();
-       }},
+       .take =
+           [&jsonLines](const std::string& value) {
+             if (value != "csv" && value != "json") {
+               return "--format with --batch must be csv or json, not " + QuoteInput(value);
+             }
+             jsonLines = value == "json";
+             return std::string();
+           }},
   };
   OptionReading reading = ReadOptions(rest, format, OtherOptions::kLeave);
   rest = std::move(reading.rest);
@@ -83,10 +84,11 @@ SplitArguments SplitBatchOptions(const std::vector<std::string>& arguments) {
        .needsValue = "--points needs a number",
        .take = CountInto(options.points, pointsGiven, "--points", 2, kMaxTablePoints)},
       {.name = "--force",
-       .take = [&options](const std::string&) {
-         options.force = true;
-         return std::string();
-       }},
+       .take =
+           [&options](const std::string&) {
+             options.force = true;
+             return std::string();
+           }},
   };
   const std::vector<OptionRule> answer = AnswerOptionRows();
   rules.insert(rules.end(), answer.begin(), answer.end());
@@ -117,8 +119,8 @@ SplitArguments SplitBatchOptions(const std::vector<std::string>& arguments) {
       refuse("--method and --np are for one ion; they cannot go with --batch");
     } else if (!left.empty()) {
       refuse("--batch reads the ions from " +
-             std::string(options.batchPath == "-" ? "standard input" : "the file") +
-             "; " + QuoteInput(left.front()) + " cannot go with it");
+             std::string(options.batchPath == "-" ? "standard input" : "the file") + "; " +
+             QuoteInput(left.front()) + " cannot go with it");
     }
     return split;
   }

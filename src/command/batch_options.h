@@ -23,8 +23,8 @@ struct BatchOptions {
   std::string tablePath;  // "" when no table is asked for, "-" for standard output
   std::string plotPath;   // "" when no plot is asked for, "-" for standard output
   std::size_t points = kDefaultTablePoints;
-  bool force = false;     // replace existing files
-  bool jsonLines = false; // --format json with --batch: JSON Lines instead of CSV
+  bool force = false;      // replace existing files
+  bool jsonLines = false;  // --format json with --batch: JSON Lines instead of CSV
 };
 
 struct SplitArguments {

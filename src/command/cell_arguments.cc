@@ -97,51 +97,56 @@ std::vector<OptionRule> CellRules(CellChoices& choices) {
       {.name = "--linear", .take = Flag(request.linear)},
       {.name = "--digits",
        .takesValue = true,
-       .take = [&request](const std::string& value) {
-         std::uint64_t digits = 0;
-         if (!ParseCount("--digits", value, 1, 21, digits).empty()) {
-           return "--digits needs a whole number from 1 to 21, not " + QuoteInput(value);
-         }
-         request.digits = static_cast<int>(digits);
-         return std::string();
-       }},
+       .take =
+           [&request](const std::string& value) {
+             std::uint64_t digits = 0;
+             if (!ParseCount("--digits", value, 1, 21, digits).empty()) {
+               return "--digits needs a whole number from 1 to 21, not " + QuoteInput(value);
+             }
+             request.digits = static_cast<int>(digits);
+             return std::string();
+           }},
       {.name = "--format",
        .takesValue = true,
-       .take = [&request](const std::string& value) {
-         if (value != "text" && value != "json") {
-           return "--format must be text or json, not " + QuoteInput(value);
-         }
-         request.format = value == "json" ? CellFormat::kJson : CellFormat::kText;
-         return std::string();
-       }},
+       .take =
+           [&request](const std::string& value) {
+             if (value != "text" && value != "json") {
+               return "--format must be text or json, not " + QuoteInput(value);
+             }
+             request.format = value == "json" ? CellFormat::kJson : CellFormat::kText;
+             return std::string();
+           }},
       {.name = "--jobs",
        .takesValue = true,
-       .take = [&choices](const std::string& value) {
-         std::uint64_t jobs = 0;
-         choices.jobsGiven = true;
-         const std::string refusal = ParseCount("--jobs", value, 1, kMaxJobs, jobs);
-         choices.request.jobs = static_cast<unsigned>(jobs);
-         return refusal;
-       }},
+       .take =
+           [&choices](const std::string& value) {
+             std::uint64_t jobs = 0;
+             choices.jobsGiven = true;
+             const std::string refusal = ParseCount("--jobs", value, 1, kMaxJobs, jobs);
+             choices.request.jobs = static_cast<unsigned>(jobs);
+             return refusal;
+           }},
       {.name = "--batch",
        .takesValue = true,
        .needsValue = "--batch needs a file name (- for standard input)",
-       .take = [&request](const std::string& value) {
-         if (value.empty()) return std::string("--batch needs a file name, not an empty one");
-         request.batchPath = value;
-         return std::string();
-       }},
+       .take =
+           [&request](const std::string& value) {
+             if (value.empty()) return std::string("--batch needs a file name, not an empty one");
+             request.batchPath = value;
+             return std::string();
+           }},
       {.name = "--plot",
        .takesValue = true,
        .needsValue = "--plot needs a file name",
-       .take = [&request](const std::string& value) {
-         if (value.empty()) return std::string("--plot needs a file name, not an empty one");
-         if (value == "-") {
-           return std::string("--plot needs a file name: standard output holds the table");
-         }
-         request.plotPath = value;
-         return std::string();
-       }},
+       .take =
+           [&request](const std::string& value) {
+             if (value.empty()) return std::string("--plot needs a file name, not an empty one");
+             if (value == "-") {
+               return std::string("--plot needs a file name: standard output holds the table");
+             }
+             request.plotPath = value;
+             return std::string();
+           }},
       {.name = "--force", .take = Flag(request.force)},
   };
 }
@@ -154,7 +159,8 @@ std::string CheckCombination(const CellChoices& choices, const std::vector<std::
         choices.temperatureGiven || request.linear) {
       return "--batch reads Z, A, the density and T from its lines; give none of them with it";
     }
-    if (request.format == CellFormat::kJson) return "a table is written as CSV; --format is for one state";
+    if (request.format == CellFormat::kJson)
+      return "a table is written as CSV; --format is for one state";
     if (!request.plotPath.empty()) {
       return "--plot draws the ranges of --density and --temperature; it cannot go with --batch";
     }
@@ -178,7 +184,8 @@ std::string CheckCombination(const CellChoices& choices, const std::vector<std::
   if (table && request.format == CellFormat::kJson) {
     return "a table is written as CSV; --format is for one state";
   }
-  if (!table && choices.jobsGiven) return "--jobs is for a table; one state is solved on one thread";
+  if (!table && choices.jobsGiven)
+    return "--jobs is for a table; one state is solved on one thread";
   if (!request.plotPath.empty() && !request.temperature.range) {
     return "--plot draws Z* against T: give --temperature a range FROM:TO:COUNT";
   }

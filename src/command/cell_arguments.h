@@ -35,11 +35,11 @@ struct CellRequest {
   bool linear = false;  // --linear: ranges spaced evenly, not in the logarithm
   int digits = 0;       // --digits; 0: the form's own (16 text, 17 JSON and CSV)
   CellFormat format = CellFormat::kText;
-  unsigned jobs = 0;        // threads of a table; 0: the cores
-  std::string batchPath;    // --batch, "-" for standard input; "" for none
-  std::string plotPath;     // --plot; "" for none
-  bool force = false;       // replace an existing plot file
-  bool help = false;        // --help: print the usage and nothing else
+  unsigned jobs = 0;      // threads of a table; 0: the cores
+  std::string batchPath;  // --batch, "-" for standard input; "" for none
+  std::string plotPath;   // --plot; "" for none
+  bool force = false;     // replace an existing plot file
+  bool help = false;      // --help: print the usage and nothing else
 
   bool Table() const { return density.range || temperature.range || !batchPath.empty(); }
 };

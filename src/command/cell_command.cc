@@ -47,8 +47,7 @@ ExitStatus OneState(const CellRequest& request, const BatchStreams& streams) {
 std::vector<CellTableEntry> RangeEntries(const CellRequest& request) {
   std::vector<CellTableEntry> entries;
   const std::vector<long double> densities = CellValueList(request.density, request.linear);
-  const std::vector<long double> temperatures =
-      CellValueList(request.temperature, request.linear);
+  const std::vector<long double> temperatures = CellValueList(request.temperature, request.linear);
   entries.reserve(densities.size() * temperatures.size());
   for (const long double density : densities) {
     for (const long double temperature : temperatures) {
@@ -64,19 +63,19 @@ std::vector<CellTableEntry> RangeEntries(const CellRequest& request) {
 
 // The states of a batch's lines, or why the batch cannot be read.
 std::string BatchEntries(const std::string& path, std::vector<CellTableEntry>& entries) {
-  BatchSplitter splitter([&](std::size_t number, std::string_view text,
-                             const std::string& refusal) {
-    CellTableEntry entry;
-    entry.lineNumber = number;
-    entry.refusal = refusal;
-    if (refusal.empty()) {
-      const CellBatchLine line = ParseCellBatchLine(text);
-      if (line.kind == CellBatchLine::Kind::kEmpty) return;
-      entry.input = line.input;
-      entry.refusal = line.reason;
-    }
-    entries.push_back(std::move(entry));
-  });
+  BatchSplitter splitter(
+      [&](std::size_t number, std::string_view text, const std::string& refusal) {
+        CellTableEntry entry;
+        entry.lineNumber = number;
+        entry.refusal = refusal;
+        if (refusal.empty()) {
+          const CellBatchLine line = ParseCellBatchLine(text);
+          if (line.kind == CellBatchLine::Kind::kEmpty) return;
+          entry.input = line.input;
+          entry.refusal = line.reason;
+        }
+        entries.push_back(std::move(entry));
+      });
   return ReadBatchInto(path, splitter);
 }
 

@@ -3,7 +3,6 @@
 #include "command/count_option.h"
 #include "textout/quoted_input.h"
 
-
 namespace tfion {
 
 std::string ParseCount(std::string_view option, std::string_view text, std::uint64_t low,

@@ -18,10 +18,13 @@ using WriteStatus = AtomicWriteResult::Status;
 
 ExitStatus StatusOf(const AtomicWriteResult& result) {
   switch (result.status) {
-    case WriteStatus::kWritten: return kExitOk;
+    case WriteStatus::kWritten:
+      return kExitOk;
     case WriteStatus::kExists:
-    case WriteStatus::kUnavailable: return kExitBadInput;
-    case WriteStatus::kFailed: return kExitFailed;
+    case WriteStatus::kUnavailable:
+      return kExitBadInput;
+    case WriteStatus::kFailed:
+      return kExitFailed;
   }
   return kExitFailed;
 }

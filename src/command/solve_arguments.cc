@@ -40,49 +40,55 @@ std::vector<OptionRule> AnswerRules(AnswerChoices& choices) {
   return {
       {.name = "--help",
        .letter = "-h",
-       .take = [&request](const std::string&) {
-         request.help = true;
-         return std::string();
-       },
+       .take =
+           [&request](const std::string&) {
+             request.help = true;
+             return std::string();
+           },
        .ends = true},
       {.name = "--digits",
        .takesValue = true,
        .needsValue = "--digits needs a value",
-       .take = [&choices](const std::string& value) {
-         std::uint64_t digits = 0;
-         if (!ParseCount("--digits", value, 1, 21, digits).empty()) {
-           return "--digits needs a whole number from 1 to 21, not " + QuoteInput(value);
-         }
-         choices.request.digits = static_cast<int>(digits);
-         return std::string();
-       }},
+       .take =
+           [&choices](const std::string& value) {
+             std::uint64_t digits = 0;
+             if (!ParseCount("--digits", value, 1, 21, digits).empty()) {
+               return "--digits needs a whole number from 1 to 21, not " + QuoteInput(value);
+             }
+             choices.request.digits = static_cast<int>(digits);
+             return std::string();
+           }},
       {.name = "--format",
        .takesValue = true,
        .needsValue = "--format needs a value",
-       .take = [&request](const std::string& value) {
-         return Choose(value, {{"text", ReportFormat::kText}, {"json", ReportFormat::kJson}},
-                       request.format, "--format must be text or json, not ");
-       }},
+       .take =
+           [&request](const std::string& value) {
+             return Choose(value, {{"text", ReportFormat::kText}, {"json", ReportFormat::kJson}},
+                           request.format, "--format must be text or json, not ");
+           }},
       {.name = "--method",
        .takesValue = true,
        .needsValue = "--method needs a value",
-       .take = [&request](const std::string& value) {
-         return Choose(value,
-                       {{"precise", SolveMethod::kPrecise},
-                        {"classic", SolveMethod::kClassic},
-                        {"both", SolveMethod::kBoth}},
-                       request.method, "--method must be precise, classic or both, not ");
-       }},
+       .take =
+           [&request](const std::string& value) {
+             return Choose(value,
+                           {{"precise", SolveMethod::kPrecise},
+                            {"classic", SolveMethod::kClassic},
+                            {"both", SolveMethod::kBoth}},
+                           request.method, "--method must be precise, classic or both, not ");
+           }},
       {.name = "--np",
        .takesValue = true,
        .needsValue = "--np needs a value",
-       .take = [&choices](const std::string& value) {
-         std::uint64_t count = 0;
-         const std::string refusal = ParseCount("--np", value, 2, static_cast<std::uint64_t>(MaxClassicIntervals()), count);
-         if (refusal.empty()) choices.request.intervals = static_cast<int>(count);
-         choices.intervalsGiven = true;
-         return refusal;
-       }},
+       .take =
+           [&choices](const std::string& value) {
+             std::uint64_t count = 0;
+             const std::string refusal = ParseCount(
+                 "--np", value, 2, static_cast<std::uint64_t>(MaxClassicIntervals()), count);
+             if (refusal.empty()) choices.request.intervals = static_cast<int>(count);
+             choices.intervalsGiven = true;
+             return refusal;
+           }},
   };
 }
 
@@ -169,8 +175,9 @@ ParsedSolveArguments ParseSolveArguments(const std::vector<std::string>& args) {
     return parsed;
   }
   if (request.ion.q == 0.0L) {
-    error = "the classic scheme has no neutral atom (N = Z); the precise solver, without "
-            "--method, solves it";
+    error =
+        "the classic scheme has no neutral atom (N = Z); the precise solver, without "
+        "--method, solves it";
     return parsed;
   }
   error = CheckClassicIon(request.zText, request.nText).reason;

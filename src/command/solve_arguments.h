@@ -23,14 +23,14 @@ enum class SolveMethod { kPrecise, kClassic, kBoth };
 struct SolveRequest {
   long double z = 0.0L;  // Z and N, the nearest extended values
   long double n = 0.0L;
-  IonInput ion;          // Z and N exactly as typed, as the solver takes them
-  EchoedIon echo;        // and as the report echoes them
+  IonInput ion;    // Z and N exactly as typed, as the solver takes them
+  EchoedIon echo;  // and as the report echoes them
   int digits = 0;  // --digits: significant digits, 0 for the format's own (16 text, 17 JSON)
   ReportFormat format = ReportFormat::kText;
   SolveMethod method = SolveMethod::kPrecise;
   int intervals = ClassicSettings().intervals;  // --np: grid intervals of the classic scheme
-  std::string zText;    // Z and N as typed, which the classic scheme reads as
-  std::string nText;    // the dialogue does
+  std::string zText;  // Z and N as typed, which the classic scheme reads as
+  std::string nText;  // the dialogue does
   bool help = false;  // --help: print the usage and nothing else
 };
 

@@ -28,10 +28,10 @@ namespace {
 std::string ReportOptionsRefusal(const BatchOptions& options, const SolveRequest& request) {
   const bool table = options.tablePath == kStandardOutputName;
   if (!table && options.plotPath != kStandardOutputName) return "";
-  const char* option = request.digits > 0                       ? "--digits"
-                       : request.format == ReportFormat::kJson  ? "--format json"
-                       : request.method == SolveMethod::kBoth   ? "--method both"
-                                                                : nullptr;
+  const char* option = request.digits > 0                      ? "--digits"
+                       : request.format == ReportFormat::kJson ? "--format json"
+                       : request.method == SolveMethod::kBoth  ? "--method both"
+                                                               : nullptr;
   if (option == nullptr) return "";
   return std::string(table ? "--table - writes the table" : "--plot - writes the plot") +
          " to standard output in place of the report; " + option + " is for the report";
@@ -81,9 +81,10 @@ ExitStatus SolveCommand(const std::vector<std::string>& args, FileSystem& files,
   const SolveRequest& request = parsed.request;
   if (request.method == SolveMethod::kClassic &&
       (!split.options.tablePath.empty() || !split.options.plotPath.empty())) {
-    return refuse("--table and --plot show the precise solution; they cannot go with "
-                  "--method classic",
-                  kExitBadInput);
+    return refuse(
+        "--table and --plot show the precise solution; they cannot go with "
+        "--method classic",
+        kExitBadInput);
   }
   const std::string shaped = ReportOptionsRefusal(split.options, request);
   if (!shaped.empty()) return refuse(shaped, kExitBadInput);
@@ -136,9 +137,9 @@ ExitStatus RunSolveCommand(const std::vector<std::string>& args) {
   // A refused write to standard error leaves nowhere to say it.
   streams.err = [](std::string_view text) { WriteStandard(StandardStream::kError, text); };
   // A table going to the same terminal shows its own progress as it scrolls.
-  streams.progress = IsTerminal(StandardStream::kError) &&
-                     !(split.options.tablePath == kStandardOutputName &&
-                       IsTerminal(StandardStream::kOutput));
+  streams.progress =
+      IsTerminal(StandardStream::kError) &&
+      !(split.options.tablePath == kStandardOutputName && IsTerminal(StandardStream::kOutput));
   streams.now = SteadySeconds;
   return SolveCommand(args, files, streams);
 }

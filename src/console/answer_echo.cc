@@ -14,8 +14,8 @@ AnswerEcho::CellPosition AnswerEcho::CellOf(std::size_t position) const {
   const int width = screen_.Columns();
   // Counted in cells from the top left; the origin row may lie above row 0
   // after a long text scrolled, so the division rounds down.
-  const long cell = static_cast<long>(originRow_) * width + originColumn_ +
-                    static_cast<long>(position);
+  const long cell =
+      static_cast<long>(originRow_) * width + originColumn_ + static_cast<long>(position);
   long row = cell / width;
   long column = cell % width;
   if (column < 0) {

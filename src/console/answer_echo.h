@@ -34,8 +34,8 @@ class AnswerEcho {
   void PutCell(std::size_t position, char ch);
 
   Screen& screen_;
-  int originRow_;     // moves up as the text area scrolls; may leave the top
-  int originColumn_;  // 0 to the width (the cursor waiting after the last column)
+  int originRow_;          // moves up as the text area scrolls; may leave the top
+  int originColumn_;       // 0 to the width (the cursor waiting after the last column)
   std::size_t shown_ = 0;  // characters of the text now on the screen
 };
 

@@ -16,7 +16,7 @@ inline constexpr std::string_view kTypeMismatchMessage = "Type mismatch";
 
 struct NumberScan {
   float value = 0;
-  std::size_t end = 0;        // position just after the last character taken
+  std::size_t end = 0;       // position just after the last character taken
   std::string_view failure;  // empty, or kOverflowMessage / kTypeMismatchMessage
 };
 

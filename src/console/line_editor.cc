@@ -19,8 +19,17 @@ namespace {
 bool IsCharacterKey(int key) {
   if (key >= 32 && key <= 255) return true;
   switch (key) {
-    case 1: case 4: case 15: case 16: case 17: case 19:
-    case 22: case 23: case 24: case 25: case 26:
+    case 1:
+    case 4:
+    case 15:
+    case 16:
+    case 17:
+    case 19:
+    case 22:
+    case 23:
+    case 24:
+    case 25:
+    case 26:
       return true;
     default:
       return false;

@@ -17,7 +17,7 @@ using Ext = long double;
 
 // The singles that the formulas write as constants.
 inline constexpr float kOneThird = 0.333333343267440796f;  // nearest single to 1/3
-inline constexpr float kLengthConstant = 0.88534f;        // k = 0.88534 / Z^(1/3)
+inline constexpr float kLengthConstant = 0.88534f;         // k = 0.88534 / Z^(1/3)
 inline constexpr float kPi = 3.141592f;
 
 // The one narrowing to a single: rounds to the nearest single (ties to

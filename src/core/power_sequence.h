@@ -23,8 +23,6 @@ inline long double TwoToThe(long double v) {
 
 // a^b = 2^(b*log2 a) for a > 0 and |b*log2 a| < 32767.5, with b*log2 a
 // formed in one fyl2x.
-inline long double PowerSequence(long double a, long double b) {
-  return TwoToThe(x87::Yl2x(b, a));
-}
+inline long double PowerSequence(long double a, long double b) { return TwoToThe(x87::Yl2x(b, a)); }
 
 }  // namespace tfion

@@ -9,12 +9,15 @@ namespace tfion {
 namespace {
 
 // Index: the byte. 0 shows as a blank; 32-126 are ASCII.
+// clang-format off
 constexpr std::array<char32_t, 32> kLow = {
     U' ',      U'\u263A', U'\u263B', U'\u2665', U'\u2666', U'\u2663', U'\u2660', U'\u2022',
     U'\u25D8', U'\u25CB', U'\u25D9', U'\u2642', U'\u2640', U'\u266A', U'\u266B', U'\u263C',
     U'\u25BA', U'\u25C4', U'\u2195', U'\u203C', U'\u00B6', U'\u00A7', U'\u25AC', U'\u21A8',
     U'\u2191', U'\u2193', U'\u2192', U'\u2190', U'\u221F', U'\u2194', U'\u25B2', U'\u25BC'};
+// clang-format on
 
+// clang-format off
 constexpr std::array<char32_t, 128> kHigh = {
     U'\u00C7', U'\u00FC', U'\u00E9', U'\u00E2', U'\u00E4', U'\u00E0', U'\u00E5', U'\u00E7',  // 80
     U'\u00EA', U'\u00EB', U'\u00E8', U'\u00EF', U'\u00EE', U'\u00EC', U'\u00C4', U'\u00C5',  // 88
@@ -64,6 +67,7 @@ struct Tables {
     fromCodePoint.emplace(U'\u2208', 0xEE);  // element-of for epsilon
   }
 };
+// clang-format on
 
 const Tables& GetTables() {
   static const Tables tables;

@@ -82,7 +82,8 @@ void CancelGuardedRead(void* context) {
   // At the syscall instruction itself the call has not begun; after it, the
   // kernel has already made the call return EINTR.
   if (at >= begin && at <= call) {
-    registers[REG_RIP] = static_cast<greg_t>(reinterpret_cast<std::uintptr_t>(tfion_guarded_read_cancelled));
+    registers[REG_RIP] =
+        static_cast<greg_t>(reinterpret_cast<std::uintptr_t>(tfion_guarded_read_cancelled));
   }
 }
 

@@ -9,10 +9,10 @@ enum Key : int {
   // 0..255: the character with that code page 437 code; 1..31 are the
   // control characters (Ctrl+letter). Those that the line editor acts on
   // are named here, with the editing key each stands for.
-  kKeyCtrlB = 2,   // Ctrl+Left
-  kKeyCtrlC = 3,   // stop
-  kKeyCtrlE = 5,   // Ctrl+End
-  kKeyCtrlF = 6,   // Ctrl+Right
+  kKeyCtrlB = 2,  // Ctrl+Left
+  kKeyCtrlC = 3,  // stop
+  kKeyCtrlE = 5,  // Ctrl+End
+  kKeyCtrlF = 6,  // Ctrl+Right
   kKeyBackspace = 8,
   kKeyTab = 9,
   kKeyLineFeed = 10,

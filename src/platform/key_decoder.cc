@@ -50,36 +50,75 @@ DecodedKey DecodeUtf8(std::string_view bytes, bool moreMayFollow) {
 // The keys whose sequences end in a letter (CSI or SS3 with that letter).
 int LetterKey(char final) {
   switch (final) {
-    case 'A': return kKeyUp;
-    case 'B': return kKeyDown;
-    case 'C': return kKeyRight;
-    case 'D': return kKeyLeft;
-    case 'H': return kKeyHome;
-    case 'F': return kKeyEnd;
-    case 'P': return kKeyF1;
-    case 'Q': return kKeyF1 + 1;
-    case 'R': return kKeyF1 + 2;
-    case 'S': return kKeyF1 + 3;
-    default: return kKeyOther;
+    case 'A':
+      return kKeyUp;
+    case 'B':
+      return kKeyDown;
+    case 'C':
+      return kKeyRight;
+    case 'D':
+      return kKeyLeft;
+    case 'H':
+      return kKeyHome;
+    case 'F':
+      return kKeyEnd;
+    case 'P':
+      return kKeyF1;
+    case 'Q':
+      return kKeyF1 + 1;
+    case 'R':
+      return kKeyF1 + 2;
+    case 'S':
+      return kKeyF1 + 3;
+    default:
+      return kKeyOther;
   }
 }
 
 // The keys of the VT220 form CSI n ~.
 int TildeKey(int code) {
   switch (code) {
-    case 1: case 7: return kKeyHome;
-    case 2: return kKeyInsert;
-    case 3: return kKeyDelete;
-    case 4: case 8: return kKeyEnd;
-    case 5: return kKeyPageUp;
-    case 6: return kKeyPageDown;
-    case 11: case 12: case 13: case 14: case 15: return kKeyF1 + code - 11;
-    case 17: case 18: case 19: case 20: case 21: return kKeyF1 + 5 + code - 17;
-    case 23: case 24: return kKeyF1 + 10 + code - 23;
+    case 1:
+    case 7:
+      return kKeyHome;
+    case 2:
+      return kKeyInsert;
+    case 3:
+      return kKeyDelete;
+    case 4:
+    case 8:
+      return kKeyEnd;
+    case 5:
+      return kKeyPageUp;
+    case 6:
+      return kKeyPageDown;
+    case 11:
+    case 12:
+    case 13:
+    case 14:
+    case 15:
+      return kKeyF1 + code - 11;
+    case 17:
+    case 18:
+    case 19:
+    case 20:
+    case 21:
+      return kKeyF1 + 5 + code - 17;
+    case 23:
+    case 24:
+      return kKeyF1 + 10 + code - 23;
     // F13 to F20: the shifted function keys of VT220 and rxvt terminals.
-    case 25: case 26: case 28: case 29: case 31: case 32: case 33: case 34:
+    case 25:
+    case 26:
+    case 28:
+    case 29:
+    case 31:
+    case 32:
+    case 33:
+    case 34:
       return kKeyModifiedFunction;
-    default: return kKeyOther;
+    default:
+      return kKeyOther;
   }
 }
 
@@ -92,13 +131,20 @@ int WithModifier(int key, bool ctrlOnly) {
   if (IsFunctionKey(key) || key == kKeyModifiedFunction) return kKeyModifiedFunction;
   if (!ctrlOnly) return kKeyOther;
   switch (key) {
-    case kKeyLeft: return kKeyCtrlLeft;
-    case kKeyRight: return kKeyCtrlRight;
-    case kKeyHome: return kKeyCtrlHome;
-    case kKeyEnd: return kKeyCtrlEnd;
-    case kKeyPageUp: return kKeyCtrlPageUp;
-    case kKeyPageDown: return kKeyCtrlPageDown;
-    default: return kKeyOther;
+    case kKeyLeft:
+      return kKeyCtrlLeft;
+    case kKeyRight:
+      return kKeyCtrlRight;
+    case kKeyHome:
+      return kKeyCtrlHome;
+    case kKeyEnd:
+      return kKeyCtrlEnd;
+    case kKeyPageUp:
+      return kKeyCtrlPageUp;
+    case kKeyPageDown:
+      return kKeyCtrlPageDown;
+    default:
+      return kKeyOther;
   }
 }
 

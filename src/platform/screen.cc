@@ -7,7 +7,8 @@
 namespace tfion {
 
 Screen::Screen(int columns, int rows)
-    : columns_(columns), rows_(rows),
+    : columns_(columns),
+      rows_(rows),
       cells_(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows)) {}
 
 void Screen::MoveCursor(int row, int column) {

@@ -21,9 +21,8 @@ constexpr int kCrashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGSY
 // Every other signal whose default action would end the program ends it
 // through the normal end instead, so that no signal leaves the terminal in
 // raw mode or loses written results.
-constexpr int kTerminationSignals[] = {SIGTERM, SIGHUP,    SIGQUIT, SIGUSR1,
-                                       SIGUSR2, SIGALRM,   SIGVTALRM, SIGPROF,
-                                       SIGXCPU, SIGSTKFLT, SIGPOLL};
+constexpr int kTerminationSignals[] = {SIGTERM,   SIGHUP,  SIGQUIT, SIGUSR1,   SIGUSR2, SIGALRM,
+                                       SIGVTALRM, SIGPROF, SIGXCPU, SIGSTKFLT, SIGPOLL};
 
 // The signals that end a key wait at once.
 sigset_t WaitEndingSignals() {

@@ -268,7 +268,8 @@ std::string TerminalRenderer::AlongRow(int row, int from, int to) {
   if (to == 0) return "\r";
   if (to < from) {
     std::string best = "\x1b[" + std::to_string(from - to) + "D";
-    if (from - to < static_cast<int>(best.size())) best.assign(static_cast<std::size_t>(from - to), '\b');
+    if (from - to < static_cast<int>(best.size()))
+      best.assign(static_cast<std::size_t>(from - to), '\b');
     std::string again = "\r";
     again += AlongRow(row, 0, to);
     Shorter(best, again);

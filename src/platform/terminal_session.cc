@@ -25,8 +25,8 @@ termios RawSettings(termios settings) {
   // Input: no CR-to-LF translation (Enter arrives as CR, Ctrl+J as LF), no
   // flow control (Ctrl+S and Ctrl+Q arrive as 19 and 17), no interrupt on a
   // line break, no parity check, no stripping of the eighth bit (UTF-8).
-  settings.c_iflag &= ~static_cast<tcflag_t>(ICRNL | INLCR | IGNCR | IXON | IXOFF | BRKINT |
-                                             INPCK | ISTRIP);
+  settings.c_iflag &=
+      ~static_cast<tcflag_t>(ICRNL | INLCR | IGNCR | IXON | IXOFF | BRKINT | INPCK | ISTRIP);
   // Output: no processing; the renderer writes every byte it means, CR LF
   // included.
   settings.c_oflag &= ~static_cast<tcflag_t>(OPOST);
@@ -112,7 +112,10 @@ void RestoreTerminalAfterCrash() {
   // The reset goes out first, while the bytes still pass unchanged; the
   // cursor is saved around the scroll-region reset, which would home it.
   if (gScreenFd >= 0) {
-    static const char kReset[] = "\x1b" "7\x1b[r\x1b" "8\x1b[0m\x1b[?25h\x1b[0 q\r\n";
+    static const char kReset[] =
+        "\x1b"
+        "7\x1b[r\x1b"
+        "8\x1b[0m\x1b[?25h\x1b[0 q\r\n";
     WriteAll(gScreenFd, kReset, sizeof kReset - 1);
   }
   if (gSavedValid != 0) {

@@ -7,9 +7,9 @@
 namespace tfion {
 
 enum class ScreenPlace {
-  kStandardOutput,      // standard output is a terminal
-  kControllingTerminal, // standard output redirected, standard input a terminal: /dev/tty
-  kNone,                // both redirected: only the screen model exists
+  kStandardOutput,       // standard output is a terminal
+  kControllingTerminal,  // standard output redirected, standard input a terminal: /dev/tty
+  kNone,                 // both redirected: only the screen model exists
 };
 
 // The screen for the two tests made at start.

@@ -63,8 +63,8 @@ void BuildBoundarySeries(long double x0, long double a, int terms, BoundarySerie
     out->area[k] = 0.0L;
   }
   for (int m = 3; m + 2 <= terms; ++m) {
-    long double countTerm = 0.0L;  // (phi^(3/2) sqrt(x))_m
-    long double radiusTerm = 0.0L; // (phi^(3/2) x^(3/2))_m, x^(3/2) = x0 root - u^2 root
+    long double countTerm = 0.0L;   // (phi^(3/2) sqrt(x))_m
+    long double radiusTerm = 0.0L;  // (phi^(3/2) x^(3/2))_m, x^(3/2) = x0 root - u^2 root
     for (int i = 3; i <= m; ++i) {
       const long double p = power[i - 3];
       countTerm += p * root[m - i];
@@ -109,8 +109,9 @@ long double BoundaryTruncation(const BoundarySeries& series, long double u) {
   for (int k = terms; k >= 3; --k) psi = psi * u + series.phi[k];
   psi *= u * u * u;
   const double du = static_cast<double>(u);
-  const double last = static_cast<double>(std::fabs(series.phi[terms])) * std::pow(du, terms) +
-                      static_cast<double>(std::fabs(series.phi[terms - 1])) * std::pow(du, terms - 1);
+  const double last =
+      static_cast<double>(std::fabs(series.phi[terms])) * std::pow(du, terms) +
+      static_cast<double>(std::fabs(series.phi[terms - 1])) * std::pow(du, terms - 1);
   return static_cast<long double>(last) / std::fabs(psi);
 }
 

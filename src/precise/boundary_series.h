@@ -13,8 +13,8 @@ inline constexpr int kMaxBoundaryTerms = 96;
 // Coefficients in powers of u of phi and of the outer integrals.
 struct BoundarySeries {
   long double x0 = 0.0L;
-  long double a = 0.0L;  // q / x0, minus the slope at x0
-  int terms = 0;         // highest power kept
+  long double a = 0.0L;                       // q / x0, minus the slope at x0
+  int terms = 0;                              // highest power kept
   long double phi[kMaxBoundaryTerms + 8];     // phi = a u^2 + sum_{k>=7} phi[k] u^k
   long double count[kMaxBoundaryTerms + 8];   // integral of phi^(3/2) x^(1/2) dx from x to x0
   long double radius[kMaxBoundaryTerms + 8];  // integral of (phi x)^(3/2) dx from x to x0

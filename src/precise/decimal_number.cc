@@ -174,8 +174,8 @@ std::string NormalText(const Decimal& value) {
   scientific += ExponentText(lead);
   // The plain form's length, known before it is made (it may be long).
   const std::int64_t plainLength = value.exponent >= 0 ? length + value.exponent
-                                   : lead >= 0        ? length + 1
-                                                      : 2 - value.exponent;
+                                   : lead >= 0         ? length + 1
+                                                       : 2 - value.exponent;
   if (plainLength > static_cast<std::int64_t>(scientific.size())) return sign + scientific;
   std::string plain = sign;
   if (value.exponent >= 0) {

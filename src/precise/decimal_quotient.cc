@@ -39,8 +39,8 @@ int CompareScaled(const BigNatural& a, const BigNatural& b, std::int64_t shift) 
 // nearest extended value.
 long double RoundNaturalQuotient(BigNatural a, BigNatural b) {
   // 2^(t-1) <= a / b < 2^(t+1), and one comparison tells which half.
-  std::int64_t exponent = static_cast<std::int64_t>(BitLength(a)) -
-                          static_cast<std::int64_t>(BitLength(b));
+  std::int64_t exponent =
+      static_cast<std::int64_t>(BitLength(a)) - static_cast<std::int64_t>(BitLength(b));
   if (CompareScaled(b, a, exponent) > 0) --exponent;  // a < b 2^exponent
   if (exponent >= LDBL_MAX_EXP) return HUGE_VALL;
   // The result's least bit: 63 places below the first, or the denormals' own.

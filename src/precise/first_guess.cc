@@ -23,6 +23,7 @@ constexpr long double kRange = 6.90675477864855351855e+00L;
 // The nearly bare range: 0 <= 1 - q <= kNearlyBareEdge.
 constexpr long double kNearlyBareEdge = 1.00000000000000000000e-03L;
 // ln x0 + ln(q) / 3 in t = q^(lambda / 3); between the nodes within 3.0e-19.
+// clang-format off
 constexpr long double kSmallQ[kSmallQTerms] = {
     2.24337534073353361098e+00L, -8.37587536325336811334e-02L, -1.66372012447755859248e-03L,
     -4.73053393781547088514e-05L, -1.56817106018104139804e-06L, -5.66312451805086740780e-08L,
@@ -30,7 +31,9 @@ constexpr long double kSmallQ[kSmallQTerms] = {
     -1.43488187821849809569e-13L, -5.99448864085974233492e-15L, -2.52154317996495165352e-16L,
     -1.06589768338611369026e-17L, -4.34182037520525551520e-19L,
 };
+// clang-format on
 // ln x0 in L, piece by piece; between the nodes within 6.0e-16.
+// clang-format off
 constexpr long double kMiddle[kPieces][kMiddleTerms] = {
     {
         4.12359637618754525196e+00L, -3.40166315026691157584e-01L, -3.43359323329311156729e-03L,
@@ -97,11 +100,14 @@ constexpr long double kMiddle[kPieces][kMiddleTerms] = {
         5.58216438819841712998e-20L,
     },
 };
+// clang-format on
 // ln x0 - (2/3) ln(1 - q) in 1 - q; between the nodes within 3.0e-19.
+// clang-format off
 constexpr long double kNearlyBare[kNearlyBareTerms] = {
     1.08558652672358097122e+00L, 3.47339931366669407724e-04L, 3.74738668798870604101e-08L,
     5.82818769950718980573e-12L, 1.04841818101669714772e-15L, 2.24221654873257963733e-19L,
 };
+// clang-format on
 
 // sum c_k T_k(y) for k < terms, by Clenshaw's recurrence.
 long double ChebyshevSum(const long double* c, int terms, long double y) {
@@ -129,7 +135,7 @@ long double ChebyshevSlope(const long double* c, int terms, long double y) {
 enum class Range { kSmallQRange, kMiddleRange, kNearlyBareRange };
 struct Place {
   Range range = Range::kMiddleRange;
-  int piece = 0;           // of the middle
+  int piece = 0;  // of the middle
   long double y = 0.0L;
   long double scale = 0.0L;  // d y / d(the range's variable)
   long double t = 0.0L;      // q^(lambda/3), in the small-q range

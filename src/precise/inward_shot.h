@@ -13,10 +13,10 @@ namespace tfion {
 
 // How finely the solution is computed.
 struct SolveSettings {
-  int taylorOrder = 24;                 // order of each Taylor step
-  long double stepTolerance = 1e-22L;   // truncation per step, relative
-  int boundaryTerms = 56;               // powers of u in the boundary series
-  long double boundaryReach = 0.35L;    // the series is used up to u = reach sqrt(x0)
+  int taylorOrder = 24;                    // order of each Taylor step
+  long double stepTolerance = 1e-22L;      // truncation per step, relative
+  int boundaryTerms = 56;                  // powers of u in the boundary series
+  long double boundaryReach = 0.35L;       // the series is used up to u = reach sqrt(x0)
   long double residualTolerance = 4e-19L;  // |ln(psi(0) / (1 - q))| that ends the shooting
   int maxShots = 60;
   int maxSteps = 20000;  // per shot
@@ -33,7 +33,7 @@ enum class ShotOutcome { kReachedOrigin, kBlewUp, kTooManySteps };
 
 struct ShotResult {
   ShotOutcome outcome = ShotOutcome::kReachedOrigin;
-  InwardPoint origin;         // the point reached at x = 0
+  InwardPoint origin;             // the point reached at x = 0
   long double truncation = 0.0L;  // estimated relative truncation error
   int steps = 0;
 };

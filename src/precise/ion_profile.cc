@@ -12,9 +12,12 @@
 
 namespace tfion {
 
-IonProfile::IonProfile(long double z, const BoundarySeries& boundary,
-                       long double reach, std::vector<ProfileSegment> segments)
-    : z_(z), a_(boundary.a), reach_(reach * std::sqrt(boundary.x0)), boundary_(boundary),
+IonProfile::IonProfile(long double z, const BoundarySeries& boundary, long double reach,
+                       std::vector<ProfileSegment> segments)
+    : z_(z),
+      a_(boundary.a),
+      reach_(reach * std::sqrt(boundary.x0)),
+      boundary_(boundary),
       segments_(std::move(segments)) {
   totalCount_ = segments_.empty() ? 0.0L : At(0.0L).outerCount;
 }
@@ -29,10 +32,9 @@ long double IonProfile::X0() const { return neutral_ ? HUGE_VALL : boundary_.x0;
 
 IonProfile::Values IonProfile::FromSegments(long double t) const {
   // Segments run inwards: the first whose end (start.t + h) is at or below t.
-  auto it = std::lower_bound(segments_.begin(), segments_.end(), t,
-                             [](const ProfileSegment& s, long double value) {
-                               return s.start.t + s.h > value;
-                             });
+  auto it = std::lower_bound(
+      segments_.begin(), segments_.end(), t,
+      [](const ProfileSegment& s, long double value) { return s.start.t + s.h > value; });
   if (it == segments_.end()) it = segments_.end() - 1;
   const TaylorSeries& series = it->series;
   const long double h = t - it->start.t;

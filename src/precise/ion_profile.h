@@ -39,9 +39,9 @@ class IonProfile {
 
   bool neutral_ = false;
   long double z_ = 0.0L;
-  long double a_ = 0.0L;     // q / x0
-  long double beta_ = 1.0L;  // neutral atom: x -> beta x
-  long double reach_ = 0.0L; // u where the boundary series hands over to the steps
+  long double a_ = 0.0L;      // q / x0
+  long double beta_ = 1.0L;   // neutral atom: x -> beta x
+  long double reach_ = 0.0L;  // u where the boundary series hands over to the steps
   long double totalCount_ = 0.0L;
   BoundarySeries boundary_{};
   NeutralSeries tail_{};

@@ -60,8 +60,8 @@ long double LargestError(const IonErrors& e) {
 }
 
 std::string UntrustedReason(const IonQuantities& ion) {
-  const long double values[] = {ion.q, ion.b, ion.slope0, ion.electrons, ion.meanRadius,
-                                ion.energy};
+  const long double values[] = {ion.q,         ion.b,          ion.slope0,
+                                ion.electrons, ion.meanRadius, ion.energy};
   bool finite = std::all_of(std::begin(values), std::end(values),
                             [](long double v) { return std::isfinite(v); });
   if (!ion.neutral) finite = finite && std::isfinite(ion.x0) && std::isfinite(ion.r0);

@@ -18,9 +18,9 @@ enum class SolveStatus {
 
 struct IonSolution {
   SolveStatus status = SolveStatus::kBadInput;
-  std::string reason;           // why, when not solved (one line, no final stop)
-  IonQuantities quantities;     // valid when solved
-  IonProfile profile;           // phi, phi' and the electrons inside, when solved
+  std::string reason;        // why, when not solved (one line, no final stop)
+  IonQuantities quantities;  // valid when solved
+  IonProfile profile;        // phi, phi' and the electrons inside, when solved
 };
 
 }  // namespace tfion

@@ -11,9 +11,9 @@ inline constexpr int kMaxNeutralTerms = 64;
 
 struct NeutralSeries {
   long double lambda = 0.0L;
-  int terms = 0;                             // highest k kept
-  long double w[kMaxNeutralTerms + 1];       // the series' coefficients
-  long double power[kMaxNeutralTerms + 1];   // those of (sum w_k xi^k)^(3/2)
+  int terms = 0;                            // highest k kept
+  long double w[kMaxNeutralTerms + 1];      // the series' coefficients
+  long double power[kMaxNeutralTerms + 1];  // those of (sum w_k xi^k)^(3/2)
 };
 
 // Builds the coefficients through k = terms (at most kMaxNeutralTerms) from

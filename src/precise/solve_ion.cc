@@ -20,7 +20,7 @@ namespace {
 
 // One trial radius and what it gave.
 struct Trial {
-  long double offset = 0.0L;    // ln(x0 / first guess): small, so x0 keeps every digit
+  long double offset = 0.0L;  // ln(x0 / first guess): small, so x0 keeps every digit
   long double x0 = 0.0L;
   long double residual = 0.0L;  // +infinity when phi blew up before the origin
   long double logSlope0 = 0.0L;
@@ -114,7 +114,7 @@ IonSolution SolveIon(const SolverInput& input, const SolveSettings& settings) {
   long double low = -HUGE_VALL, high = HUGE_VALL;  // ln x0 with residual < 0 and > 0
   Trial previous;
   bool havePrevious = false;
-  Trial first;          // the first finite trial, for the derivatives
+  Trial first;  // the first finite trial, for the derivatives
   bool haveFirst = false;
   Trial current = shoot(0.0L);
   int shots = 1;
@@ -187,9 +187,9 @@ IonSolution SolveIon(const SolverInput& input, const SolveSettings& settings) {
   // The error estimate: the roundings and truncations of the last shot
   // (noise), and the remaining residual turned into an error in ln x0 and
   // carried to each quantity by its derivative along the trials.
-  const long double noise = shot.truncation +
-                            2.0L * LDBL_EPSILON *
-                                static_cast<long double>(shot.steps + settings.boundaryTerms);
+  const long double noise =
+      shot.truncation +
+      2.0L * LDBL_EPSILON * static_cast<long double>(shot.steps + settings.boundaryTerms);
   const Trial& other = haveFirst && first.offset != current.offset ? first : previous;
   long double dLog = current.offset - other.offset;
   // Derivatives are measured only between trials far enough apart for the

@@ -55,10 +55,14 @@ struct ClassicField {
 };
 
 constexpr ClassicField kClassicFields[] = {
-    {"Z", &ClassicSchemeResult::z},         {"N", &ClassicSchemeResult::n},
-    {"k", &ClassicSchemeResult::k},         {"f0", &ClassicSchemeResult::f0},
-    {"x0", &ClassicSchemeResult::x0},       {"r0", &ClassicSchemeResult::r0},
-    {"electrons", &ClassicSchemeResult::electrons}, {"Ef", &ClassicSchemeResult::ef},
+    {"Z", &ClassicSchemeResult::z},
+    {"N", &ClassicSchemeResult::n},
+    {"k", &ClassicSchemeResult::k},
+    {"f0", &ClassicSchemeResult::f0},
+    {"x0", &ClassicSchemeResult::x0},
+    {"r0", &ClassicSchemeResult::r0},
+    {"electrons", &ClassicSchemeResult::electrons},
+    {"Ef", &ClassicSchemeResult::ef},
     {"mean_radius", &ClassicSchemeResult::meanRadius},
 };
 
@@ -77,10 +81,9 @@ int Intervals(const ClassicSchemeResult& result) { return static_cast<int>(resul
 void BindClassic(py::module_& module) {
   py::class_<ClassicSchemeResult> classic(module, "Classic", kClassicResultDoc);
   for (const ClassicField& field : kClassicFields) {
-    classic.def_property_readonly(field.name, [member = field.member](
-                                                  const ClassicSchemeResult& r) {
-      return NumpyScalar(r.*member);
-    });
+    classic.def_property_readonly(
+        field.name,
+        [member = field.member](const ClassicSchemeResult& r) { return NumpyScalar(r.*member); });
   }
   classic.def_property_readonly("np", &Intervals, "Grid intervals NP")
       .def_property_readonly(
@@ -135,8 +138,7 @@ void BindClassic(py::module_& module) {
         if (result.status != Status::kOk) RaiseFor(result.status, result.reason);
         return result;
       },
-      py::arg("Z"), py::arg("N"), py::arg("np") = 500, py::arg("start") = py::none(),
-      kClassicDoc);
+      py::arg("Z"), py::arg("N"), py::arg("np") = 500, py::arg("start") = py::none(), kClassicDoc);
 }
 
 }  // namespace tfion::python

@@ -15,10 +15,14 @@ namespace tfion::python {
 
 void RaiseFor(Status status, const std::string& reason) {
   switch (status) {
-    case Status::kBadInput: throw py::value_error(reason);
-    case Status::kNoSolution: throw NoSolution(reason);
-    case Status::kOutOfMemory: throw std::bad_alloc();
-    case Status::kOk: break;
+    case Status::kBadInput:
+      throw py::value_error(reason);
+    case Status::kNoSolution:
+      throw NoSolution(reason);
+    case Status::kOutOfMemory:
+      throw std::bad_alloc();
+    case Status::kOk:
+      break;
   }
   throw std::logic_error("a call that succeeded was reported as a failure: " + reason);
 }

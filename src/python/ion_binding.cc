@@ -130,8 +130,7 @@ void BindExtended(py::module_& module) {
                                   "(ion.extended).");
   for (const QuantityField& field : QuantityFields()) {
     extended.def_property_readonly(
-        field.name,
-        [value = field.value](const Quantities& q) { return NumpyScalar(value(q)); },
+        field.name, [value = field.value](const Quantities& q) { return NumpyScalar(value(q)); },
         field.doc);
   }
   extended.def(
@@ -145,9 +144,8 @@ void BindExtended(py::module_& module) {
       },
       "as_dict() -> dict\n\nThe quantities by name (Z, N, q, b, x0, ..., E) as "
       "numpy.longdouble.");
-  extended.def("__repr__", [](const Quantities& q) {
-    return "<tfion.Extended " + QuantitiesText(q) + ">";
-  });
+  extended.def("__repr__",
+               [](const Quantities& q) { return "<tfion.Extended " + QuantitiesText(q) + ">"; });
 }
 
 }  // namespace

@@ -139,8 +139,8 @@ void Store(const Pointers<Number>& out, std::size_t i, const IonResult& ion) {
   const bool ok = ion.status == Status::kOk;
   const Quantities& q = ion.quantities;
   for (std::size_t k = 0; k < out.quantities.size(); ++k) {
-    out.quantities[k][i] = ok ? static_cast<Number>(QuantityFields()[k].value(q))
-                              : static_cast<Number>(kNaN);
+    out.quantities[k][i] =
+        ok ? static_cast<Number>(QuantityFields()[k].value(q)) : static_cast<Number>(kNaN);
   }
   for (std::size_t k = 0; k < out.errors.size(); ++k) {
     out.errors[k][i] = ok ? static_cast<double>(ErrorFields()[k].value(q)) : kNaN;
@@ -227,8 +227,8 @@ void BindMany(py::module_& module) {
       "solve_many",
       [](const py::object& z, const py::object& n, const py::object& jobs, bool extended) {
         const py::module_ numpy = py::module_::import("numpy");
-        const py::tuple both = numpy.attr("broadcast_arrays")(numpy.attr("asarray")(z),
-                                                              numpy.attr("asarray")(n));
+        const py::tuple both =
+            numpy.attr("broadcast_arrays")(numpy.attr("asarray")(z), numpy.attr("asarray")(n));
         const py::array zs = both[0], ns = both[1];
         const py::object shape = zs.attr("shape");
         const std::size_t threads = Jobs(jobs);

@@ -89,9 +89,12 @@ IonNumber ReadIonNumber(py::handle value, const char* what) {
 
 std::string DecimalText(const IonNumber& number) {
   switch (number.kind) {
-    case IonNumber::Kind::kDouble: return ShortestText(number.number);
-    case IonNumber::Kind::kExtended: return ExtendedText(number.exact);
-    case IonNumber::Kind::kText: break;
+    case IonNumber::Kind::kDouble:
+      return ShortestText(number.number);
+    case IonNumber::Kind::kExtended:
+      return ExtendedText(number.exact);
+    case IonNumber::Kind::kText:
+      break;
   }
   return number.text;
 }

@@ -47,8 +47,7 @@ py::object EvaluateArray(const Profile& profile, ProfileField field, py::handle 
   }
   if (outcome.status != Status::kOk) {
     const py::object bad = x.attr("reshape")(-1)[py::int_(outcome.index)];
-    throw py::value_error(std::string(outcome.reason) + ": " +
-                          PointText(x, outcome.index, bad));
+    throw py::value_error(std::string(outcome.reason) + ": " + PointText(x, outcome.index, bad));
   }
   if (scalar) return out[py::tuple()];
   return out;
@@ -63,8 +62,8 @@ py::object EvaluateField(const Profile& profile, ProfileField field, py::handle 
     double value = 0.0;
     const ArrayOutcome outcome = profile.Evaluate(field, &at, &value, 1);
     if (outcome.status != Status::kOk) {
-      throw py::value_error(std::string(outcome.reason) + ": x = " +
-                            py::repr(py::float_(at)).cast<std::string>());
+      throw py::value_error(std::string(outcome.reason) +
+                            ": x = " + py::repr(py::float_(at)).cast<std::string>());
     }
     return py::float_(value);
   }

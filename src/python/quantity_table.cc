@@ -9,10 +9,8 @@ namespace {
 
 constexpr std::array kQuantities = {
     QuantityField{"Z", [](const Quantities& q) { return q.z; }, "nuclear charge Z, as given"},
-    QuantityField{"N", [](const Quantities& q) { return q.n; },
-                  "number of electrons N, as given"},
-    QuantityField{"q", [](const Quantities& q) { return q.q; },
-                  "degree of ionisation (Z - N) / Z"},
+    QuantityField{"N", [](const Quantities& q) { return q.n; }, "number of electrons N, as given"},
+    QuantityField{"q", [](const Quantities& q) { return q.q; }, "degree of ionisation (Z - N) / Z"},
     QuantityField{"b", [](const Quantities& q) { return q.b; },
                   "length scale in bohr, r = b x: (1/2)(3 pi / 4)^(2/3) Z^(-1/3)"},
     QuantityField{"x0", [](const Quantities& q) { return q.x0.value; },
@@ -37,8 +35,7 @@ constexpr std::array kErrors = {
     QuantityField{"minus_phi_prime_0",
                   [](const Quantities& q) { return q.minusPhiPrime0.relativeError; }, ""},
     QuantityField{"Ef", [](const Quantities& q) { return q.ef.relativeError; }, ""},
-    QuantityField{"electrons", [](const Quantities& q) { return q.electrons.relativeError; },
-                  ""},
+    QuantityField{"electrons", [](const Quantities& q) { return q.electrons.relativeError; }, ""},
     QuantityField{"mean_radius", [](const Quantities& q) { return q.meanRadius.relativeError; },
                   ""},
     QuantityField{"E", [](const Quantities& q) { return q.energy.relativeError; }, ""},

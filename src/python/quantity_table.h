@@ -11,9 +11,9 @@
 namespace tfion::python {
 
 struct QuantityField {
-  const char* name;                          // the Python name, the JSON key
+  const char* name;                         // the Python name, the JSON key
   long double (*value)(const Quantities&);  // the quantity, or its relative error
-  const char* doc;                           // meaning and unit, one line
+  const char* doc;                          // meaning and unit, one line
 };
 
 // Z, N, q, b, x0, r0, minus_phi_prime_0, Ef, electrons, mean_radius, E.

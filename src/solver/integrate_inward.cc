@@ -50,8 +50,8 @@ void SolvePoint(RunState& run, Session& session, RootMemo& lastC1, RootMemo& las
     run.c3 = StoreReal32(Sub(1, Mul(g3, run.h2over12)));
 
     BeginStep(session, label::kNewValue);
-    run.FI.Write(i - 1, Div(Sub(Mul(run.FI.Read(i), run.c1), Mul(run.FI.Read(i + 1), run.c2)),
-                            run.c3));
+    run.FI.Write(i - 1,
+                 Div(Sub(Mul(run.FI.Read(i), run.c1), Mul(run.FI.Read(i + 1), run.c2)), run.c3));
 
     BeginStep(session, label::kEqualityTest);
     if (stats != nullptr && repetition > stats->maxRepetitions) stats->maxRepetitions = repetition;
@@ -68,8 +68,7 @@ void SolvePoint(RunState& run, Session& session, RootMemo& lastC1, RootMemo& las
 
 }  // namespace
 
-void IntegrateInward(RunState& run, Session& session, IntegrationStats* stats,
-                     FastPath path) {
+void IntegrateInward(RunState& run, Session& session, IntegrationStats* stats, FastPath path) {
   BeginStep(session, label::kLoopHead);
   run.h = StoreReal32(Div(run.x0, run.NP));
   PollConsoleEvents(session);
@@ -87,8 +86,7 @@ void IntegrateInward(RunState& run, Session& session, IntegrationStats* stats,
   BeginStep(session, label::kBoundary);
   run.FI.Write(run.NP, 0);
   PollConsoleEvents(session);
-  run.FI.Write(Add(run.NP, -1),
-               Mul(Div(Sub(run.Z, run.N), Mul(run.Z, run.x0)), run.h));
+  run.FI.Write(Add(run.NP, -1), Mul(Div(Sub(run.Z, run.N), Mul(run.Z, run.x0)), run.h));
 
   BeginStep(session, label::kSweepHead);
   RootMemo lastC1;

@@ -3,18 +3,18 @@
 // sweep down to x[1] and the value extrapolated to the origin, f(0).
 #pragma once
 
+#include "solver/fast_path.h"
 #include "state/run_state.h"
 #include "state/session.h"
-#include "solver/fast_path.h"
 
 namespace tfion {
 
 // Counts of the work of one pass, for the benchmarks.
 struct IntegrationStats {
-  long points = 0;       // grid points solved by the sweep
-  long repetitions = 0;  // passes through the c3 step, over all points
-  long powers = 0;       // power operator evaluations in the sweep
-  long guardHits = 0;    // points that reached the repetition bound
+  long points = 0;          // grid points solved by the sweep
+  long repetitions = 0;     // passes through the c3 step, over all points
+  long powers = 0;          // power operator evaluations in the sweep
+  long guardHits = 0;       // points that reached the repetition bound
   long maxRepetitions = 0;  // the most repetitions any one point needed
 };
 

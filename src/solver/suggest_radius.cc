@@ -54,8 +54,8 @@ void ShowSuggestion(RunState& run, Session& session) {
   BeginStep(session, label::kSuggestion);
   if (run.fa == run.fb) return;
   PollConsoleEvents(session);
-  run.xs = StoreReal32(
-      Sub(run.xa, Div(Mul(Add(run.fa, -1), Sub(run.xb, run.xa)), Sub(run.fb, run.fa))));
+  run.xs =
+      StoreReal32(Sub(run.xa, Div(Mul(Add(run.fa, -1), Sub(run.xb, run.xa)), Sub(run.fb, run.fa))));
   PrintText(session.console, "[", ItemSeparator::Join);
   PrintNumber(session.console, run.xs, ItemSeparator::Join);
   PrintText(session.console, "]", ItemSeparator::Join);

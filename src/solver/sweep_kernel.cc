@@ -7,10 +7,10 @@
 #include <cmath>
 #include <vector>
 
-#include "state/step.h"
+#include "core/power_sequence.h"
 #include "platform/fp_flags.h"
 #include "state/line_labels.h"
-#include "core/power_sequence.h"
+#include "state/step.h"
 
 namespace tfion {
 namespace {

@@ -7,11 +7,11 @@
 // and the rest to the checked steps, which then fail with their own label.
 #pragma once
 
-#include "state/run_state.h"
-#include "state/session.h"
+#include "core/number_model.h"
 #include "solver/fast_path.h"
 #include "solver/integrate_inward.h"
-#include "core/number_model.h"
+#include "state/run_state.h"
+#include "state/session.h"
 
 namespace tfion {
 

@@ -9,23 +9,23 @@
 namespace tfion {
 
 struct RunState {
-  float Z = 0;             // nuclear charge
-  float N = 0;             // number of electrons, below Z once accepted
-  float pi = 0;            // 3.141592 as a single, for the density factor
-  float k = 0;             // length scale, r = k*x
-  float xa = 0;            // boundary memory pair A: radius
-  float fa = 0;            //   and the f(0) it gave
-  float xb = 0;            // boundary memory pair B: radius
-  float fb = 0;            //   and the f(0) it gave
-  float NP = 0;            // number of grid intervals as typed (0 gives 500)
-  GridArray x;             // grid coordinate, x[i] = i*h
-  GridArray FI;            // screening function on the grid
-  float x0 = 0;            // trial boundary radius; 0 at the loop head asks for one
-  float h = 0;             // grid step x0/NP
-  float h2over12 = 0;      // h^2/12
-  float i = 0;             // the one loop counter of every counted loop
-  float fGuess = 0;        // previous iterate of the point being solved
-  float c1 = 0;            // Numerov coefficients of the point being solved
+  float Z = 0;         // nuclear charge
+  float N = 0;         // number of electrons, below Z once accepted
+  float pi = 0;        // 3.141592 as a single, for the density factor
+  float k = 0;         // length scale, r = k*x
+  float xa = 0;        // boundary memory pair A: radius
+  float fa = 0;        //   and the f(0) it gave
+  float xb = 0;        // boundary memory pair B: radius
+  float fb = 0;        //   and the f(0) it gave
+  float NP = 0;        // number of grid intervals as typed (0 gives 500)
+  GridArray x;         // grid coordinate, x[i] = i*h
+  GridArray FI;        // screening function on the grid
+  float x0 = 0;        // trial boundary radius; 0 at the loop head asks for one
+  float h = 0;         // grid step x0/NP
+  float h2over12 = 0;  // h^2/12
+  float i = 0;         // the one loop counter of every counted loop
+  float fGuess = 0;    // previous iterate of the point being solved
+  float c1 = 0;        // Numerov coefficients of the point being solved
   float c2 = 0;
   float c3 = 0;
   float xs = 0;            // last suggested boundary radius; 0 until one is computed

@@ -36,7 +36,7 @@ struct Session {
   FileSystem& files;
   // Channel 1 once the results file is open.
   std::unique_ptr<ResultsChannel, ResultsChannelDeleter> results{};
-  int label = 0;  // line label of the step in progress; 0 before the banner
+  int label = 0;           // line label of the step in progress; 0 before the banner
   bool stopNoted = false;  // Ctrl+Break seen during a computation; acts at the next key wait
 };
 

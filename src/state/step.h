@@ -36,7 +36,8 @@ inline void PollConsoleEventsSlow(Session& session) {
 // stop can arrive: the pause and the printer copy are keys a terminal
 // cannot send, and there is no printer port to copy to.
 inline void PollConsoleEvents(Session& session) {
-  if (InterruptPending()) [[unlikely]] PollConsoleEventsSlow(session);
+  if (InterruptPending()) [[unlikely]]
+    PollConsoleEventsSlow(session);
 }
 
 // Marks the start of a labelled step: its label is what a failure reports.

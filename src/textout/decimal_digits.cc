@@ -56,8 +56,8 @@ RoundedDigits RoundSignificant(float value, int count) {
   std::uint64_t cut;  // floor(|v| * 10^k): wanted or wanted + 1 digits
   if (k >= 0) {
     const int shift = -(e + k);  // |v| * 10^k = m * 5^k * 2^(e + k)
-    cut = shift >= 0 ? MulPowerOfFiveShifted(m, k, shift)
-                     : MulPowerOfFiveShifted(m, k, 0) << -shift;
+    cut =
+        shift >= 0 ? MulPowerOfFiveShifted(m, k, shift) : MulPowerOfFiveShifted(m, k, 0) << -shift;
   } else {
     // |v| is 10^wanted or more: floor(|v| / 10^-k) = floor(floor(|v|) / 10^-k).
     const Wide whole = e >= 0 ? static_cast<Wide>(m) << e : static_cast<Wide>(m >> -e);

@@ -40,7 +40,8 @@ std::size_t WriteWholeField(const FieldFormat& format, float value, char* out) {
   } while (whole != 0);
   if (value < 0) *--at = '-';  // kept when a negative value rounds to 0
   const auto length = static_cast<std::size_t>(end - at);
-  const auto width = static_cast<std::size_t>(std::clamp(format.integerPositions, 0, kMaxPositions));
+  const auto width =
+      static_cast<std::size_t>(std::clamp(format.integerPositions, 0, kMaxPositions));
   char* field = out;
   if (length <= width) {
     field = std::fill_n(field, width - length, ' ');
@@ -132,8 +133,8 @@ std::size_t WriteField(const FieldFormat& format, float value, char* out) {
                          : WriteWholeField(format, value, out);
 }
 
-void PrintFormatted(OutputChannel& channel, std::string_view format,
-                    std::span<const float> values, ItemSeparator lastSeparator) {
+void PrintFormatted(OutputChannel& channel, std::string_view format, std::span<const float> values,
+                    ItemSeparator lastSeparator) {
   const FieldFormat field = ReadFieldFormat(format);
   const bool hasField = field.integerPositions > 0;
   for (std::size_t n = 0; n < values.size(); ++n) {

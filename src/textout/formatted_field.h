@@ -14,7 +14,7 @@ namespace tfion {
 
 // A format text read into its parts.
 struct FieldFormat {
-  std::string_view before;  // literal characters before the field
+  std::string_view before;   // literal characters before the field
   int integerPositions = 0;  // the "#" before the point (the sign's included)
   bool point = false;        // a "." follows the integer positions
   int decimalPlaces = 0;     // the "#" after the point
@@ -40,7 +40,7 @@ std::size_t WriteField(const FieldFormat& format, float value, char* out);
 
 // Writes each value through the format, started again for each value; every
 // value but the last is followed by Join, the last by lastSeparator.
-void PrintFormatted(OutputChannel& channel, std::string_view format,
-                    std::span<const float> values, ItemSeparator lastSeparator);
+void PrintFormatted(OutputChannel& channel, std::string_view format, std::span<const float> values,
+                    ItemSeparator lastSeparator);
 
 }  // namespace tfion

@@ -31,13 +31,16 @@ inline void WritePair(unsigned pair, char* out) {
 }
 
 // 5^0 .. 5^17: m * 5^k stays below 2^64 for every significand m < 2^24.
+// clang-format off
 inline constexpr std::uint64_t kPowersOfFive[18] = {
     1ull,          5ull,           25ull,          125ull,          625ull,
     3125ull,       15625ull,       78125ull,       390625ull,       1953125ull,
     9765625ull,    48828125ull,    244140625ull,   1220703125ull,   6103515625ull,
     30517578125ull, 152587890625ull, 762939453125ull};
+// clang-format on
 
 // 10^0 .. 10^19, all below 2^64.
+// clang-format off
 inline constexpr std::uint64_t kPowersOfTen[20] = {
     1ull,
     10ull,
@@ -59,6 +62,7 @@ inline constexpr std::uint64_t kPowersOfTen[20] = {
     100000000000000000ull,
     1000000000000000000ull,
     10000000000000000000ull};
+// clang-format on
 
 // The general exact rounding, for the magnitudes the 64-bit products of
 // FourDigits do not reach.

@@ -111,8 +111,8 @@ std::string CellPlotSvg(const std::vector<CellCurve>& curves) {
   panel.x = AxisOver(temperatures, kLeft, kRight);
   panel.y = AxisOver(ionisations, kBottom, kTop);
 
-  const CellState first = curves.empty() || curves.front().empty() ? CellState{}
-                                                                     : curves.front().front();
+  const CellState first =
+      curves.empty() || curves.front().empty() ? CellState{} : curves.front().front();
   SvgWriter svg(kWidth, kHeight);
   BeginPlot(svg, kWidth, kHeight, Title(first));
   DrawPlotPanel(svg, panel, kCellCurveColours[0], kCellCurveColours[1]);

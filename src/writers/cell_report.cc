@@ -93,10 +93,22 @@ std::string CellReportJson(const CellState& state, int digits) {
 }
 
 std::vector<std::string> CellCsvColumns() {
-  return {"Z",          "A (g/mol)",         "density (g/cm3)", "T (eV)",
-          "R (bohr)",   "x0",                "mu (hartree)",    "Z*",
-          "Z* (More's fit)", "P (hartree/bohr3)", "P (GPa)",   "E (hartree)",
-          "F (hartree)", "S (kB)",           "electrons",       "relative error estimate"};
+  return {"Z",
+          "A (g/mol)",
+          "density (g/cm3)",
+          "T (eV)",
+          "R (bohr)",
+          "x0",
+          "mu (hartree)",
+          "Z*",
+          "Z* (More's fit)",
+          "P (hartree/bohr3)",
+          "P (GPa)",
+          "E (hartree)",
+          "F (hartree)",
+          "S (kB)",
+          "electrons",
+          "relative error estimate"};
 }
 
 std::vector<std::string> CellCsvFields(const CellState& state, int digits) {

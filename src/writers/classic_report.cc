@@ -5,10 +5,10 @@
 
 #include <algorithm>
 
+#include "textout/free_number.h"
 #include "writers/ion_report.h"
 #include "writers/json_object.h"
 #include "writers/number_text.h"
-#include "textout/free_number.h"
 
 namespace tfion {
 namespace {

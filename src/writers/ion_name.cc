@@ -46,7 +46,8 @@ std::string IonName(long double z, long double n) {
   if (charge == 0) return name;
   const auto whole = static_cast<unsigned>(charge);
   if (whole > 1) {
-    for (const char digit : std::to_string(whole)) name += kSuperscriptDigits[static_cast<std::size_t>(digit - '0')];
+    for (const char digit : std::to_string(whole))
+      name += kSuperscriptDigits[static_cast<std::size_t>(digit - '0')];
   }
   return name + "⁺";
 }

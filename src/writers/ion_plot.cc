@@ -93,10 +93,10 @@ PlotPanel DensityPanel(const RadialTable& table) {
 std::string IonPlotSvg(const RadialTable& table) {
   SvgWriter svg(kWidth, kHeight);
   BeginPlot(svg, kWidth, kHeight, Title(table));
-  svg.TextElement("text",
-                  {{"class", "scales"}, {"x", SvgNumber(kWidth / 2)}, {"y", "52"},
-                   {"text-anchor", "middle"}},
-                  Scales(table));
+  svg.TextElement(
+      "text",
+      {{"class", "scales"}, {"x", SvgNumber(kWidth / 2)}, {"y", "52"}, {"text-anchor", "middle"}},
+      Scales(table));
   DrawPlotPanel(svg, PhiPanel(table), kCurveColour, kBoundaryColour);
   DrawPlotPanel(svg, DensityPanel(table), kCurveColour, kBoundaryColour);
   svg.Close();

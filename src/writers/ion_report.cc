@@ -55,14 +55,15 @@ std::string IonReportText(const Quantities& ion, const EchoedIon& echo, int digi
   ReportLine(&out, "q", number(ion.q), "");
   ReportLine(&out, "b", number(ion.b), "bohr");
   ReportLine(&out, "x0", ion.neutral ? "infinite" : number(ion.x0.value), "");
-  ReportLine(&out, "r0", ion.neutral ? "infinite" : number(ion.r0.value), ion.neutral ? "" : "bohr");
+  ReportLine(&out, "r0", ion.neutral ? "infinite" : number(ion.r0.value),
+             ion.neutral ? "" : "bohr");
   ReportLine(&out, "-phi'(0)", number(ion.minusPhiPrime0.value), "");
   ReportLine(&out, "Ef", number(ion.ef.value), "hartree");
   ReportLine(&out, "electrons", number(ion.electrons.value), "");
   ReportLine(&out, "<r>", number(ion.meanRadius.value), "bohr");
   ReportLine(&out, "E", number(ion.energy.value), "hartree");
   ReportLine(&out, "error", SignificantText(ion.largestError, 2, false),
-       "(relative, estimated bound)");
+             "(relative, estimated bound)");
   return out;
 }
 

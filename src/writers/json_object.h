@@ -24,7 +24,7 @@ class JsonObject {
   JsonObject& Text(const char* key, const char* value);  // value: printable ASCII, no quotes
   // An array of such texts.
   JsonObject& TextList(const char* key, const std::vector<std::string>& values);
-  JsonObject& Begin(const char* key);                     // a nested object
+  JsonObject& Begin(const char* key);  // a nested object
   JsonObject& End();
   // The object, closed, with a final newline.
   std::string Finish();

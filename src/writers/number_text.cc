@@ -13,8 +13,8 @@ std::string SignificantText(long double value, int digits, bool keepZeros) {
   // An exact zero (q and Ef of the neutral atom) has no digits to show.
   if (value == 0.0L) return std::signbit(value) ? "-0" : "0";
   char buffer[64];
-  const int length = std::snprintf(buffer, sizeof buffer, keepZeros ? "%#.*Lg" : "%.*Lg", digits,
-                                   value);
+  const int length =
+      std::snprintf(buffer, sizeof buffer, keepZeros ? "%#.*Lg" : "%.*Lg", digits, value);
   std::string text(buffer, static_cast<std::size_t>(length));
   // %#g leaves a point with no digit after it when the digits end there
   // ("20." with two digits, "2.e+01" with one): the point goes, so that

@@ -33,8 +33,8 @@ std::string CurvePoints(const PlotPanel& panel, const std::vector<double>& xs,
 
 void BeginPlot(SvgWriter& svg, double width, double height, const std::string& title) {
   svg.TextElement("title", {}, title);
-  svg.Empty("rect", {{"width", SvgNumber(width)}, {"height", SvgNumber(height)},
-                     {"fill", "#fafafa"}});
+  svg.Empty("rect",
+            {{"width", SvgNumber(width)}, {"height", SvgNumber(height)}, {"fill", "#fafafa"}});
   svg.Open("g", {{"font-family", "DejaVu Sans, Liberation Sans, Arial, sans-serif"},
                  {"font-size", "13"},
                  {"fill", "#222222"}});

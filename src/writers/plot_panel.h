@@ -24,9 +24,9 @@ struct PlotCurve {
 };
 
 struct PlotPanel {
-  std::string id;       // the panel's group id in the document
-  std::string xLabel;   // with its unit
-  std::string yLabel;   // with its unit
+  std::string id;      // the panel's group id in the document
+  std::string xLabel;  // with its unit
+  std::string yLabel;  // with its unit
   PlotAxis x;
   PlotAxis y;
   std::vector<double> xs;  // the curve's points (none: no curve of its own)

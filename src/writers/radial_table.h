@@ -21,13 +21,13 @@ struct RadialRow {
 };
 
 struct RadialTable {
-  long double z = 0;       // nuclear charge
-  long double n = 0;       // electrons
-  long double q = 0;       // degree of ionisation (Z - N) / Z, as the solver had it
-  long double b = 0;       // length scale, bohr per unit of x
-  bool neutral = false;    // N = Z: no boundary, the rows end at 10 <r>
-  long double x0 = 0;      // boundary in x (infinite for the neutral atom)
-  long double r0 = 0;      // boundary radius, bohr (infinite for the neutral atom)
+  long double z = 0;     // nuclear charge
+  long double n = 0;     // electrons
+  long double q = 0;     // degree of ionisation (Z - N) / Z, as the solver had it
+  long double b = 0;     // length scale, bohr per unit of x
+  bool neutral = false;  // N = Z: no boundary, the rows end at 10 <r>
+  long double x0 = 0;    // boundary in x (infinite for the neutral atom)
+  long double r0 = 0;    // boundary radius, bohr (infinite for the neutral atom)
   std::vector<RadialRow> rows;
 };
 

@@ -10,8 +10,9 @@ RadialRow RadialRowAt(const IonResult& ion, std::size_t k, std::size_t points) {
   const Quantities& q = ion.quantities;
   const long double end = q.neutral ? 10 * q.meanRadius.value / q.b : q.x0.value;
   RadialRow row;
-  row.x = k + 1 == points ? end
-                          : end * static_cast<long double>(k) / static_cast<long double>(points - 1);
+  row.x = k + 1 == points
+              ? end
+              : end * static_cast<long double>(k) / static_cast<long double>(points - 1);
   row.r = q.b * row.x;
   const ProfilePoint point = ion.profile.At(row.x);
   row.phi = point.phi;

@@ -9,8 +9,8 @@ namespace tfion {
 std::string SvgNumber(double value, int decimals) {
   if (!std::isfinite(value)) return "0";
   char buffer[64];
-  auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed,
-                              decimals);
+  auto result =
+      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
   std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
   if (text.find('.') != std::string_view::npos) {
     while (text.back() == '0') text.remove_suffix(1);
@@ -25,12 +25,23 @@ std::string SvgEscape(std::string_view text) {
   escaped.reserve(text.size());
   for (const char c : text) {
     switch (c) {
-      case '&': escaped += "&amp;"; break;
-      case '<': escaped += "&lt;"; break;
-      case '>': escaped += "&gt;"; break;
-      case '"': escaped += "&quot;"; break;
-      case '\'': escaped += "&apos;"; break;
-      default: escaped += c;
+      case '&':
+        escaped += "&amp;";
+        break;
+      case '<':
+        escaped += "&lt;";
+        break;
+      case '>':
+        escaped += "&gt;";
+        break;
+      case '"':
+        escaped += "&quot;";
+        break;
+      case '\'':
+        escaped += "&apos;";
+        break;
+      default:
+        escaped += c;
     }
   }
   return escaped;
@@ -91,8 +102,7 @@ void SvgWriter::Empty(std::string_view tag, SvgAttributes attributes) {
 
 void SvgWriter::Content(std::string_view text) { text_ += SvgEscape(text); }
 
-void SvgWriter::TextElement(std::string_view tag, SvgAttributes attributes,
-                            std::string_view text) {
+void SvgWriter::TextElement(std::string_view tag, SvgAttributes attributes, std::string_view text) {
   Open(tag, attributes, true);
   Content(text);
   Close();

@@ -42,9 +42,9 @@ struct Reference {
 };
 
 // The analysis computed here, step by step, from the grid the integration left.
-Reference Analyse(float Z, float N, int NP, float x0, float h, float k,
-                  const std::vector<float>& x, const std::vector<float>& fi, float m,
-                  const std::vector<float>& answers, const std::vector<std::string>& typed) {
+Reference Analyse(float Z, float N, int NP, float x0, float h, float k, const std::vector<float>& x,
+                  const std::vector<float>& fi, float m, const std::vector<float>& answers,
+                  const std::vector<std::string>& typed) {
   Reference ref;
   std::vector<std::string>& out = ref.lines;
   ref.r0 = static_cast<float>(static_cast<Long>(k) * static_cast<Long>(x0));
@@ -70,7 +70,9 @@ Reference Analyse(float Z, float N, int NP, float x0, float h, float k,
   ref.mIndex = static_cast<float>(mIndex);
   out.push_back("");
   out.push_back(Zone("Integral dens.carga=" + Num(ref.chargeSum)) + "N=" + Num(N));
-  out.push_back("ojo: si este chequeo no es correcto convendr\xA1" "a ajustar");
+  out.push_back(
+      "ojo: si este chequeo no es correcto convendr\xA1"
+      "a ajustar");
   out.push_back("     mejor el valor de FI en el origen o calcular con m\xA0s ptos.");
   out.push_back(" ");
   out.push_back("dentro del radio x=" + Num(At(x, mIndex)) + "r=" +
@@ -143,8 +145,8 @@ TEST(AnalysisReference, AConvergedSessionAgreesWithAnIndependentComputation) {
   for (int j = 0; j <= NP; ++j) ASSERT_EQ(At(x, j), static_cast<float>(static_cast<Long>(h) * j));
   ASSERT_NEAR(At(fi, 0), 1.0f, 1e-5f);  // converged
 
-  const Reference ref = Analyse(Z, N, NP, x0, h, k, x, fi, 4.5f, {3, 11, 0.01f, x0, 7.25f, 0},
-                                typed);
+  const Reference ref =
+      Analyse(Z, N, NP, x0, h, k, x, fi, 4.5f, {3, 11, 0.01f, x0, 7.25f, 0}, typed);
   EXPECT_EQ(run.r0, ref.r0);
   EXPECT_EQ(run.chargeSum, ref.chargeSum);
   EXPECT_EQ(run.mIndex, ref.mIndex);

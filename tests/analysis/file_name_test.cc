@@ -31,8 +31,8 @@ Outcome Prepare(std::string_view typed, FakeFileSystem& files) {
 
 struct Row {
   std::string_view typed;
-  int error;          // 0 when the name is accepted
-  std::string path;   // the host path of an accepted name
+  int error;         // 0 when the name is accepted
+  std::string path;  // the host path of an accepted name
 };
 
 class FileNameTest : public ::testing::Test {

@@ -80,7 +80,8 @@ TEST(GridSums, RandomGridsMatchTheCheckedLoopsBitForBit) {
   for (int n = 0; n < count; ++n) {
     const PassCase pass = testing::RandomPass(rng);
     const RunState grid = testing::GridAfterPass(pass);
-    const double m = std::uniform_real_distribution<double>(0, 1.2)(rng) * static_cast<double>(pass.N);
+    const double m =
+        std::uniform_real_distribution<double>(0, 1.2)(rng) * static_cast<double>(pass.N);
     const std::string answer = std::to_string(m) + "\r\n";
 
     const Outcome checkedCount = RunStep(grid, answer, Count(FastPath::kCheckedOnly));

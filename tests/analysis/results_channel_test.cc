@@ -43,11 +43,11 @@ TEST_F(ResultsChannelTest, WritesInBlocksOf512AndTheRestAtTheClose) {
   file.PutChar('b');  // the 513th byte writes the full buffer out first
   PutBytes(file, 600);
   CloseAllFiles(fake.session);
-  EXPECT_EQ(Log(), (std::vector<std::string>{
-                       "create /work/RES.TXT", "truncate /work/RES.TXT",
-                       "write /work/RES.TXT 512", "write /work/RES.TXT 512",
-                       "write /work/RES.TXT 89", "close /work/RES.TXT"}));
-  EXPECT_EQ(fake.files.Contents("/work/RES.TXT"), std::string(512, 'a') + "b" + std::string(600, 'a'));
+  EXPECT_EQ(Log(), (std::vector<std::string>{"create /work/RES.TXT", "truncate /work/RES.TXT",
+                                             "write /work/RES.TXT 512", "write /work/RES.TXT 512",
+                                             "write /work/RES.TXT 89", "close /work/RES.TXT"}));
+  EXPECT_EQ(fake.files.Contents("/work/RES.TXT"),
+            std::string(512, 'a') + "b" + std::string(600, 'a'));
   EXPECT_EQ(fake.session.results, nullptr);
   CloseAllFiles(fake.session);  // nothing left to close
   EXPECT_EQ(Log().size(), 6u);
@@ -94,8 +94,7 @@ TEST_F(ResultsChannelTest, EndsLinesWithCrLfAndCountsOnlyPrintableBytesInTheColu
   EXPECT_EQ(file.Column(), 0);
   PutBytes(file, 2);
   CloseAllFiles(fake.session);
-  EXPECT_EQ(fake.files.Contents("/work/RES.TXT"),
-            std::string(20, 'a') + "\x07\n\xA3\r\naa");
+  EXPECT_EQ(fake.files.Contents("/work/RES.TXT"), std::string(20, 'a') + "\x07\n\xA3\r\naa");
 }
 
 TEST_F(ResultsChannelTest, ClosesTheFileBeforeReportingAFullDiskAndKeepsWhatWasStored) {
@@ -175,7 +174,8 @@ LinesOutcome WriteLines(bool whole, bool device, std::size_t diskSpace) {
     std::size_t written = 1;
     for (std::size_t length = 0; length <= 130; ++length) {
       std::string line;
-      for (std::size_t n = 0; n < length; ++n) line += static_cast<char>(0x20 + (length + n) % 0xE0);
+      for (std::size_t n = 0; n < length; ++n)
+        line += static_cast<char>(0x20 + (length + n) % 0xE0);
       if (whole) {
         file.PutLine(line);
       } else {
@@ -206,7 +206,8 @@ TEST(DiskChannelLines, AWholeLineMakesTheSameWriteOutsAsItsBytesOneByOne) {
     for (const std::size_t space : {static_cast<std::size_t>(-1), std::size_t{0}, std::size_t{511},
                                     std::size_t{512}, std::size_t{1024}, std::size_t{3000}}) {
       const LinesOutcome bytes = WriteLines(false, device, space);
-      EXPECT_EQ(WriteLines(true, device, space), bytes) << "device " << device << " space " << space;
+      EXPECT_EQ(WriteLines(true, device, space), bytes)
+          << "device " << device << " space " << space;
       if (!device) {
         EXPECT_EQ(bytes.failure.has_value(), space != static_cast<std::size_t>(-1)) << space;
       }
@@ -241,10 +242,10 @@ TEST_F(ResultsChannelTest, TheTerminalIsBroughtUpToDateBeforeTheOpenAndBeforeAWr
   PutBytes(file, 600);
   fake.screen.Put('b');  // a failure report, say
   CloseAllFiles(fake.session);
-  EXPECT_EQ(Log(), (std::vector<std::string>{"draw", "draw", "create /work/RES.TXT",
-                                             "truncate /work/RES.TXT", "write /work/RES.TXT 512",
-                                             "draw", "write /work/RES.TXT 88",
-                                             "close /work/RES.TXT"}));
+  EXPECT_EQ(Log(),
+            (std::vector<std::string>{"draw", "draw", "create /work/RES.TXT",
+                                      "truncate /work/RES.TXT", "write /work/RES.TXT 512", "draw",
+                                      "write /work/RES.TXT 88", "close /work/RES.TXT"}));
   fake.screen.SetRenderer(nullptr);
 }
 

@@ -22,7 +22,8 @@ namespace {
 
 using testing::FakeSession;
 
-constexpr std::string_view kTitle = "03-05-2003    14:07:33      Modelo estadistico del atomo (V 2.1)";
+constexpr std::string_view kTitle =
+    "03-05-2003    14:07:33      Modelo estadistico del atomo (V 2.1)";
 constexpr std::string_view kConstants =
     "Z= 10         N= 9          x0= 12.5      Ef=-.1946764  k= .4109384 ";
 constexpr std::string_view kHeader = "    i      x         FI          r        rho          V";
@@ -55,7 +56,8 @@ std::string ValueField(float value) {
   int point = std::atoi(std::strchr(exact, 'e') + 1) + 1;
   if (exact[5] >= '5') {  // the fifth significant digit
     int n = 3;
-    while (n >= 0 && digits[static_cast<std::size_t>(n)] == '9') digits[static_cast<std::size_t>(n--)] = '0';
+    while (n >= 0 && digits[static_cast<std::size_t>(n)] == '9')
+      digits[static_cast<std::size_t>(n--)] = '0';
     if (n < 0) {
       digits = "1000";
       ++point;
@@ -193,11 +195,16 @@ TEST_F(ResultsFileTest, EndsTheRunAtLabel400ForARefusedName) {
     int error;
   };
   const Row rows[] = {
-      {"resultados.txt", kBadFileName}, {"res*.txt", kBadFileName},
-      {"r\x82s", kBadFileName},         {"", kBadFileNameOrNumber},
-      {"KYBD:", kBadFileMode},          {"PIPE:", kDeviceUnavailable},
-      {"LPT1:X", kBadFileName},         {"LPT1:", kDeviceUnavailable},
-      {"D:RES", kDeviceUnavailable},    {"nodir\\res.txt", kPathNotFound},
+      {"resultados.txt", kBadFileName},
+      {"res*.txt", kBadFileName},
+      {"r\x82s", kBadFileName},
+      {"", kBadFileNameOrNumber},
+      {"KYBD:", kBadFileMode},
+      {"PIPE:", kDeviceUnavailable},
+      {"LPT1:X", kBadFileName},
+      {"LPT1:", kDeviceUnavailable},
+      {"D:RES", kDeviceUnavailable},
+      {"nodir\\res.txt", kPathNotFound},
       {"locked.txt", kPathFileAccessError},
   };
   for (const Row& row : rows) {
@@ -282,7 +289,8 @@ TEST_F(ResultsFileTest, WritesRowsUpToTheWholePartOfAFractionalPointCount) {
   CloseAllFiles(fake.session);
   const std::vector<std::string> lines = Lines(File("RES.TXT"));
   ASSERT_EQ(lines.size(), 4u + 20u);
-  for (int i = 1; i <= 20; ++i) EXPECT_EQ(lines[static_cast<std::size_t>(3 + i)], ExpectedRow(small, i));
+  for (int i = 1; i <= 20; ++i)
+    EXPECT_EQ(lines[static_cast<std::size_t>(3 + i)], ExpectedRow(small, i));
 }
 
 }  // namespace

@@ -31,7 +31,8 @@ long double Off(long double a, long double b) { return std::fabs(a / b - 1); }
 // (4 pi / 3) R^3 = A / (rho N_A), R in bohr, from the CODATA bohr radius.
 long double RadiusOf(long double density, long double molarMass) {
   const long double volumeCm3 = molarMass / (density * 6.02214076e23L);
-  const long double radiusCm = std::cbrt(volumeCm3 * 3.0L / (4.0L * std::numbers::pi_v<long double>));
+  const long double radiusCm =
+      std::cbrt(volumeCm3 * 3.0L / (4.0L * std::numbers::pi_v<long double>));
   return radiusCm / 0.529177210903e-8L;
 }
 

@@ -10,8 +10,8 @@
 #include <tfion/classic.h>
 
 #include "classic/classic_scheme.h"
-#include "state/grid_allocation.h"
 #include "precise/solve_ion.h"
+#include "state/grid_allocation.h"
 
 namespace tfion {
 namespace {
@@ -64,8 +64,9 @@ TEST(SolveClassicScheme, RefusesWhatTheSchemeCannotTake) {
     long double start;
     const char* reason;
   } cases[] = {
-      {"26", "26", 500, 0, "--method classic needs N below Z as singles (the neutral atom has "
-                           "no finite boundary radius)"},
+      {"26", "26", 500, 0,
+       "--method classic needs N below Z as singles (the neutral atom has "
+       "no finite boundary radius)"},
       {"1e40", "1", 500, 0, "Z is beyond the single precision of --method classic"},
       {"26", "x", 500, 0, "N is beyond the single precision of --method classic"},
       {"26", "20", 1, 0, "intervals (NP) must be from 2 to 16383"},

@@ -16,8 +16,8 @@ TEST(ReadDecimal, ReadsTheDecimalFormsAndRefusesTheRest) {
     const char* text;
     long double value;
   } good[] = {
-      {"26", 26.0L}, {"+0.5", 0.5L}, {"-1.5e3", -1500.0L}, {".25", 0.25L}, {"7.", 7.0L},
-      {"1E-2", 0.01L},
+      {"26", 26.0L},  {"+0.5", 0.5L}, {"-1.5e3", -1500.0L},
+      {".25", 0.25L}, {"7.", 7.0L},   {"1E-2", 0.01L},
   };
   for (const auto& c : good) {
     long double value = -1.0L;
@@ -29,12 +29,9 @@ TEST(ReadDecimal, ReadsTheDecimalFormsAndRefusesTheRest) {
     const char* text;
     const char* reason;
   } bad[] = {
-      {"", "not a decimal number: ''"},
-      {"x", "not a decimal number: 'x'"},
-      {"1,5", "not a decimal number: '1,5'"},
-      {" 26", "not a decimal number: ' 26'"},
-      {"1e", "not a decimal number: '1e'"},
-      {"0x10", "not a decimal number: '0x10'"},
+      {"", "not a decimal number: ''"},       {"x", "not a decimal number: 'x'"},
+      {"1,5", "not a decimal number: '1,5'"}, {" 26", "not a decimal number: ' 26'"},
+      {"1e", "not a decimal number: '1e'"},   {"0x10", "not a decimal number: '0x10'"},
   };
   for (const auto& c : bad) {
     long double value = 42.0L;
@@ -61,10 +58,18 @@ TEST(NormalDecimal, GivesTheShortestExactFormOrTheReason) {
     const char* text;
     const char* normal;
   } good[] = {
-      {"26", "26"}, {"+026.500", "26.5"}, {"2.60e1", "26"}, {"-0.5", "-0.5"},
-      {"0.999999", "0.999999"}, {"0.000001", "1e-06"}, {"1e400", "1e+400"},
-      {"-0.00000015", "-1.5e-07"}, {"1000", "1000"},
-      {"99.9000000000000000014", "99.9000000000000000014"}, {"-Infinity", "-inf"}, {"NAN", "nan"},
+      {"26", "26"},
+      {"+026.500", "26.5"},
+      {"2.60e1", "26"},
+      {"-0.5", "-0.5"},
+      {"0.999999", "0.999999"},
+      {"0.000001", "1e-06"},
+      {"1e400", "1e+400"},
+      {"-0.00000015", "-1.5e-07"},
+      {"1000", "1000"},
+      {"99.9000000000000000014", "99.9000000000000000014"},
+      {"-Infinity", "-inf"},
+      {"NAN", "nan"},
   };
   for (const auto& c : good) {
     std::string normal = "?";
@@ -96,8 +101,9 @@ TEST(ReadIonInput, GivesTheIonOrTheReasonTheCommandPrints) {
       {"inf", "20", "Z must be a finite number"},
       {"26", "NaN", "N must be a finite number"},
       {"0", "0", "Z must be greater than 0"},
-      {"26", " 1e-5000", "N is too small: 1e-5000 rounds to 0 (the smallest extended number is "
-                         "about 3.6e-4951)"},
+      {"26", " 1e-5000",
+       "N is too small: 1e-5000 rounds to 0 (the smallest extended number is "
+       "about 3.6e-4951)"},
   };
   for (const auto& c : bad) {
     IonInput kept{1, 1};

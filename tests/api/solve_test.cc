@@ -50,8 +50,8 @@ void ExpectSameAsSolver(const Quantities& api, const IonQuantities& own) {
       {"largest error", api.largestError, LargestError(e)},
   };
   for (const auto& pair : pairs) {
-    EXPECT_TRUE(SameBits(pair.api, pair.own)) << pair.name << ": " << pair.api << " against "
-                                              << pair.own;
+    EXPECT_TRUE(SameBits(pair.api, pair.own))
+        << pair.name << ": " << pair.api << " against " << pair.own;
   }
   EXPECT_EQ(api.neutral, own.neutral);
   EXPECT_EQ(api.shots, own.shots);
@@ -154,8 +154,7 @@ TEST(Solve, SettingsOutsideTheirRangeAreBadInput) {
       {[](SolverSettings& s) { s.taylorOrder = 3; }, "taylorOrder must be from 4 to 40"},
       {[](SolverSettings& s) { s.taylorOrder = 41; }, "taylorOrder must be from 4 to 40"},
       {[](SolverSettings& s) { s.stepTolerance = 0; }, "stepTolerance must lie between 0 and 1"},
-      {[](SolverSettings& s) { s.stepTolerance = kNaN; },
-       "stepTolerance must lie between 0 and 1"},
+      {[](SolverSettings& s) { s.stepTolerance = kNaN; }, "stepTolerance must lie between 0 and 1"},
       {[](SolverSettings& s) { s.boundaryTerms = 7; }, "boundaryTerms must be from 8 to 96"},
       {[](SolverSettings& s) { s.boundaryTerms = 97; }, "boundaryTerms must be from 8 to 96"},
       {[](SolverSettings& s) { s.boundaryReach = 1; }, "boundaryReach must lie between 0 and 1"},

@@ -53,8 +53,8 @@ std::string Work() {
     out += StatusName(result.status);
     const Quantities& q = result.quantities;
     for (long double v : {q.z, q.n, q.q, q.b, q.largestError}) out += BitsOf(v);
-    for (const Estimate& e : {q.x0, q.r0, q.minusPhiPrime0, q.ef, q.electrons, q.meanRadius,
-                              q.energy}) {
+    for (const Estimate& e :
+         {q.x0, q.r0, q.minusPhiPrime0, q.ef, q.electrons, q.meanRadius, q.energy}) {
       Append(out, e);
     }
     out += std::to_string(q.shots) + "/" + std::to_string(q.steps);

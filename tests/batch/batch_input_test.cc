@@ -44,8 +44,7 @@ TEST(BatchInputTest, NumbersEveryLineAndKeepsOnlyIonsAndBadLines) {
       "oops\n"
       "   # indented comment\n"
       "92 92";  // no final line feed
-  const std::string expected =
-      "2:ion 4:ion 5:expected two numbers, Z and N; found one 7:ion ";
+  const std::string expected = "2:ion 4:ion 5:expected two numbers, Z and N; found one 7:ion ";
   for (const std::size_t piece : {std::size_t{1}, std::size_t{2}, std::size_t{7}, input.size()}) {
     EXPECT_EQ(Describe(Split(input, piece)), expected) << "pieces of " << piece;
   }
@@ -63,7 +62,9 @@ TEST(BatchInputTest, AByteOrderMarkAtTheStartIsSkippedAndNowhereElse) {
       // Only the mark whole, and only at the very start, is skipped.
       {"10 9\n" + mark + "10 8\n", "1:ion 2:Z is not a number: '\\xEF\\xBB\\xBF10' "},
       {mark + mark + "10 9\n", "1:Z is not a number: '\\xEF\\xBB\\xBF10' "},
-      {"\xEF\xBB" "10 9\n", "1:Z is not a number: '\\xEF\\xBB10' "},
+      {"\xEF\xBB"
+       "10 9\n",
+       "1:Z is not a number: '\\xEF\\xBB10' "},
       {"\xEF\xBB", "1:expected two numbers, Z and N; found one "},
   };
   for (const auto& c : cases) {

@@ -53,8 +53,8 @@ TEST(BatchLineTest, TakesNumbersToFullExtendedPrecision) {
 }
 
 TEST(BatchLineTest, BlankAndCommentLinesCarryNothing) {
-  for (const char* line : {"", " ", "\t\t", "\r", "# a comment", "   # indented comment",
-                           "#10 9", "#"}) {
+  for (const char* line :
+       {"", " ", "\t\t", "\r", "# a comment", "   # indented comment", "#10 9", "#"}) {
     EXPECT_EQ(ParseBatchLine(line).kind, BatchLine::Kind::kEmpty) << '"' << line << '"';
   }
 }
@@ -89,10 +89,12 @@ TEST(BatchLineTest, EveryKindOfBadLineSaysWhy) {
       {"10 nan", "N must be a finite number"},
       {"-inf 9", "Z must be a finite number"},
       {"1e5000 9", "Z must be a finite number"},
-      {"10 1e-5000", "N is too small: 1e-5000 rounds to 0 (the smallest extended number is "
-                     "about 3.6e-4951)"},
-      {"1e-5000 1e-5000", "Z is too small: 1e-5000 rounds to 0 (the smallest extended number "
-                          "is about 3.6e-4951)"},
+      {"10 1e-5000",
+       "N is too small: 1e-5000 rounds to 0 (the smallest extended number is "
+       "about 3.6e-4951)"},
+      {"1e-5000 1e-5000",
+       "Z is too small: 1e-5000 rounds to 0 (the smallest extended number "
+       "is about 3.6e-4951)"},
       {"0 0", "Z must be greater than 0"},
       {"-10 9", "Z must be greater than 0"},
       {"10 0", "N must be greater than 0"},

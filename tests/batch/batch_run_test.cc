@@ -20,9 +20,8 @@ BatchIonResult StandIn(const BatchEntry& entry) {
   std::this_thread::sleep_for(std::chrono::microseconds(static_cast<int>(200 / ion.n)));
   if (ion.n == 7) return {false, "", "the solution did not converge"};
   return {true,
-          std::to_string(entry.lineNumber) + "," + entry.line.echo.z + "," +
-              entry.line.echo.n + "," +
-              std::to_string(std::lround((ion.z - ion.n) * 100 / ion.z)) + "\n",
+          std::to_string(entry.lineNumber) + "," + entry.line.echo.z + "," + entry.line.echo.n +
+              "," + std::to_string(std::lround((ion.z - ion.n) * 100 / ion.z)) + "\n",
           ""};
 }
 

@@ -70,10 +70,10 @@ TEST(CellBatchLine, RefusesABadLineWithItsReason) {
 
 TEST(CellBatchLine, TheIonsSplitterCutsTheLinesAndRefusesAnOverLongOne) {
   std::vector<std::pair<std::size_t, std::string>> lines;
-  BatchSplitter splitter([&](std::size_t number, std::string_view text,
-                             const std::string& refusal) {
-    lines.emplace_back(number, refusal.empty() ? std::string(text) : "! " + refusal);
-  });
+  BatchSplitter splitter(
+      [&](std::size_t number, std::string_view text, const std::string& refusal) {
+        lines.emplace_back(number, refusal.empty() ? std::string(text) : "! " + refusal);
+      });
   splitter.Feed("13 27 2.7 1\n\n" + std::string(kMaxBatchLineLength + 1, '1') + "\n79 197");
   splitter.Feed(" 19.3 0");
   splitter.Finish();

@@ -41,7 +41,7 @@ struct TableRun {
 };
 
 TableRun RunTable(const std::vector<CellTableEntry>& entries, const std::string& source,
-             unsigned jobs) {
+                  unsigned jobs) {
   TableRun run;
   CellTableSettings settings;
   settings.sourceName = source;
@@ -113,11 +113,13 @@ TEST(CellTable, ReportsBadLinesAndUnsolvedStatesAfterTheRowsBeforeThem) {
   }
   // A state of the ranges is named by its density and temperature.
   const TableRun ranges = RunTable({{0, CellOfDensity(13, 0.01L, 27, 7), ""}}, "", 1);
-  EXPECT_EQ(ranges.err, "tfion cell: no solution at density 0.01 g/cm3, T = 7 eV: "
-                        "the chemical potential does not converge\n");
+  EXPECT_EQ(ranges.err,
+            "tfion cell: no solution at density 0.01 g/cm3, T = 7 eV: "
+            "the chemical potential does not converge\n");
   const TableRun radius = RunTable({{0, CellOfRadius(13, 2.5L, 7), ""}}, "", 1);
-  EXPECT_EQ(radius.err, "tfion cell: no solution at R = 2.5 bohr, T = 7 eV: "
-                        "the chemical potential does not converge\n");
+  EXPECT_EQ(radius.err,
+            "tfion cell: no solution at R = 2.5 bohr, T = 7 eV: "
+            "the chemical potential does not converge\n");
 }
 
 }  // namespace

@@ -23,8 +23,8 @@ TEST(ProgressLineTest, FormatsCountRateAndTimeLeft) {
 
 TEST(ProgressLineTest, FormatsDurations) {
   const std::vector<std::pair<double, std::string>> rows = {
-      {0, "0.0 s"},        {0.44, "0.4 s"},       {9.94, "9.9 s"},        {10, "10 s"},
-      {59.9, "59 s"},      {60, "1 min 00 s"},    {185, "3 min 05 s"},    {3599, "59 min 59 s"},
+      {0, "0.0 s"},         {0.44, "0.4 s"},      {9.94, "9.9 s"},     {10, "10 s"},
+      {59.9, "59 s"},       {60, "1 min 00 s"},   {185, "3 min 05 s"}, {3599, "59 min 59 s"},
       {3600, "1 h 00 min"}, {7620, "2 h 07 min"}, {-1, "?"},
   };
   for (const auto& [seconds, expected] : rows) EXPECT_EQ(FormatDuration(seconds), expected);

@@ -87,10 +87,11 @@ TEST(CellSolverLimits, WarmCellCoolsSmoothlyIntoTheColdOne) {
   // A degenerate gas: mu, P and E move by T^2 from their cold values and S
   // grows as T, so doubling T quadruples the moves and doubles S.
   EXPECT_NEAR(static_cast<double>((warmer.mu - cold.mu) / (warm.mu - cold.mu)), 4.0, 1e-3);
-  EXPECT_NEAR(static_cast<double>((warmer.pressure - cold.pressure) /
-                                  (warm.pressure - cold.pressure)), 4.0, 1e-3);
-  EXPECT_NEAR(static_cast<double>((warmer.energy - cold.energy) / (warm.energy - cold.energy)),
-              4.0, 1e-3);
+  EXPECT_NEAR(
+      static_cast<double>((warmer.pressure - cold.pressure) / (warm.pressure - cold.pressure)), 4.0,
+      1e-3);
+  EXPECT_NEAR(static_cast<double>((warmer.energy - cold.energy) / (warm.energy - cold.energy)), 4.0,
+              1e-3);
   EXPECT_NEAR(static_cast<double>(warmer.entropy / warm.entropy), 2.0, 1e-3);
   EXPECT_LT(std::fabs(warm.mu / cold.mu - 1.0L), 1e-5L);
 }
@@ -98,9 +99,8 @@ TEST(CellSolverLimits, WarmCellCoolsSmoothlyIntoTheColdOne) {
 TEST(CellSolverLimits, HotThinCellIsAnIdealGasOfZElectronsPerAtom) {
   struct Hot {
     long double z, molarMass, density, temperatureEv;
-  } cases[] = {{1, 1.008L, 1e-4L, 1e5L},
-               {13, 26.9815385L, 1e-3L, 1e4L},
-               {79, 196.96657L, 1e-4L, 1e5L}};
+  } cases[] = {
+      {1, 1.008L, 1e-4L, 1e5L}, {13, 26.9815385L, 1e-3L, 1e4L}, {79, 196.96657L, 1e-4L, 1e5L}};
   for (const Hot& h : cases) {
     const CellResult r =
         SolveCell(h.z, CellRadiusFromDensity(h.density, h.molarMass), h.temperatureEv / kHartreeEv);

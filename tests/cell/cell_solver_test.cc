@@ -26,8 +26,8 @@ struct State {
 };
 
 CellResult Solve(const State& s, const CellSettings& settings = {}) {
-  return SolveCell(s.z, CellRadiusFromDensity(s.density, s.molarMass),
-                   s.temperatureEv / kHartreeEv, settings);
+  return SolveCell(s.z, CellRadiusFromDensity(s.density, s.molarMass), s.temperatureEv / kHartreeEv,
+                   settings);
 }
 
 long double Volume(const CellResult& r) {
@@ -40,11 +40,10 @@ long double Promised(const CellResult& r) { return r.temperature > 0.0L ? 1e-12L
 // Cold and hot, dilute and dense, light and heavy, the hard cases among them:
 // gold at 1000 g/cm^3 and 10 eV, gold at 1e-3 g/cm^3 cold, a hot thin cell.
 const std::vector<State> kStates = {
-    {13, 26.9815385L, 2.7L, 0.0L},     {13, 26.9815385L, 2.7L, 10.0L},
-    {79, 196.96657L, 1000.0L, 10.0L},  {79, 196.96657L, 1e-3L, 0.0L},
-    {1, 1.008L, 1e-4L, 1e5L},          {26, 55.845L, 1e-2L, 0.1L},
-    {120, 300.0L, 1e-4L, 100.0L},      {92, 238.02891L, 1e4L, 0.01L},
-    {6, 12.011L, 100.0L, 1e4L},        {2, 4.002602L, 1e-4L, 1.0L},
+    {13, 26.9815385L, 2.7L, 0.0L}, {13, 26.9815385L, 2.7L, 10.0L}, {79, 196.96657L, 1000.0L, 10.0L},
+    {79, 196.96657L, 1e-3L, 0.0L}, {1, 1.008L, 1e-4L, 1e5L},       {26, 55.845L, 1e-2L, 0.1L},
+    {120, 300.0L, 1e-4L, 100.0L},  {92, 238.02891L, 1e4L, 0.01L},  {6, 12.011L, 100.0L, 1e4L},
+    {2, 4.002602L, 1e-4L, 1.0L},
 };
 
 TEST(CellSolver, HoldsZElectronsAndKeepsTheVirialTheorem) {
@@ -70,8 +69,10 @@ long double Derivative(F f, long double h) {
 }
 
 TEST(CellSolver, PressureAndEntropyAreDerivativesOfTheFreeEnergy) {
-  const State states[] = {{13, 26.9815385L, 2.7L, 10.0L}, {79, 196.96657L, 1000.0L, 10.0L},
-                          {1, 1.008L, 1e-3L, 1e3L},        {6, 12.011L, 100.0L, 1e4L},
+  const State states[] = {{13, 26.9815385L, 2.7L, 10.0L},
+                          {79, 196.96657L, 1000.0L, 10.0L},
+                          {1, 1.008L, 1e-3L, 1e3L},
+                          {6, 12.011L, 100.0L, 1e4L},
                           {79, 196.96657L, 1e-3L, 1.0L}};
   for (const State& s : states) {
     const long double radius = CellRadiusFromDensity(s.density, s.molarMass);
@@ -81,14 +82,17 @@ TEST(CellSolver, PressureAndEntropyAreDerivativesOfTheFreeEnergy) {
     const long double h = 1e-3L;
     // P = -dF/dV at constant T, with V scaled by (1 + h).
     const long double dFdV =
-        Derivative([&](long double v) {
-          return SolveCell(s.z, radius * std::cbrt(v), temperature).freeEnergy;
-        }, h) / Volume(r);
+        Derivative(
+            [&](long double v) {
+              return SolveCell(s.z, radius * std::cbrt(v), temperature).freeEnergy;
+            },
+            h) /
+        Volume(r);
     // S = -dF/dT at constant V.
     const long double dFdT =
-        Derivative([&](long double f) {
-          return SolveCell(s.z, radius, temperature * f).freeEnergy;
-        }, h) / temperature;
+        Derivative(
+            [&](long double f) { return SolveCell(s.z, radius, temperature * f).freeEnergy; }, h) /
+        temperature;
     EXPECT_LT(std::fabs(-dFdV / r.pressure - 1.0L), 1e-7L) << s.z << " " << s.density;
     EXPECT_LT(std::fabs(-dFdT / r.entropy - 1.0L), 1e-7L) << s.z << " " << s.density;
   }

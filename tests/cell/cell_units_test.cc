@@ -26,14 +26,14 @@ for line in sys.stdin:
 )";
 
 struct Matter {
-  double density;  // g/cm^3
+  double density;    // g/cm^3
   double molarMass;  // g/mol
 };
 
 TEST(CellUnits, RadiusAndPressureUnitMatchMpmath) {
   if (testing::MpmathPython().empty()) GTEST_SKIP() << "no python3 with mpmath";
-  const std::vector<Matter> cases = {{1e-4, 1.008}, {2.7, 26.9815385}, {19.3, 196.96657},
-                                     {1e4, 238.02891}, {1000.0, 196.96657}};
+  const std::vector<Matter> cases = {
+      {1e-4, 1.008}, {2.7, 26.9815385}, {19.3, 196.96657}, {1e4, 238.02891}, {1000.0, 196.96657}};
   std::ostringstream input;
   for (const Matter& m : cases) input << std::hexfloat << m.density << " " << m.molarMass << "\n";
   const auto rows = testing::MpmathNumbers(kReference, input.str());

@@ -28,10 +28,9 @@ for line in sys.stdin:
 
 // Every join, a little either side, and a sweep from -1e3 to 1e6.
 std::vector<double> SweepPoints() {
-  std::vector<double> etas = {-1000.0, -700.0, -300.0, -100.0, -46.0, -30.0, -17.0, -12.0,
-                              -7.5,    -5.0,   -3.0,   -0.5,   0.0,   0.5,   2.5,   7.7,
-                              12.0,    17.0,   25.0,   38.0,   60.0,  100.0, 316.0, 1e3,
-                              1e4,     1e5,    1e6};
+  std::vector<double> etas = {-1000.0, -700.0, -300.0, -100.0, -46.0, -30.0, -17.0, -12.0, -7.5,
+                              -5.0,    -3.0,   -0.5,   0.0,    0.5,   2.5,   7.7,   12.0,  17.0,
+                              25.0,    38.0,   60.0,   100.0,  316.0, 1e3,   1e4,   1e5,   1e6};
   for (double join = -4.0; join <= 10.0; join += 1.0) {
     etas.push_back(std::nextafter(join, -HUGE_VAL));
     etas.push_back(join);

@@ -41,14 +41,14 @@ struct State {
 
 TEST(MoreFit, MatchesThePublishedFormula) {
   if (testing::MpmathPython().empty()) GTEST_SKIP() << "no python3 with mpmath";
-  const std::vector<State> states = {{13, 2.7, 26.9815385, 0.0},     {13, 2.7, 26.9815385, 10.0},
-                                     {79, 1e-3, 196.96657, 1.0},      {79, 1000.0, 196.96657, 10.0},
-                                     {1, 1e-4, 1.008, 1e5},           {26, 7.87, 55.845, 300.0},
+  const std::vector<State> states = {{13, 2.7, 26.9815385, 0.0}, {13, 2.7, 26.9815385, 10.0},
+                                     {79, 1e-3, 196.96657, 1.0}, {79, 1000.0, 196.96657, 10.0},
+                                     {1, 1e-4, 1.008, 1e5},      {26, 7.87, 55.845, 300.0},
                                      {92, 1e4, 238.02891, 0.01}};
   std::ostringstream input;
   for (const State& s : states) {
-    input << std::hexfloat << s.z << " " << s.density << " " << s.molarMass << " "
-          << s.temperature << "\n";
+    input << std::hexfloat << s.z << " " << s.density << " " << s.molarMass << " " << s.temperature
+          << "\n";
   }
   const auto rows = testing::MpmathNumbers(kReference, input.str());
   ASSERT_EQ(rows.size(), states.size());

@@ -20,8 +20,8 @@ TEST(ClassicScheme, RadiusAnswersAreShortTextsTheDialogueReadsBackExactly) {
   const struct {
     float radius;
     const char* text;
-  } cases[] = {{12.5f, "12.5"}, {0.1f, "0.1"}, {10.972279f, "10.972279"}, {3.0f, "3"},
-               {1e-7f, "1e-07"}, {123456.789f, "123456.79"}};
+  } cases[] = {{12.5f, "12.5"}, {0.1f, "0.1"},    {10.972279f, "10.972279"},
+               {3.0f, "3"},     {1e-7f, "1e-07"}, {123456.789f, "123456.79"}};
   for (const auto& c : cases) EXPECT_EQ(RadiusAnswer(c.radius), c.text);
   // Singles next to each other still get texts of their own.
   const float a = 6.2641087f;
@@ -44,12 +44,15 @@ TEST(ClassicScheme, EndsOnTheBestPassWithTheModelsRelations) {
     float z, n;
     int np;
     double tolerance;  // of the scheme's x0, electron count and <r>
-  } cases[] = {{10, 9, 500, 1e-3}, {26, 20, 2000, 1e-3}, {3, 2.5f, 500, 1e-3},
+  } cases[] = {{10, 9, 500, 1e-3},
+               {26, 20, 2000, 1e-3},
+               {3, 2.5f, 500, 1e-3},
                // Nearly bare: f(0) barely moves with x0 in single precision.
                {92, 1, 500, 0.1}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.z);
-    const IonSolution precise = SolveIon(static_cast<long double>(c.z), static_cast<long double>(c.n));
+    const IonSolution precise =
+        SolveIon(static_cast<long double>(c.z), static_cast<long double>(c.n));
     const ClassicResult r = SolveClassic(c.z, c.n, c.np, precise.quantities.x0);
     ASSERT_TRUE(r.solved) << r.reason;
     ASSERT_GE(r.passes.size(), 3u);
@@ -74,8 +77,7 @@ TEST(ClassicScheme, EndsOnTheBestPassWithTheModelsRelations) {
     EXPECT_NEAR(ef * r0 / -Wide(c.z - c.n), 1, 1e-6);
     // The rectangle rule on NP intervals is close to the precise integrals.
     EXPECT_NEAR(electrons / Wide(c.n), 1, c.tolerance);
-    EXPECT_NEAR(meanRadius / static_cast<double>(precise.quantities.meanRadius), 1,
-                c.tolerance);
+    EXPECT_NEAR(meanRadius / static_cast<double>(precise.quantities.meanRadius), 1, c.tolerance);
     EXPECT_NEAR(x0 / static_cast<double>(precise.quantities.x0), 1, c.tolerance);
   }
 }

@@ -70,31 +70,29 @@ class BatchCommandTest : public ::testing::Test {
 };
 
 TEST_F(BatchCommandTest, WritesARowPerIonAndReportsEveryBadLine) {
-  const std::string path = Put(
-      "# Z N: neon, its first ion, a half-stripped uranium\n"
-      "10 10\n"
-      "\n"
-      "10, 9   # one electron gone\n"
-      "92 46\n"
-      "10\n"
-      "10 11\n"
-      "10 -1\n"
-      "0 0\n"
-      "ten 9\n"
-      "10 9 8\n"
-      "10,,9\n"
-      "nan 1\n");
+  const std::string path =
+      Put("# Z N: neon, its first ion, a half-stripped uranium\n"
+          "10 10\n"
+          "\n"
+          "10, 9   # one electron gone\n"
+          "92 46\n"
+          "10\n"
+          "10 11\n"
+          "10 -1\n"
+          "0 0\n"
+          "ten 9\n"
+          "10 9 8\n"
+          "10,,9\n"
+          "nan 1\n");
   const BinaryRun run = Tfion({"solve", "--batch", path, "--jobs", "2"});
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_EQ(run.err,
-            path + ":6: expected two numbers, Z and N; found one\n" +
-            path + ":7: N must not exceed Z (the model has no bound negative ion)\n" +
-            path + ":8: N must be greater than 0\n" +
-            path + ":9: Z must be greater than 0\n" +
-            path + ":10: Z is not a number: 'ten'\n" +
-            path + ":11: expected two numbers, Z and N; found 3 fields\n" +
-            path + ":12: nothing between two commas\n" +
-            path + ":13: Z must be a finite number\n");
+            path + ":6: expected two numbers, Z and N; found one\n" + path +
+                ":7: N must not exceed Z (the model has no bound negative ion)\n" + path +
+                ":8: N must be greater than 0\n" + path + ":9: Z must be greater than 0\n" + path +
+                ":10: Z is not a number: 'ten'\n" + path +
+                ":11: expected two numbers, Z and N; found 3 fields\n" + path +
+                ":12: nothing between two commas\n" + path + ":13: Z must be a finite number\n");
   const std::vector<std::string> lines = Lines(run.out);
   ASSERT_EQ(lines.size(), 4u) << run.out;
   EXPECT_EQ(lines[0] + "\n", kHeader);
@@ -180,7 +178,9 @@ TEST_F(BatchCommandTest, RowsKeepTheInputOrderOnFourThreads) {
 }
 
 TEST_F(BatchCommandTest, AByteOrderMarkAtTheStartOfTheFileIsSkipped) {
-  const std::string path = Put("\xEF\xBB\xBF" "10 9\n26,20\n");
+  const std::string path =
+      Put("\xEF\xBB\xBF"
+          "10 9\n26,20\n");
   const BinaryRun run = Tfion({"solve", "--batch", path});
   EXPECT_EQ(run.exitCode, 0);
   EXPECT_EQ(run.err, "");
@@ -189,7 +189,9 @@ TEST_F(BatchCommandTest, AByteOrderMarkAtTheStartOfTheFileIsSkipped) {
   EXPECT_EQ(lines[1].substr(0, 7), "1,10,9,");
   EXPECT_EQ(lines[2].substr(0, 8), "2,26,20,");
   // On standard input too.
-  const BinaryRun piped = Tfion({"solve", "--batch", "-"}, "\xEF\xBB\xBF" "10 9\n");
+  const BinaryRun piped = Tfion({"solve", "--batch", "-"},
+                                "\xEF\xBB\xBF"
+                                "10 9\n");
   EXPECT_EQ(piped.exitCode, 0);
   EXPECT_EQ(piped.err, "");
 }
@@ -212,7 +214,8 @@ TEST_F(BatchCommandTest, EchoesZAndNAsTypedAndTakesQFromTheExactDecimals) {
 TEST_F(BatchCommandTest, JsonLinesHoldOneObjectALineWithTheKeysOfTheOneIonObject) {
   if (!testing::HavePython()) GTEST_SKIP() << "no python3";
   const BinaryRun run = Tfion({"solve", "--batch", "-", "--format", "json", "--jobs", "2"},
-                              "\xEF\xBB\xBF" "26 20\n10 11\n1 0.999999\n26 26\n");
+                              "\xEF\xBB\xBF"
+                              "26 20\n10 11\n1 0.999999\n26 26\n");
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_EQ(run.err,
             "standard input:2: N must not exceed Z (the model has no bound negative ion)\n");
@@ -221,14 +224,12 @@ TEST_F(BatchCommandTest, JsonLinesHoldOneObjectALineWithTheKeysOfTheOneIonObject
   const BinaryRun single = Tfion({"solve", "26", "20", "--format", "json"});
   const std::string keys = testing::ParsedByPython(single.out, "list(d.keys())");
   // The same keys after "line", and for the same ion the same values.
-  EXPECT_EQ(testing::ParsedByPython(lines[0], "d.pop(\"line\"), list(d.keys())"),
-            "1 " + keys);
+  EXPECT_EQ(testing::ParsedByPython(lines[0], "d.pop(\"line\"), list(d.keys())"), "1 " + keys);
   EXPECT_EQ(testing::ParsedByPython(lines[0], "d.pop(\"line\") and d"),
             testing::ParsedByPython(single.out, "d"));
   EXPECT_EQ(testing::ParsedByPython(lines[1], "d[\"line\"], d[\"Z\"], d[\"N\"], d[\"q\"]"),
             "3 1 0.999999 1e-06\n");
-  EXPECT_EQ(testing::ParsedByPython(lines[2], "d[\"line\"], d[\"x0\"], d[\"q\"]"),
-            "4 None 0\n");
+  EXPECT_EQ(testing::ParsedByPython(lines[2], "d[\"line\"], d[\"x0\"], d[\"q\"]"), "4 None 0\n");
   for (const std::string& line : lines) EXPECT_EQ(line.find(' '), std::string::npos) << line;
 }
 
@@ -242,7 +243,8 @@ TEST_F(BatchCommandTest, RefusesOptionsThatCannotGoWithABatch) {
        "--table and --plot are for one ion; they cannot go with --batch"},
       {{"solve", "--batch", path, "--jobs", "0"},
        "--jobs wants a whole number from 1 to 1024, not '0'"},
-      {{"solve", "10", "9", "--jobs", "2"}, "--jobs is for --batch; one ion is solved on one thread"},
+      {{"solve", "10", "9", "--jobs", "2"},
+       "--jobs is for --batch; one ion is solved on one thread"},
       {{"solve", "--batch", path, "--format", "text"},
        "--format with --batch must be csv or json, not 'text'"},
   };

@@ -23,9 +23,8 @@ TEST(BatchOptionsTest, TakesEachOptionInBothFormsAndLeavesTheRest) {
   EXPECT_EQ(split.options.batchPath, "-");
   EXPECT_EQ(split.options.jobs, 0u);  // the machine's cores
 
-  split = SplitBatchOptions(
-      {"10", "--table", "t.csv", "9", "--format", "json", "--plot=p.svg", "--points", "200",
-       "--force"});
+  split = SplitBatchOptions({"10", "--table", "t.csv", "9", "--format", "json", "--plot=p.svg",
+                             "--points", "200", "--force"});
   EXPECT_EQ(split.error, "");
   EXPECT_FALSE(split.options.batch);
   EXPECT_EQ(split.options.tablePath, "t.csv");
@@ -63,11 +62,9 @@ TEST(BatchOptionsTest, RefusesWhatCannotWork) {
       {{"--batch", "a", "--batch", "b"}, "--batch is given twice"},
       {{"--batch", "a", "--jobs"}, "--jobs needs a number"},
       {{"--batch", "a", "--jobs", "0"}, "--jobs wants a whole number from 1 to 1024, not '0'"},
-      {{"--batch", "a", "--jobs", "-2"},
-       "--jobs wants a whole number from 1 to 1024, not '-2'"},
+      {{"--batch", "a", "--jobs", "-2"}, "--jobs wants a whole number from 1 to 1024, not '-2'"},
       {{"--batch", "a", "--jobs", "2", "--jobs", "3"}, "--jobs is given twice"},
-      {{"--batch", "a", "10", "9"},
-       "--batch reads the ions from the file; '10' cannot go with it"},
+      {{"--batch", "a", "10", "9"}, "--batch reads the ions from the file; '10' cannot go with it"},
       {{"--batch", "-", "--digits", "5"},
        "--batch reads the ions from standard input; '--digits' cannot go with it"},
       {{"--batch", "-", "--format", "text"},

@@ -108,21 +108,26 @@ TEST(CellCommandEndToEnd, AStatePrintsEveryQuantityWithItsUnit) {
   std::vector<std::string> labels;
   std::istringstream in(run.out);
   for (std::string line; std::getline(in, line);) labels.push_back(line.substr(0, 11));
-  EXPECT_EQ(labels, (std::vector<std::string>{"Z          ", "A          ", "density    ",
-                                               "T          ", "R          ", "x0         ",
-                                               "mu         ", "Z*         ", "Z* fit     ",
-                                               "P          ", "P          ", "E          ",
-                                               "F          ", "S          ", "electrons  ",
-                                               "error      "}));
+  EXPECT_EQ(labels,
+            (std::vector<std::string>{"Z          ", "A          ", "density    ", "T          ",
+                                      "R          ", "x0         ", "mu         ", "Z*         ",
+                                      "Z* fit     ", "P          ", "P          ", "E          ",
+                                      "F          ", "S          ", "electrons  ", "error      "}));
   std::map<std::string, std::string> line = Lines(run.out);
   EXPECT_EQ(line["Z"], "13");
   EXPECT_EQ(line["A"], "26.9815385 g/mol");
   EXPECT_EQ(line["density"], "2.7 g/cm3");
   EXPECT_EQ(line["T"], "10 eV");
   EXPECT_EQ(line["electrons"], "13.00000000000000");
-  for (const auto& [label, unit] : std::vector<std::pair<std::string, std::string>>{
-           {"R", " bohr"}, {"mu", " hartree"}, {"P", " hartree/bohr3"}, {"P GPa", " GPa"},
-           {"E", " hartree"}, {"F", " hartree"}, {"S", " kB"}, {"Z* fit", " (More's fit)"}}) {
+  for (const auto& [label, unit] :
+       std::vector<std::pair<std::string, std::string>>{{"R", " bohr"},
+                                                        {"mu", " hartree"},
+                                                        {"P", " hartree/bohr3"},
+                                                        {"P GPa", " GPa"},
+                                                        {"E", " hartree"},
+                                                        {"F", " hartree"},
+                                                        {"S", " kB"},
+                                                        {"Z* fit", " (More's fit)"}}) {
     EXPECT_TRUE(line[label].ends_with(unit)) << label << ": " << line[label];
   }
   const long double radius = RadiusOf(2.7L, 26.9815385L);
@@ -167,17 +172,20 @@ TEST(CellCommandEndToEnd, JsonHasExactlyTheKeysWithNullWhereAValueDoesNotApply) 
             "Z,A,density_g_cm3,temperature_eV,radius_bohr,x0,mu_hartree,zstar,zstar_more_fit,"
             "pressure_hartree_bohr3,pressure_GPa,energy_hartree,free_energy_hartree,entropy_kB,"
             "electrons,relative_error\n");
-  EXPECT_EQ(testing::ParsedByPython(dense.out, "d[\"Z\"], d[\"A\"], d[\"density_g_cm3\"], "
-                                               "d[\"temperature_eV\"], d[\"entropy_kB\"]"),
+  EXPECT_EQ(testing::ParsedByPython(dense.out,
+                                    "d[\"Z\"], d[\"A\"], d[\"density_g_cm3\"], "
+                                    "d[\"temperature_eV\"], d[\"entropy_kB\"]"),
             "13 26.9815385 2.7 0 0\n");
   EXPECT_EQ(testing::ParsedByPython(
-                dense.out, "d[\"energy_hartree\"] == d[\"free_energy_hartree\"], "
-                           "abs(d[\"electrons\"] - 13) < 1e-14, 0 < d[\"relative_error\"] < 1e-10"),
+                dense.out,
+                "d[\"energy_hartree\"] == d[\"free_energy_hartree\"], "
+                "abs(d[\"electrons\"] - 13) < 1e-14, 0 < d[\"relative_error\"] < 1e-10"),
             "True True True\n");
   const testing::BinaryRun radius = RunCell({"13", "--radius", "3", "--format=json", "--digits=4"});
   ASSERT_EQ(radius.exitCode, 0) << radius.err;
-  EXPECT_EQ(testing::ParsedByPython(radius.out, "d[\"A\"], d[\"density_g_cm3\"], "
-                                                "d[\"zstar_more_fit\"], d[\"radius_bohr\"]"),
+  EXPECT_EQ(testing::ParsedByPython(radius.out,
+                                    "d[\"A\"], d[\"density_g_cm3\"], "
+                                    "d[\"zstar_more_fit\"], d[\"radius_bohr\"]"),
             "None None None 3\n");
   EXPECT_NE(radius.out.find("\"electrons\": 13,\n"), std::string::npos) << radius.out;
 }
@@ -227,7 +235,8 @@ TEST(CellCommandEndToEnd, ATableHasARowPerStateInOrderWithThePublishedFit) {
     const char* densities;
     const char* temperatures;
   } cases[] = {
-      {{"--density", "0.01:100:3", "--temperature", "1:100:3", "--jobs", "3"}, "0.01,1,100",
+      {{"--density", "0.01:100:3", "--temperature", "1:100:3", "--jobs", "3"},
+       "0.01,1,100",
        "1,10,100"},
       {{"--density=2.7", "--temperature=0:100:5", "--linear"}, "2.7", "0,25,50,75,100"},
       {{"--density", "1:8:4", "--linear"}, "1,3.3333333333333333,5.6666666666666667,8", "0"},
@@ -254,9 +263,9 @@ TEST(CellCommandEndToEnd, ATableHasARowPerStateInOrderWithThePublishedFit) {
 }
 
 TEST(CellCommandEndToEnd, ABatchGoesOnPastABadLineAndAnUnsolvedStateAndEndsWithStatusOne) {
-  const testing::BinaryRun run = RunCell(
-      {"--batch", "-", "--jobs", "2", "--digits", "6"},
-      "# Z A RHO T\n13 26.9815385 2.7 10\n13 26.98 0 1\n13, 26.98, 1e4000, 1\n79 196.96657 19.3 0\n");
+  const testing::BinaryRun run = RunCell({"--batch", "-", "--jobs", "2", "--digits", "6"},
+                                         "# Z A RHO T\n13 26.9815385 2.7 10\n13 26.98 0 1\n13, "
+                                         "26.98, 1e4000, 1\n79 196.96657 19.3 0\n");
   EXPECT_EQ(run.exitCode, 1);
   std::istringstream out(run.out);
   std::vector<std::string> rows;
@@ -267,7 +276,8 @@ TEST(CellCommandEndToEnd, ABatchGoesOnPastABadLineAndAnUnsolvedStateAndEndsWithS
   EXPECT_EQ(rows[2].rfind("5,79,196.967,19.3,0,", 0), 0u) << rows[2];
   // The bad line by its reason; the unsolved one by its line alone, with no number.
   EXPECT_EQ(run.err.rfind("standard input:3: the density must be greater than 0\n"
-                          "standard input:4: ", 0),
+                          "standard input:4: ",
+                          0),
             0u)
       << run.err;
   EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 2) << run.err;
@@ -284,16 +294,15 @@ TEST(CellCommandEndToEnd, AStateThatCannotBeSolvedGivesItsReasonAndNoNumbers) {
 TEST(CellCommandEndToEnd, ThePlotHoldsTheTablesStatesAndReplacesAFileOnlyWithForce) {
   if (!testing::HavePython()) GTEST_SKIP() << "python3 is not installed";
   const std::string dir = testing::MakeTempDir();
-  const std::vector<std::string> args = {"13",         "--mass",          kAluminium,
-                                         "--density", "0.1:10:3",        "--temperature",
-                                         "0.1:1e4:11", "--plot",          "al.svg"};
+  const std::vector<std::string> args = {"13",         "--mass",   kAluminium,
+                                         "--density",  "0.1:10:3", "--temperature",
+                                         "0.1:1e4:11", "--plot",   "al.svg"};
   const testing::BinaryRun run = RunCell(args, "", dir);
   ASSERT_EQ(run.exitCode, 0) << run.err;
   std::ofstream(dir + "/table.csv") << run.out;
-  const testing::ShellRun check =
-      testing::RunShell(std::string("python3 ") + TFION_SOURCE_DIR +
-                        "/tests/writers/cell_plot_check.py " + dir + "/al.svg " + dir +
-                        "/table.csv");
+  const testing::ShellRun check = testing::RunShell(std::string("python3 ") + TFION_SOURCE_DIR +
+                                                    "/tests/writers/cell_plot_check.py " + dir +
+                                                    "/al.svg " + dir + "/table.csv");
   EXPECT_EQ(check.exitCode, 0) << check.output;
   // Again: the file exists, and nothing is solved or printed.
   const testing::BinaryRun again = RunCell(args, "", dir);

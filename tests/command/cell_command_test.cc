@@ -40,9 +40,9 @@ CommandRun Cell(FakeFileSystem& files, const std::vector<std::string>& args,
   return run;
 }
 
-const std::vector<std::string> kPlot = {"13",       "--mass",        "26.9815385",
-                                        "--density", "2.7",          "--temperature",
-                                        "1:100:3",  "--plot",        "/work/al.svg"};
+const std::vector<std::string> kPlot = {"13",        "--mass", "26.9815385",
+                                        "--density", "2.7",    "--temperature",
+                                        "1:100:3",   "--plot", "/work/al.svg"};
 
 TEST(CellCommandFilesTest, AFailedPlotLeavesTheOldFileOrNoneAndExitsWithStatusOne) {
   FakeFileSystem clean;

@@ -21,10 +21,10 @@
 #include <thread>
 #include <vector>
 
-#include "writers/number_text.h"
 #include "precise/solve_ion.h"
 #include "support/directory_names.h"
 #include "support/run_binary.h"
+#include "writers/number_text.h"
 
 namespace tfion {
 namespace {
@@ -72,16 +72,16 @@ class IonFilesTest : public ::testing::Test {
 };
 
 TEST_F(IonFilesTest, TheTableFollowsTheSolutionAndCountsAllElectronsAtTheBoundary) {
-  for (const auto& [z, n] : std::vector<std::pair<long double, long double>>{
-           {10, 9}, {92, 46}, {26, 1}, {80, 79.9L}}) {
+  for (const auto& [z, n] :
+       std::vector<std::pair<long double, long double>>{{10, 9}, {92, 46}, {26, 1}, {80, 79.9L}}) {
     SCOPED_TRACE(::testing::Message() << "Z=" << z << " N=" << n);
     std::ostringstream zText, nText;
     zText.precision(21);
     nText.precision(21);
     zText << z;
     nText << n;
-    const BinaryRun run = Tfion(
-        {"solve", zText.str(), nText.str(), "--table", Path("t.csv"), "--points", "257", "--force"});
+    const BinaryRun run = Tfion({"solve", zText.str(), nText.str(), "--table", Path("t.csv"),
+                                 "--points", "257", "--force"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_NE(run.out.find("x0 "), std::string::npos);  // the report still comes
     std::string header;
@@ -100,7 +100,8 @@ TEST_F(IonFilesTest, TheTableFollowsTheSolutionAndCountsAllElectronsAtTheBoundar
       // phi: the solver's own solution, to the 17 digits written (of phi, and
       // of x, whose rounding moves phi by up to phi' times it).
       const long double phi = solution.profile.Phi(x);
-      const long double slack = 1e-16L * (std::fabs(phi) + std::fabs(solution.profile.Slope(x) * x));
+      const long double slack =
+          1e-16L * (std::fabs(phi) + std::fabs(solution.profile.Slope(x) * x));
       EXPECT_LE(std::fabs(row[2] - phi), slack + 1e-30L) << k;
       if (k > 0) {
         const long double rho = densityScale * std::pow(row[2] / x, 1.5L);
@@ -139,7 +140,7 @@ TEST_F(IonFilesTest, TheNeutralAtomsTableReachesTenMeanRadii) {
 TEST_F(IonFilesTest, ThePlotDrawsTheTablesPoints) {
   for (const char* n : {"9", "10"}) {
     const BinaryRun run = Tfion({"solve", "10", n, "--table", Path("t.csv"), "--plot",
-                                       Path("p.svg"), "--points", "300", "--force"});
+                                 Path("p.svg"), "--points", "300", "--force"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const std::string command = std::string("python3 ") + TFION_SOURCE_DIR +
                                 "/tests/writers/plot_check.py " + Path("p.svg") + " " +
@@ -248,8 +249,8 @@ TEST_F(IonFilesTest, ADashPutsTheTableOrThePlotOnStandardOutputInPlaceOfTheRepor
 // file has appeared (the write is under way); returns the wait status.
 int InterruptLargeTable(const std::string& dir, const std::string& target, int signal) {
   std::string program = TFION_BINARY;
-  std::vector<std::string> words = {program, "solve", "10", "9", "--table", target,
-                                    "--points", "3000000", "--force"};
+  std::vector<std::string> words = {program, "solve",    "10",      "9",      "--table",
+                                    target,  "--points", "3000000", "--force"};
   std::vector<char*> argv;
   for (std::string& word : words) argv.push_back(word.data());
   argv.push_back(nullptr);

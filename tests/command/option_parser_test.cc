@@ -29,11 +29,12 @@ std::string Read(const Args& args, OtherOptions others = OtherOptions::kRefuse) 
       {.name = "--radius",
        .takesValue = true,
        .needsValue = "--radius needs a number",
-       .take = [&log](const std::string& value) {
-         if (value == "bad") return std::string("--radius wants a number, not 'bad'");
-         log += "radius=" + value + " ";
-         return std::string();
-       }},
+       .take =
+           [&log](const std::string& value) {
+             if (value == "bad") return std::string("--radius wants a number, not 'bad'");
+             log += "radius=" + value + " ";
+             return std::string();
+           }},
       {.name = "--name", .takesValue = true, .take = record("name")},
       {.name = "--quiet", .take = record("quiet")},
       {.name = "--later", .takesValue = true},  // no action: left for a later reader
@@ -97,7 +98,7 @@ TEST(OptionParser, RefusesWithTheFirstFaultsOwnLine) {
       {{"--bogus"}, "unknown option '--bogus'"},
       {{"--bogus=1"}, "unknown option '--bogus=1'"},
       {{"-x"}, "unknown option '-x'"},
-      {{"--rad", "1"}, "unknown option '--rad'"},    // names are never abbreviated
+      {{"--rad", "1"}, "unknown option '--rad'"},  // names are never abbreviated
       {{"--RADIUS", "1"}, "unknown option '--RADIUS'"},
       {{"-1x"}, "unknown option '-1x'"},
       {{"--x\ny"}, "unknown option '--x\\x0Ay'"},

@@ -167,8 +167,9 @@ TEST(SolveArguments, TheWholeCommandLineReadsAsOneTable) {
        "--batch reads the ions from the file; '--np' cannot go with it"},
       // Blanks around Z and N, for the classic scheme too; a negative N with
       // a blank after it is still a number, not an option.
-      {{" 10 ", "9\t", "--method", "classic"}, "Z=10 N=9 digits=0 format=text method=classic "
-                                               "np=500 table= plot= points=1000"},
+      {{" 10 ", "9\t", "--method", "classic"},
+       "Z=10 N=9 digits=0 format=text method=classic "
+       "np=500 table= plot= points=1000"},
       {{"26", "-1 "}, "N must be greater than 0"},
       // A value that starts with '-': a number or "-" after the option, any
       // other after '=' only.

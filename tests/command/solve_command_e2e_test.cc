@@ -33,7 +33,8 @@ TEST(SolveCommandEndToEnd, EveryBadInputIsOneLineOnStandardErrorWithStatusTwo) {
   } cases[] = {
       {{"solve"}, "tfion solve: missing Z and N\n"},
       {{"solve", "26"}, "tfion solve: missing N\n"},
-      {{"solve", "26", "20", "7"}, "tfion solve: unexpected argument '7' (only Z and N are given)\n"},
+      {{"solve", "26", "20", "7"},
+       "tfion solve: unexpected argument '7' (only Z and N are given)\n"},
       {{"solve", "iron", "20"}, "tfion solve: Z is not a number: 'iron'\n"},
       {{"solve", "26", "20x"}, "tfion solve: N is not a number: '20x'\n"},
       {{"solve", "0", "1"}, "tfion solve: Z must be greater than 0\n"},
@@ -90,9 +91,9 @@ TEST(SolveCommandEndToEnd, AnIonPrintsEveryQuantityWithItsUnit) {
   EXPECT_EQ(run.exitCode, 0);
   EXPECT_EQ(run.err, "");
   const char* starts[] = {"Z          26\n", "N          20\n", "q          0.2307692307692308\n",
-                          "b          0.", "x0         ", "r0         ", "-phi'(0)   1.",
-                          "Ef         -", "electrons  20.00000000000000\n", "<r>        0.",
-                          "E          -", "error      "};
+                          "b          0.",   "x0         ",     "r0         ",
+                          "-phi'(0)   1.",   "Ef         -",    "electrons  20.00000000000000\n",
+                          "<r>        0.",   "E          -",    "error      "};
   std::size_t at = 0;
   for (const char* start : starts) {
     const std::size_t found = run.out.find(start, at);
@@ -156,8 +157,7 @@ TEST(SolveCommandEndToEnd, EchoesZAndNAsTypedInTheirNormalForm) {
   }
   const testing::BinaryRun above = RunCommand({"solve", "1", "1.00000000000000000000001"});
   EXPECT_EQ(above.exitCode, 2);
-  EXPECT_EQ(above.err,
-            "tfion solve: N must not exceed Z (the model has no bound negative ion)\n");
+  EXPECT_EQ(above.err, "tfion solve: N must not exceed Z (the model has no bound negative ion)\n");
 }
 
 TEST(SolveCommandEndToEnd, DigitsSetTheDigitsOfTheJsonToo) {
@@ -181,8 +181,8 @@ TEST(SolveCommandEndToEnd, DigitsSetTheDigitsOfTheJsonToo) {
     EXPECT_EQ(std::strtold(JsonText(run.out, key).c_str(), nullptr), value) << key;
   }
   // The precise column of --method both follows --digits as well.
-  const testing::BinaryRun both = RunCommand(
-      {"solve", "26", "20", "--method", "both", "--format", "json", "--digits", "4"});
+  const testing::BinaryRun both =
+      RunCommand({"solve", "26", "20", "--method", "both", "--format", "json", "--digits", "4"});
   EXPECT_EQ(both.exitCode, 0) << both.err;
   const std::string precise = both.out.substr(both.out.find("\"precise\""));
   EXPECT_EQ(JsonText(precise, "electrons"), "20");
@@ -204,12 +204,14 @@ TEST(SolveCommandEndToEnd, JsonIsOneObjectAParserAccepts) {
   if (std::system("python3 -c pass >/dev/null 2>&1") != 0) GTEST_SKIP() << "no python3";
   const testing::BinaryRun ion = RunCommand({"solve", "26", "20", "--format", "json"});
   EXPECT_EQ(ion.exitCode, 0);
-  EXPECT_EQ(testing::ParsedByPython(ion.out, "d[\"Z\"], d[\"N\"], round(d[\"electrons\"], 12), "
+  EXPECT_EQ(testing::ParsedByPython(ion.out,
+                                    "d[\"Z\"], d[\"N\"], round(d[\"electrons\"], 12), "
                                     "d[\"x0\"] > 0, d[\"relative_error\"][\"E\"] < 1e-16"),
             "26 20 20 True True\n");
   const testing::BinaryRun neutral = RunCommand({"solve", "--format=json", "26", "26"});
   EXPECT_EQ(neutral.exitCode, 0);
-  EXPECT_EQ(testing::ParsedByPython(neutral.out, "d[\"x0\"], d[\"r0\"], d[\"Ef\"]"), "None None 0\n");
+  EXPECT_EQ(testing::ParsedByPython(neutral.out, "d[\"x0\"], d[\"r0\"], d[\"Ef\"]"),
+            "None None 0\n");
   // The published 1.588071022611375312718684509 to 17 significant digits.
   EXPECT_NE(neutral.out.find("\"minus_phi_prime_0\": 1.5880710226113753,\n"), std::string::npos)
       << neutral.out;
@@ -232,8 +234,7 @@ TEST(SolveCommandEndToEnd, HelpPrintsTheUsage) {
   EXPECT_EQ(run.err, "");
   // The program's own usage names the command too.
   const testing::BinaryRun top = RunCommand({"--help"});
-  EXPECT_NE(top.out.find("tfion solve Z N [--digits D] [--format text|json]\n"),
-            std::string::npos);
+  EXPECT_NE(top.out.find("tfion solve Z N [--digits D] [--format text|json]\n"), std::string::npos);
 }
 
 TEST(SolveCommandEndToEnd, AFullStandardOutputIsAFailure) {

@@ -152,8 +152,8 @@ TEST(SolveCommandFilesTest, AFailedStandardOutputStopsTheTableAtItsFirstWrite) {
   const std::vector<std::string> args = {"26", "20", "--table", "-", "--points", "2000"};
   EXPECT_EQ(SolveCommand(args, files, streams), kExitFailed);
   EXPECT_EQ(writes, 1u);
-  EXPECT_EQ(err, std::string("tfion solve: cannot write the output: ") + std::strerror(ENOSPC) +
-                     "\n");
+  EXPECT_EQ(err,
+            std::string("tfion solve: cannot write the output: ") + std::strerror(ENOSPC) + "\n");
   EXPECT_TRUE(files.AllFiles().empty());
 }
 

@@ -89,10 +89,12 @@ TEST(SolveMethodEndToEnd, ControlBytesInArgumentsAreShownEscapedOnTheOneLine) {
       {{"10", "9", "--x\ny"}, "unknown option '--x\\x0Ay'"},
       {{"10", "9", "--format", "js\x1b[2Jon"}, "--format must be text or json, not 'js\\x1B[2Jon'"},
       {{"10", "9", "--digits=1\n2"}, "--digits needs a whole number from 1 to 21, not '1\\x0A2'"},
-      {{"10", "9", "--method", "both\n"}, "--method must be precise, classic or both, not "
-                                          "'both\\x0A'"},
-      {{"10", "9", "--method", "classic", "--np", "5\t0"}, "--np wants a whole number from 2 to "
-                                                           "16383, not '5\\x090'"},
+      {{"10", "9", "--method", "both\n"},
+       "--method must be precise, classic or both, not "
+       "'both\\x0A'"},
+      {{"10", "9", "--method", "classic", "--np", "5\t0"},
+       "--np wants a whole number from 2 to "
+       "16383, not '5\\x090'"},
   });
 }
 
@@ -135,8 +137,8 @@ TEST(SolveMethodEndToEnd, BothGivesTheRelativeDifferencesOfTheTwoSchemes) {
                 "all(abs(v) < 1e-2 for v in d[\"relative_difference\"].values())"),
             "2000 True True True\n");
   ASSERT_EQ(text.exitCode, 0) << text.err;
-  for (const char* start : {"Z ", "N ", "NP ", "x0 ", "r0 (bohr) ", "electrons ", "Ef (hartree) ",
-                            "<r> (bohr) "}) {
+  for (const char* start :
+       {"Z ", "N ", "NP ", "x0 ", "r0 (bohr) ", "electrons ", "Ef (hartree) ", "<r> (bohr) "}) {
     EXPECT_NE(("\n" + text.out).find(std::string("\n") + start), std::string::npos)
         << start << text.out;
   }

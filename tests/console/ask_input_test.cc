@@ -83,14 +83,9 @@ struct TextCase {
 };
 
 const TextCase kTextAnswers[] = {
-    {"", true, ""},
-    {"  s  ", true, "s"},
-    {"\"a, b \"", true, "a, b "},
-    {"\"a\"  ", true, "a"},
-    {"\"a\" x", false},
-    {"\"unclosed, still", true, "unclosed, still"},
-    {"a,b", false},
-    {"a,", false},
+    {"", true, ""},         {"  s  ", true, "s"}, {"\"a, b \"", true, "a, b "},
+    {"\"a\"  ", true, "a"}, {"\"a\" x", false},   {"\"unclosed, still", true, "unclosed, still"},
+    {"a,b", false},         {"a,", false},
 };
 
 TEST(AskInputTest, AcceptsOrRefusesEveryTextAnswer) {
@@ -280,7 +275,9 @@ TEST(AskInputTerminalTest, HidesTheCursorOnTheTerminalOnceTheAnswerIsTaken) {
   EXPECT_EQ(AskInput(fake.session, question::kZ).number, 10.0f);
   ASSERT_FALSE(terminal.writes.empty());
   // The keys came typed ahead, so their echo goes out in the same write.
-  EXPECT_EQ(terminal.writes.back(), "10" "\x1b[?25l");
+  EXPECT_EQ(terminal.writes.back(),
+            "10"
+            "\x1b[?25l");
   EXPECT_EQ(fake.screen.CursorRow(), 1);
   fake.screen.SetRenderer(nullptr);
 }

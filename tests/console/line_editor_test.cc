@@ -64,7 +64,7 @@ struct KeyCase {
   const char* what;
   std::vector<int> keys;  // Enter follows
   std::string line;
-  std::size_t cursor;     // where Enter was pressed
+  std::size_t cursor;  // where Enter was pressed
 };
 
 const std::string kEight = Blanks(8);
@@ -75,8 +75,8 @@ const KeyCase kKeyCases[] = {
     {"insert", Keys("abc", kKeyHome, kKeyInsert, "XY"), "XYabc", 2},
     {"insert by Ctrl+R after Ctrl+K", Keys("abc", 11, 18, "X"), "Xabc", 1},
     {"Left switches insert off", Keys("abc", kKeyHome, kKeyInsert, "X", kKeyLeft, "Y"), "Yabc", 1},
-    {"LF is ignored and switches insert off", Keys("ab", kKeyHome, kKeyInsert, "x", 10, "y"),
-     "xyb", 2},
+    {"LF is ignored and switches insert off", Keys("ab", kKeyHome, kKeyInsert, "x", 10, "y"), "xyb",
+     2},
     {"Backspace", Keys("abc", kKeyLeft, 8), "ac", 1},
     {"Backspace at 0 deletes under the cursor", Keys("abc", kKeyHome, 8), "bc", 0},
     {"Backspace on an empty line", Keys(8), "", 0},
@@ -126,9 +126,22 @@ TEST(LineEditorKeysTest, ActsOnEveryKeyOfTheTable) {
 }
 
 TEST_F(LineEditorTest, RefusesEveryOtherKeyWithABeep) {
-  const int refused[] = {kKeyUp,          kKeyDown,       kKeyPageUp, kKeyPageDown,
-                         kKeyCtrlHome,    kKeyCtrlPageUp, kKeyCtrlPageDown, kKeyShiftTab,
-                         kKeyModifiedFunction, kKeyAlt,   kKeyOther,  0, 7, 12, 30, 31};
+  const int refused[] = {kKeyUp,
+                         kKeyDown,
+                         kKeyPageUp,
+                         kKeyPageDown,
+                         kKeyCtrlHome,
+                         kKeyCtrlPageUp,
+                         kKeyCtrlPageDown,
+                         kKeyShiftTab,
+                         kKeyModifiedFunction,
+                         kKeyAlt,
+                         kKeyOther,
+                         0,
+                         7,
+                         12,
+                         30,
+                         31};
   Press(Keys("ab"));
   for (int key : refused) keyboard.Press(key);
   Press(Keys(13));
@@ -233,7 +246,8 @@ TEST(LineEditorRedirectedTest, TakesARedirectedInputOneCharacterAtATime) {
   // alone is refused, and a text of 250 blanks and 11 digits keeps the
   // first 5 digits.
   for (const auto& [typed, kept] :
-       {std::pair{Digits(256), Digits(255)}, std::pair{Blanks(250) + "12345678901", Blanks(250) + "12345"}}) {
+       {std::pair{Digits(256), Digits(255)},
+        std::pair{Blanks(250) + "12345678901", Blanks(250) + "12345"}}) {
     FakeSession fake;
     fake.Type(typed + "\r\n");
     EXPECT_EQ(ReadAnswerLine(fake.session), kept);

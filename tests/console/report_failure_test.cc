@@ -32,7 +32,8 @@ TEST(ReportFailureTest, WritesTheErrorTheLabelAndTheFailingPointOnALineOfItsOwn)
        "Illegal function call in line 30 of module KORVAN   at address 2103:0300"},
       {kDiskFull, 600, 0xB, "Disk full in line 600 of module KORVAN   at address 2103:600B"},
       {200, 285, 0, "Unprintable error in line 285 of module KORVAN   at address 2103:2850"},
-      {kOutOfMemory, 0, 0, "Out of memory in line No line number in module KORVAN   at address 2103:0000"},
+      {kOutOfMemory, 0, 0,
+       "Out of memory in line No line number in module KORVAN   at address 2103:0000"},
   };
   for (const Case& c : cases) {
     FakeSession fake;

@@ -16,12 +16,8 @@ TEST(StartupNoticeTest, TheValueFromItsFirstNonBlankCharacterWithCrLf) {
     const char* notice;
   };
   const Row rows[] = {
-      {"  x", "x\r\n"},
-      {"x", "x\r\n"},
-      {"  a b  ", "a b  \r\n"},  // trailing blanks stay
-      {"   ", ""},
-      {"", ""},
-      {nullptr, ""},
+      {"  x", "x\r\n"}, {"x", "x\r\n"}, {"  a b  ", "a b  \r\n"},  // trailing blanks stay
+      {"   ", ""},      {"", ""},       {nullptr, ""},
   };
   for (const Row& row : rows) {
     EXPECT_EQ(StartupNotice(row.value), row.notice) << (row.value ? row.value : "(unset)");
@@ -82,7 +78,7 @@ TEST(RestoreScreenTest, TheTerminalIsHandedBackOnceEvenWhenCalledTwice) {
   RestoreScreen(fake.session);
   RestoreScreen(fake.session);
   EXPECT_EQ(terminal.text,
-            "\x1b[?25l\x1b[0;34;47m\x1b[2J"  // the set-up
+            "\x1b[?25l\x1b[0;34;47m\x1b[2J"       // the set-up
             "\x1b[Ha\x1b[0m\x1b[2;1H\x1b[?25h");  // the end, once
 }
 

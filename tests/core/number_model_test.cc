@@ -71,11 +71,10 @@ struct PowerCase {
 
 TEST(Power, HandlesZeroAndNegativeBasesAndRefusesThePowersWithNoRealValue) {
   const std::vector<PowerCase> cases = {
-      {0, 0.5L, 0},    {0, 1.5L, 0},      {0, 3, 0},           {0, 0, 1},
-      {0, -1, {}},     {5, 0, 1},         {-5, 0, 1},          {-2, 2, 4},
-      {-2, 3, -8},     {-8, Ext(kOneThird), {}}, {-1, 0.5L, {}}, {-2, 0.5L, {}},
-      {-2, -2, 0.25L}, {-2, -3, -0.125L}, {4, 0.5L, 2},        {2, 3, 8},
-      {1, 12345, 1},
+      {0, 0.5L, 0},   {0, 1.5L, 0},   {0, 3, 0},       {0, 0, 1},         {0, -1, {}},
+      {5, 0, 1},      {-5, 0, 1},     {-2, 2, 4},      {-2, 3, -8},       {-8, Ext(kOneThird), {}},
+      {-1, 0.5L, {}}, {-2, 0.5L, {}}, {-2, -2, 0.25L}, {-2, -3, -0.125L}, {4, 0.5L, 2},
+      {2, 3, 8},      {1, 12345, 1},
   };
   for (const PowerCase& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.base << " ^ " << c.exponent);
@@ -111,7 +110,8 @@ TEST(Power, StoredResultsAgreeWithExtendedPrecisionPowersAllButRarely) {
   for (const Ext exponent : {static_cast<Ext>(kOneThird), 0.5L, 1.5L, 2.0L, 3.0L}) {
     for (int n = 0; n < 20000; ++n) {
       seed = seed * 1664525u + 1013904223u;
-      const Ext base = std::ldexp(1 + static_cast<Ext>(seed >> 8) / 0x1p24L, static_cast<int>(seed % 40) - 20);
+      const Ext base =
+          std::ldexp(1 + static_cast<Ext>(seed >> 8) / 0x1p24L, static_cast<int>(seed % 40) - 20);
       const float stored = StoreReal32(Power(base, exponent));
       if (stored != static_cast<float>(powl(base, exponent))) ++differing;
       ++total;
@@ -144,8 +144,8 @@ TEST(FloorReal, RoundsTowardsMinusInfinity) {
 
 TEST(ToSubscript, RoundsToNearestEvenWithinSixteenBits) {
   const std::vector<std::pair<Ext, int>> cases = {
-      {0.5L, 0},  {1.5L, 2},   {2.5L, 2},          {3.5L, 4},         {-0.5L, 0},
-      {2.4L, 2},  {2.6L, 3},   {32767.4L, 32767},  {-32768.4L, -32768}, {-1.5L, -2},
+      {0.5L, 0}, {1.5L, 2}, {2.5L, 2},         {3.5L, 4},           {-0.5L, 0},
+      {2.4L, 2}, {2.6L, 3}, {32767.4L, 32767}, {-32768.4L, -32768}, {-1.5L, -2},
   };
   for (const auto& [value, subscript] : cases) {
     EXPECT_EQ(ToSubscript(value), subscript) << value;
@@ -173,7 +173,8 @@ TEST(CountedLoop, TestsBeforeEveryPassAndKeepsFractions) {
   const std::vector<float> down = Visits(9.4f, 2, -1);
   ASSERT_EQ(down.size(), 8u);
   EXPECT_EQ(down.front(), 9.4f);
-  EXPECT_EQ(down.back(), StoreReal32(static_cast<Ext>(StoreReal32(static_cast<Ext>(9.4f) - 1)) - 6));
+  EXPECT_EQ(down.back(),
+            StoreReal32(static_cast<Ext>(StoreReal32(static_cast<Ext>(9.4f) - 1)) - 6));
   EXPECT_EQ(Visits(5, 50, 5).size(), 10u);
 }
 

@@ -69,14 +69,14 @@ struct IonGrid {
 
 TEST(ClassicSchemeAgainstTheDialogue, TheDialoguePrintsTheCommandsNumbersForTheSameRadii) {
   const IonGrid cases[] = {
-      {"10", "9", "500"}, {"10", "9", "2000"}, {"26", "20", "500"},
-      {"80", "40", "2000"}, {"92", "1", "500"}, {"3", "2.5", "2000"},
+      {"10", "9", "500"},   {"10", "9", "2000"}, {"26", "20", "500"},
+      {"80", "40", "2000"}, {"92", "1", "500"},  {"3", "2.5", "2000"},
   };
   const std::string dir = testing::MakeTempDir();
   for (const IonGrid& c : cases) {
     SCOPED_TRACE(std::string(c.z) + " " + c.n + " NP " + c.np);
-    const testing::BinaryRun command = testing::RunBinary(
-        "", dir, {}, {"solve", c.z, c.n, "--method", "classic", "--np", c.np});
+    const testing::BinaryRun command =
+        testing::RunBinary("", dir, {}, {"solve", c.z, c.n, "--method", "classic", "--np", c.np});
     ASSERT_EQ(command.exitCode, 0) << command.err;
     std::vector<std::string> radii;
     std::map<std::string, std::string> report = ReportFields(command.out, &radii);

@@ -66,8 +66,8 @@ TEST(CommandLineBinary, AnswersEachCommandLineWithItsStatusAndTexts) {
 TEST(CommandLineBinary, AHelpTextThatCannotBeWrittenIsAFailureNotASuccess) {
   const std::string dir = MakeTempDir();
   const std::string errPath = dir + "/err";
-  const int status = std::system(
-      (std::string(TFION_BINARY) + " --help > /dev/full 2> " + errPath).c_str());
+  const int status =
+      std::system((std::string(TFION_BINARY) + " --help > /dev/full 2> " + errPath).c_str());
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 1);
   EXPECT_EQ(ReadFileBytes(errPath), "tfion: cannot write to standard output\n");

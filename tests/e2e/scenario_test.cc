@@ -78,8 +78,8 @@ std::string MaskTimeStamp(std::string text) {
 
 std::vector<std::filesystem::path> ScenarioFiles() {
   std::vector<std::filesystem::path> files;
-  for (const auto& entry :
-       std::filesystem::directory_iterator(std::string(TFION_SOURCE_DIR) + "/tests/e2e/scenarios")) {
+  for (const auto& entry : std::filesystem::directory_iterator(std::string(TFION_SOURCE_DIR) +
+                                                               "/tests/e2e/scenarios")) {
     if (entry.path().extension() == ".scn") files.push_back(entry.path());
   }
   std::sort(files.begin(), files.end());

@@ -28,7 +28,8 @@ TEST(Cp437Test, PrintableAndHighBytesMatchTheHostConverter) {
   if (cd == reinterpret_cast<iconv_t>(-1)) GTEST_SKIP() << "no IBM437 converter on this host";
   for (int byte = 32; byte < 256; ++byte) {
     if (byte == 127) continue;  // the converter gives DEL, the screen the house
-    EXPECT_EQ(Cp437Utf8(static_cast<std::uint8_t>(byte)), HostUtf8(cd, static_cast<unsigned char>(byte)))
+    EXPECT_EQ(Cp437Utf8(static_cast<std::uint8_t>(byte)),
+              HostUtf8(cd, static_cast<unsigned char>(byte)))
         << "byte " << byte;
   }
   iconv_close(cd);

@@ -27,6 +27,7 @@ void ExpectRows(const std::vector<Row>& rows, bool moreMayFollow) {
 }
 
 TEST(KeyDecoderTest, CharactersAndControlBytesAreThemselves) {
+  // clang-format off
   ExpectRows({
                  {"letter", "a", 'a', 1},
                  {"blank", " ", ' ', 1},
@@ -47,9 +48,11 @@ TEST(KeyDecoderTest, CharactersAndControlBytesAreThemselves) {
                  {"Ctrl+Space", std::string(1, '\0'), kKeyOther, 1},
              },
              true);
+  // clang-format on
 }
 
 TEST(KeyDecoderTest, Utf8CharactersOfTheCodePageBecomeTheirBytes) {
+  // clang-format off
   ExpectRows({
                  {"u acute", "\xC3\xBA", 0xA3, 2},
                  {"i acute", "\xC3\xAD", 0xA1, 2},
@@ -68,9 +71,11 @@ TEST(KeyDecoderTest, Utf8CharactersOfTheCodePageBecomeTheirBytes) {
                  {"broken off by another key", "\xC3" "a", kKeyOther, 1},
              },
              true);
+  // clang-format on
 }
 
 TEST(KeyDecoderTest, CursorAndEditingKeysInEveryForm) {
+  // clang-format off
   ExpectRows({
                  {"Up", "\x1b[A", kKeyUp, 3},
                  {"Down", "\x1b[B", kKeyDown, 3},
@@ -96,9 +101,11 @@ TEST(KeyDecoderTest, CursorAndEditingKeysInEveryForm) {
                  {"sequence then a letter", "\x1b[Dx", kKeyLeft, 3},
              },
              true);
+  // clang-format on
 }
 
 TEST(KeyDecoderTest, CtrlWithCursorKeysHasItsOwnCodesAndOtherModifiersAreRefused) {
+  // clang-format off
   ExpectRows({
                  {"Ctrl+Left", "\x1b[1;5D", kKeyCtrlLeft, 6},
                  {"Ctrl+Right", "\x1b[1;5C", kKeyCtrlRight, 6},
@@ -120,9 +127,11 @@ TEST(KeyDecoderTest, CtrlWithCursorKeysHasItsOwnCodesAndOtherModifiersAreRefused
                  {"Shift+Left, rxvt", "\x1b[d", kKeyOther, 3},
              },
              true);
+  // clang-format on
 }
 
 TEST(KeyDecoderTest, FunctionKeysPlainAndModified) {
+  // clang-format off
   ExpectRows({
                  {"F1", "\x1bOP", kKeyF1, 3},
                  {"F2", "\x1bOQ", kKeyF1 + 1, 3},
@@ -150,9 +159,11 @@ TEST(KeyDecoderTest, FunctionKeysPlainAndModified) {
                  {"Ctrl+F2, rxvt", "\x1b[12^", kKeyModifiedFunction, 5},
              },
              true);
+  // clang-format on
 }
 
 TEST(KeyDecoderTest, AltKeysAndUnknownSequences) {
+  // clang-format off
   ExpectRows({
                  {"Alt+x", "\x1bx", kKeyAlt, 2},
                  {"Alt+X", "\x1bX", kKeyAlt, 2},
@@ -170,14 +181,16 @@ TEST(KeyDecoderTest, AltKeysAndUnknownSequences) {
                  {"sequence broken off by Enter", "\x1b[1\r", kKeyOther, 3},
              },
              true);
+  // clang-format on
 }
 
 TEST(KeyDecoderTest, APrefixWaitsForMoreUntilTheWaitIsOver) {
-  const char* prefixes[] = {"\x1b", "\x1b[", "\x1bO", "\x1b[1", "\x1b[1;", "\x1b[1;5", "\x1b[15",
-                            "\x1b[[", "\xC3", "\xE2\x94", "\x1b\xC3"};
+  const char* prefixes[] = {"\x1b",    "\x1b[",  "\x1bO", "\x1b[1",   "\x1b[1;", "\x1b[1;5",
+                            "\x1b[15", "\x1b[[", "\xC3",  "\xE2\x94", "\x1b\xC3"};
   for (const char* prefix : prefixes) {
     EXPECT_FALSE(DecodeKey(prefix, true).complete) << prefix + 1;
   }
+  // clang-format off
   ExpectRows({
                  {"lone Esc", "\x1b", 27, 1},
                  {"Alt+[", "\x1b[", kKeyOther, 2},
@@ -186,6 +199,7 @@ TEST(KeyDecoderTest, APrefixWaitsForMoreUntilTheWaitIsOver) {
                  {"character cut short", "\xE2\x94", kKeyOther, 2},
              },
              false);
+  // clang-format on
 }
 
 }  // namespace

@@ -24,7 +24,9 @@ using PipeInput = testing::SignalPipe;
 
 TEST_F(PipeInput, TakesOneByteAtATimeAndLeavesTheRestForTheNextReader) {
   StreamKeyboard keys(fds[0]);
-  Send("1\r\x7f" "after");
+  Send(
+      "1\r\x7f"
+      "after");
   EXPECT_EQ(keys.WaitKey(), '1');
   EXPECT_EQ(keys.WaitKey(), 13);
   EXPECT_EQ(keys.WaitKey(), 127);

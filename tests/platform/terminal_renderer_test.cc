@@ -51,11 +51,13 @@ TEST_F(RendererFixture, FirstRefreshPaintsTheWholeScreenInOneWrite) {
   screen.Refresh();
   ASSERT_EQ(log.writes.size(), 1u);
   EXPECT_EQ(log.Last(),
-            "\x1b[?25l"       // hidden before anything is drawn
-            "\x1b[0;34;47m"   // blue on light grey
-            "\x1b[2J"         // every cell blank in those colours
-            "\x1b[H" "ab"     // the text
-            "\x1b[3;6H" "\xC3\xBA");  // u acute, code page 437 byte 0xA3
+            "\x1b[?25l"      // hidden before anything is drawn
+            "\x1b[0;34;47m"  // blue on light grey
+            "\x1b[2J"        // every cell blank in those colours
+            "\x1b[H"
+            "ab"  // the text
+            "\x1b[3;6H"
+            "\xC3\xBA");  // u acute, code page 437 byte 0xA3
 }
 
 TEST_F(RendererFixture, LaterRefreshesSendOnlyWhatChanged) {
@@ -66,7 +68,10 @@ TEST_F(RendererFixture, LaterRefreshesSendOnlyWhatChanged) {
   EXPECT_EQ(log.Last(), "c");
   screen.PutAt(1, 1, 'x');
   screen.Refresh();
-  EXPECT_EQ(log.Last(), "\r\n" " x") << "down a row, then over the blank cell";
+  EXPECT_EQ(log.Last(),
+            "\r\n"
+            " x")
+      << "down a row, then over the blank cell";
   // A short gap of unchanged cells is crossed by writing them again.
   screen.PutAt(1, 4, 'y');
   screen.Refresh();
@@ -150,16 +155,16 @@ TEST(RendererMoveTest, TheCursorMovesByTheShortestSequence) {
     const char* bytes;
   };
   const Row rows[] = {
-      {0, 1, 0, 3, "  x"},                 // two blanks written again
-      {0, 1, 0, 20, "\x1b[19Cx"},          // forward; the absolute move is longer
-      {0, 21, 0, 0, "\rx"},                // back to the first column
-      {0, 11, 0, 9, "\b\bx"},              // two back
-      {0, 31, 0, 21, "\x1b[10Dx"},         // ten back
-      {0, 31, 0, 1, "\r x"},               // to the first column, one blank on
-      {1, 5, 3, 0, "\r\n\nx"},             // two rows down to the first column
-      {0, 5, 1, 3, "\r\n   x"},            // a row down, then over three blanks
-      {3, 5, 1, 5, "\x1b[2;6Hx"},          // up: the absolute move
-      {1, 5, 4, 30, "\x1b[5;31Hx"},        // far down and along: the absolute move
+      {0, 1, 0, 3, "  x"},           // two blanks written again
+      {0, 1, 0, 20, "\x1b[19Cx"},    // forward; the absolute move is longer
+      {0, 21, 0, 0, "\rx"},          // back to the first column
+      {0, 11, 0, 9, "\b\bx"},        // two back
+      {0, 31, 0, 21, "\x1b[10Dx"},   // ten back
+      {0, 31, 0, 1, "\r x"},         // to the first column, one blank on
+      {1, 5, 3, 0, "\r\n\nx"},       // two rows down to the first column
+      {0, 5, 1, 3, "\r\n   x"},      // a row down, then over three blanks
+      {3, 5, 1, 5, "\x1b[2;6Hx"},    // up: the absolute move
+      {1, 5, 4, 30, "\x1b[5;31Hx"},  // far down and along: the absolute move
   };
   for (const Row& row : rows) {
     WriteLog log;
@@ -175,8 +180,8 @@ TEST(RendererMoveTest, TheCursorMovesByTheShortestSequence) {
     screen.PutAt(row.toRow, row.toColumn, 'x');
     screen.Refresh();
     std::string expected = row.bytes;
-    EXPECT_EQ(log.Last(), expected) << row.fromRow << "," << row.fromColumn << " to " << row.toRow
-                                    << "," << row.toColumn;
+    EXPECT_EQ(log.Last(), expected)
+        << row.fromRow << "," << row.fromColumn << " to " << row.toRow << "," << row.toColumn;
   }
 }
 
@@ -187,7 +192,10 @@ TEST_F(RendererFixture, ScrollingTheTextAreaScrollsTheTerminalAndLeavesTheLegend
   Type(screen, "four");
   screen.Refresh();
   EXPECT_EQ(log.Last(),
-            "\x1b[1;3r" "\x1b[3;1H" "\n" "\x1b[r"  // the text area up by one row
+            "\x1b[1;3r"
+            "\x1b[3;1H"
+            "\n"
+            "\x1b[r"  // the text area up by one row
             "\x1b[3;1Hfour");
 }
 
@@ -200,7 +208,10 @@ TEST_F(RendererFixture, WithABlankLegendRowTheWholeScreenScrollsByLineFeeds) {
   // The blank legend row scrolls up into the text area as the blank rows
   // that come in would: from the end of "three", down to the bottom row,
   // two line feeds there, then up to the last text row for "four".
-  EXPECT_EQ(log.Last(), "\r\n" "\n\n" "\x1b[3;1Hfour");
+  EXPECT_EQ(log.Last(),
+            "\r\n"
+            "\n\n"
+            "\x1b[3;1Hfour");
 }
 
 TEST_F(RendererFixture, FinishLeavesTheTextAndPutsThePromptBelowTheLastOutput) {

@@ -158,7 +158,9 @@ TEST_F(Pty, ACrashSignalRestoresTheSettingsBeforeTheProgramDies) {
   char bytes[64] = {};
   const ssize_t got = read(master, bytes, sizeof bytes);
   EXPECT_EQ(std::string(bytes, got > 0 ? static_cast<std::size_t>(got) : 0),
-            "\x1b" "7\x1b[r\x1b" "8\x1b[0m\x1b[?25h\x1b[0 q\r\n");
+            "\x1b"
+            "7\x1b[r\x1b"
+            "8\x1b[0m\x1b[?25h\x1b[0 q\r\n");
 }
 
 }  // namespace

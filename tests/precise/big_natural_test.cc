@@ -17,8 +17,7 @@ BigNatural PowerOfTwo(std::uint64_t power) {
 
 TEST(BigNatural, DecimalDigitsAndShiftsMeetOnPowersOfTwo) {
   EXPECT_EQ(CompareNaturals(NaturalFromDigits("18446744073709551616"), PowerOfTwo(64)), 0);
-  EXPECT_EQ(CompareNaturals(NaturalFromDigits("1267650600228229401496703205376"),
-                            PowerOfTwo(100)),
+  EXPECT_EQ(CompareNaturals(NaturalFromDigits("1267650600228229401496703205376"), PowerOfTwo(100)),
             0);
   EXPECT_EQ(BitLength(PowerOfTwo(100)), 101u);
   EXPECT_EQ(BitLength(NaturalFromDigits("")), 0u);

@@ -85,10 +85,10 @@ TEST(DecimalNumber, TheNormalFormIsTheShorterExactText) {
       {"1e-100001", "1e-100001"},
       {"120", "120"},
       {"1000", "1000"},
-      {"10000", "10000"},    // as long as 1e+04: the plain form
-      {"100000", "1e+05"},   // shorter than 100000
+      {"10000", "10000"},   // as long as 1e+04: the plain form
+      {"100000", "1e+05"},  // shorter than 100000
       {"1.5e3", "1500"},
-      {"0.001", "0.001"},    // as long as 1e-03
+      {"0.001", "0.001"},  // as long as 1e-03
       {"0.0001", "1e-04"},
       {"0.00001", "1e-05"},
       {"0.000015", "1.5e-05"},
@@ -137,15 +137,14 @@ TEST(DecimalNumber, ComparesAndSubtractsExactlyHoweverLongTheDigits) {
 }
 
 TEST(DecimalNumber, APositiveNumberBelowTheExtendedRangeIsTooSmallNotZero) {
-  const std::string small =
-      " rounds to 0 (the smallest extended number is about 3.6e-4951)";
+  const std::string small = " rounds to 0 (the smallest extended number is about 3.6e-4951)";
   const std::vector<std::pair<std::string, std::string>> rows = {
       {"1e-100001", "N is too small: 1e-100001" + small},
       {"+0.0001e-4947", "N is too small: +0.0001e-4947" + small},
       {"1e-4951", "N is too small: 1e-4951" + small},  // below half the smallest value
-      {"2e-4951", ""},  // rounds up to the smallest value, 3.6e-4951
-      {"1e-4940", ""},  // subnormal, but not 0
-      {"0", ""},        // zero itself is refused by the ion checks as not above 0
+      {"2e-4951", ""},                                 // rounds up to the smallest value, 3.6e-4951
+      {"1e-4940", ""},                                 // subnormal, but not 0
+      {"0", ""},  // zero itself is refused by the ion checks as not above 0
       {"0.000e-100001", ""},
       {"-1e-100001", ""},  // negative: not above 0 either
       {"abc", ""},

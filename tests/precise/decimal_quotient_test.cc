@@ -29,8 +29,8 @@ long double FromHex(const std::string& hex) {
 
 TEST(DecimalQuotient, AgreesWithExactFractionsOnEveryReferenceCase) {
   if (!testing::HavePython()) GTEST_SKIP() << "no python3";
-  const testing::ShellRun reference = testing::RunShell(
-      std::string("python3 ") + TFION_SOURCE_DIR + "/tests/precise/decimal_reference.py");
+  const testing::ShellRun reference = testing::RunShell(std::string("python3 ") + TFION_SOURCE_DIR +
+                                                        "/tests/precise/decimal_reference.py");
   ASSERT_EQ(reference.exitCode, 0) << reference.output;
   std::istringstream lines(reference.output);
   std::string kind;

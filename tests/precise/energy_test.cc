@@ -61,8 +61,7 @@ struct EnergyIntegrals {
   long double kinetic = 0.0L, nuclear = 0.0L, mutual = 0.0L, count = 0.0L;
 };
 
-EnergyIntegrals Integrate(const IonProfile& profile, const std::vector<Piece>& pieces,
-                          int panels) {
+EnergyIntegrals Integrate(const IonProfile& profile, const std::vector<Piece>& pieces, int panels) {
   static const GaussRule rule;
   auto density = [&](long double x) {  // phi^(3/2), and phi itself
     const long double phi = std::fmax(profile.Phi(x), 0.0L);
@@ -134,8 +133,8 @@ EnergyParts EnergiesOf(long double z, long double n) {
   const long double scale = z / (4.0L * kPi * b * b * b);
   const long double kineticConstant = 0.3L * std::cbrt(9.0L * kPi * kPi * kPi * kPi);
   EnergyParts parts;
-  parts.kinetic = kineticConstant * std::pow(scale, 5.0L / 3.0L) * 4.0L * kPi * b * b * b *
-                  in.kinetic;
+  parts.kinetic =
+      kineticConstant * std::pow(scale, 5.0L / 3.0L) * 4.0L * kPi * b * b * b * in.kinetic;
   parts.potential = -(z * z / b) * in.nuclear + (z * z / b) * in.mutual;
   parts.formula = ion.energy;
   return parts;
@@ -144,7 +143,7 @@ EnergyParts EnergiesOf(long double z, long double n) {
 TEST(Energy, VirialTheoremHoldsForIonsAndTheNeutralAtom) {
   const struct {
     long double z, n;
-  } ions[] = {{26.0L, 26.0L}, {1.0L, 1.0L},  {26.0L, 25.0L}, {26.0L, 20.0L}, {26.0L, 10.0L},
+  } ions[] = {{26.0L, 26.0L}, {1.0L, 1.0L},   {26.0L, 25.0L}, {26.0L, 20.0L}, {26.0L, 10.0L},
               {92.0L, 50.0L}, {120.0L, 1.0L}, {10.0L, 9.99L}, {7.0L, 0.007L}};
   for (const auto& ion : ions) {
     const EnergyParts e = EnergiesOf(ion.z, ion.n);
@@ -171,7 +170,7 @@ TEST(Energy, EveryIdentityHoldsForTheIonsOfTheReadme) {
   // solver's largest estimate.
   const struct {
     long double z, n;
-  } ions[] = {{26.0L, 26.0L}, {26.0L, 20.0L}, {10.0L, 9.0L},      {92.0L, 50.0L},
+  } ions[] = {{26.0L, 26.0L}, {26.0L, 20.0L}, {10.0L, 9.0L}, {92.0L, 50.0L},
               {120.0L, 1.0L}, {1.0L, 0.999L}, {1.0L, 0.001L}};
   for (const auto& ion : ions) {
     SCOPED_TRACE(::testing::Message() << "Z=" << ion.z << " N=" << ion.n);
@@ -209,8 +208,8 @@ TEST(Energy, EveryIdentityHoldsForTheIonsOfTheReadme) {
 TEST(Energy, BoundaryEnergyTermIsTheDerivativeOfTheEnergyInN) {
   const struct {
     long double z, n;
-  } ions[] = {{26.0L, 20.0L}, {26.0L, 25.5L}, {26.0L, 3.0L}, {92.0L, 60.0L}, {1.0L, 0.5L},
-              {120.0L, 119.0L}};
+  } ions[] = {{26.0L, 20.0L}, {26.0L, 25.5L}, {26.0L, 3.0L},
+              {92.0L, 60.0L}, {1.0L, 0.5L},   {120.0L, 119.0L}};
   for (const auto& ion : ions) {
     // Small beside both N and Z - N, where Ef changes fastest.
     const long double h = 1e-3L * std::fmin(ion.n, ion.z - ion.n);

@@ -44,8 +44,8 @@ BothWays SolveBothWays(long double z, long double n) {
 
 TEST(ErrorEstimate, BoundsTheDifferenceFromAMuchTighterSolution) {
   for (long double z : {1.0L, 26.0L, 120.0L}) {
-    for (long double q : {0.0L, 0.001L, 0.003L, 0.01L, 0.03L, 0.1L, 0.25L, 0.5L, 0.75L, 0.9L,
-                          0.97L, 0.99L, 0.997L, 0.999L}) {
+    for (long double q : {0.0L, 0.001L, 0.003L, 0.01L, 0.03L, 0.1L, 0.25L, 0.5L, 0.75L, 0.9L, 0.97L,
+                          0.99L, 0.997L, 0.999L}) {
       const long double n = z * (1.0L - q);
       SCOPED_TRACE(::testing::Message() << "Z=" << z << " q=" << q);
       const BothWays ion = SolveBothWays(z, n);
@@ -79,12 +79,11 @@ TEST(ErrorEstimate, HoldsOverTheReadmesGridOfIons) {
       ASSERT_TRUE(ion.solved);
       const IonQuantities& a = ion.normal;
       const IonQuantities& b = ion.tight;
-      const long double values[5][3] = {
-          {a.x0, b.x0, a.error.x0},
-          {a.slope0, b.slope0, a.error.slope0},
-          {a.electrons, n, a.error.electrons},
-          {a.meanRadius, b.meanRadius, a.error.meanRadius},
-          {a.energy, b.energy, a.error.energy}};
+      const long double values[5][3] = {{a.x0, b.x0, a.error.x0},
+                                        {a.slope0, b.slope0, a.error.slope0},
+                                        {a.electrons, n, a.error.electrons},
+                                        {a.meanRadius, b.meanRadius, a.error.meanRadius},
+                                        {a.energy, b.energy, a.error.energy}};
       for (int m = k < 0 ? 1 : 0; m < 5; ++m) {
         const long double error = std::fabs(values[m][0] - values[m][1]) / std::fabs(values[m][1]);
         EXPECT_LE(error, values[m][2]) << names[m];

@@ -33,14 +33,14 @@ Ion AtLogit(long double logit) {
 // range (q = 0.001 and 1 - q = 0.001) and the joins of its eight pieces.
 std::vector<Ion> Ions() {
   std::vector<Ion> ions;
-  for (long double q : {1e-12L, 3e-12L, 1e-11L, 1e-10L, 1e-9L, 1e-8L, 1e-7L, 1e-6L, 1e-5L,
-                        1e-4L, 0.000999L, 0.001L, 0.001001L, 0.1L, 0.5L}) {
+  for (long double q : {1e-12L, 3e-12L, 1e-11L, 1e-10L, 1e-9L, 1e-8L, 1e-7L, 1e-6L, 1e-5L, 1e-4L,
+                        0.000999L, 0.001L, 0.001001L, 0.1L, 0.5L}) {
     ions.push_back(SmallQ(q));
   }
   const long double range = std::log(999.0L);
   for (int join = 1; join < 8; ++join) ions.push_back(AtLogit(-range + range * join / 4.0L));
-  for (long double oneMinusQ : {0.001001L, 0.001L, 0.000999L, 1e-4L, 1e-6L, 1e-9L, 1e-12L,
-                                1e-14L, 3e-15L, 1e-15L}) {
+  for (long double oneMinusQ :
+       {0.001001L, 0.001L, 0.000999L, 1e-4L, 1e-6L, 1e-9L, 1e-12L, 1e-14L, 3e-15L, 1e-15L}) {
     ions.push_back(NearlyBare(oneMinusQ));
   }
   return ions;

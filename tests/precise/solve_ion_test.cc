@@ -20,7 +20,7 @@ long double Relative(long double value, long double expected) {
 
 // Degrees of ionisation across the range, denser towards both ends.
 std::vector<long double> QGrid() {
-  return {0.001L, 0.002L, 0.005L, 0.01L, 0.02L, 0.05L, 0.1L,  0.2L,   0.3L,  0.4L, 0.5L,
+  return {0.001L, 0.002L, 0.005L, 0.01L, 0.02L, 0.05L, 0.1L,  0.2L,   0.3L,   0.4L,  0.5L,
           0.6L,   0.7L,   0.8L,   0.9L,  0.95L, 0.98L, 0.99L, 0.995L, 0.998L, 0.999L};
 }
 
@@ -130,7 +130,7 @@ TEST(SolveIon, RefusesWhatTheModelDoesNotHave) {
   const long double nan = std::numeric_limits<long double>::quiet_NaN();
   const struct {
     long double z, n;
-  } cases[] = {{0.0L, 0.0L}, {-1.0L, 1.0L}, {1.0L, 0.0L}, {1.0L, -0.5L},      {1.0L, 1.5L},
+  } cases[] = {{0.0L, 0.0L}, {-1.0L, 1.0L}, {1.0L, 0.0L},      {1.0L, -0.5L},    {1.0L, 1.5L},
                {nan, 1.0L},  {1.0L, nan},   {HUGE_VALL, 1.0L}, {1.0L, HUGE_VALL}};
   for (const auto& c : cases) {
     const IonSolution solution = SolveIon(c.z, c.n);

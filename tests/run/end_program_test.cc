@@ -131,7 +131,6 @@ TEST(EndProgramTest, AFullDiskAtTheFinalWriteOutIsReportedAndTheEndRunsAgainAsAf
   EXPECT_EQ(end.fake.files.OpenHandles(), 0u);
 }
 
-
 // A keyboard at which an ending signal arrives during the wait.
 class SignalledKeyboard : public Keyboard {
  public:

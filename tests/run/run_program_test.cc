@@ -25,7 +25,8 @@ struct Outcome {
 
 // Runs the steps on the answers (each ends in CR LF) until the end, a
 // failure, or the end of the answers (error 62).
-Outcome RunAnswers(RunState& run, testing::FakeSession& fake, const std::vector<std::string>& answers) {
+Outcome RunAnswers(RunState& run, testing::FakeSession& fake,
+                   const std::vector<std::string>& answers) {
   for (const std::string& answer : answers) fake.Type(answer + "\r\n");
   try {
     RunSteps(run, fake.session);
@@ -85,12 +86,11 @@ TEST(RunSteps, StartsWithTheBannerAndOneEmptyLine) {
   testing::FakeSession fake;
   RunState run;
   RunAnswers(run, fake, {});
-  EXPECT_EQ(fake.out.text.rfind(
-                "Solucion del modelo Thomas Fermi para iones\r\n"
-                "Velmoran    Mar-2003 v 2.1\r\n"
-                "\r\n"
-                "Carga nuclear  Z=? ",
-                0),
+  EXPECT_EQ(fake.out.text.rfind("Solucion del modelo Thomas Fermi para iones\r\n"
+                                "Velmoran    Mar-2003 v 2.1\r\n"
+                                "\r\n"
+                                "Carga nuclear  Z=? ",
+                                0),
             0u);
 }
 
@@ -253,7 +253,6 @@ TEST(RunProgram, AnInterruptDuringAPassStopsRightAfterTheNextPrompt) {
   EXPECT_NE(out.find("Radio maximo xo ? 12.5\r\nf(0)= "), std::string::npos);
   EXPECT_FALSE(InterruptPending());
 }
-
 
 TEST(RunProgram, AnInterruptBeforeAFailingStepIsTakenAndTheFailureIsReportedNotTheStop) {
   testing::FakeSession fake;

@@ -86,11 +86,9 @@ Grid RunIntegration(float Z, float N, float NP, float x0) {
 
 TEST(IntegrateInward, EachGridSizeWritesExactlyItsElements) {
   const std::vector<GridCase> cases = {
-      {2, {}, {}},
-      {3, {}, {}},
+      {2, {}, {}},         {3, {}, {}},
       {2.6f, {3}, {1, 3}},  // x[3] never written; no sweep leaves FI[1]
-      {10.4f, {}, {}},
-      {500, {}, {}},
+      {10.4f, {}, {}},     {500, {}, {}},
   };
   for (const GridCase& c : cases) {
     SCOPED_TRACE(::testing::Message() << "NP = " << c.NP);

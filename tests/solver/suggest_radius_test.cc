@@ -91,10 +91,10 @@ TEST_F(SuggestRadiusTest, KeepsTheTwoNearestPassesAndSwapsThePairsWhenBComesNear
     EXPECT_EQ(run.fa, step.after.a.f) << "pass " << n + 1;
     EXPECT_EQ(run.xb, step.after.b.x) << "pass " << n + 1;
     EXPECT_EQ(run.fb, step.after.b.f) << "pass " << n + 1;
-    EXPECT_EQ(fake.out.text.rfind(std::string("Calculo con otro radio maximo (-1=no)") +
-                                      step.bracket + " x0=? ",
-                                  0),
-              0u)
+    EXPECT_EQ(
+        fake.out.text.rfind(
+            std::string("Calculo con otro radio maximo (-1=no)") + step.bracket + " x0=? ", 0),
+        0u)
         << fake.out.text;
   }
   EXPECT_NEAR(run.xs, 13.3333f, 1e-3f);
@@ -162,7 +162,7 @@ TEST_F(SuggestRadiusTest, AcceptingWithZeroBeforeAnySuggestionLeavesNoRadius) {
 
 TEST_F(SuggestRadiusTest, AcceptingWithZeroTakesTheLastSuggestionShownWhenNoneIsShownNow) {
   Pass(10, 0.5f, "20");
-  Pass(20, 1.75f, "16");  // suggests 14
+  Pass(20, 1.75f, "16");             // suggests 14
   EXPECT_TRUE(Pass(16, 0.5f, "0"));  // B becomes (16, .5): fa = fb
   EXPECT_EQ(fake.out.text, "Calculo con otro radio maximo (-1=no) x0=? 0\r\n");
   EXPECT_EQ(run.fa, run.fb);

@@ -151,8 +151,8 @@ TEST(SweepKernel, CommonCaseIsAWholeGridFrom2To16383WithArraysToMatch) {
     int arrayLast;
     int expected;
   };
-  const Case cases[] = {{2, 2, 2},     {16383, 16383, 16383}, {500, 500, 500}, {1, 1, -1},
-                        {10.5f, 10, -1}, {500, 499, -1},       {0, 0, -1},     {-3, 0, -1}};
+  const Case cases[] = {{2, 2, 2},       {16383, 16383, 16383}, {500, 500, 500}, {1, 1, -1},
+                        {10.5f, 10, -1}, {500, 499, -1},        {0, 0, -1},      {-3, 0, -1}};
   for (const Case& c : cases) {
     RunState run;
     run.NP = c.NP;

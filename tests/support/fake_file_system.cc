@@ -237,8 +237,8 @@ int FakeFileSystem::EntryOf(const std::string& path, std::string& entry) const {
   const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
   std::string directory;
   const std::string given = slash == std::string::npos ? currentDirectory
-                            : slash == 0              ? "/"
-                                                      : path.substr(0, slash);
+                            : slash == 0               ? "/"
+                                                       : path.substr(0, slash);
   if (const int error = Resolve(given, directory); error != 0) return error;
   if (directories_.count(directory) == 0) return files_.count(directory) != 0 ? ENOTDIR : ENOENT;
   entry = directory == "/" ? "/" + name : directory + "/" + name;

@@ -60,7 +60,7 @@ class FakeFileSystem : public FileSystem {
   int Remove(const std::string& path) override;
 
   std::string currentDirectory = "/work";
-  int currentDirectoryError = 0;  // errno for CurrentDirectory, 0 to succeed
+  int currentDirectoryError = 0;                         // errno for CurrentDirectory, 0 to succeed
   std::size_t diskSpace = static_cast<std::size_t>(-1);  // bytes a write may still add
   bool readOnlyFileSystem = false;
   bool noFreeDescriptor = false;
@@ -106,7 +106,7 @@ class FakeFileSystem : public FileSystem {
   std::map<std::string, std::string> links_;
   std::map<int, std::string> handles_;
   int nextHandle_ = 3;
-  std::size_t writes_ = 0;   // Write calls so far
+  std::size_t writes_ = 0;  // Write calls so far
   bool shortNext_ = false;  // the write after an interruption stores half
 };
 

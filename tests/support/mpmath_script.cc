@@ -15,8 +15,7 @@ namespace tfion::testing {
 std::string MpmathPython() {
   static const std::string found = [] {
     for (const char* candidate : {"/usr/bin/python3", "python3"}) {
-      const std::string command =
-          std::string(candidate) + " -c 'import mpmath' >/dev/null 2>&1";
+      const std::string command = std::string(candidate) + " -c 'import mpmath' >/dev/null 2>&1";
       if (std::system(command.c_str()) == 0) return std::string(candidate);
     }
     return std::string();

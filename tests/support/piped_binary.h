@@ -35,8 +35,8 @@ class PipedBinary {
   bool ReadSome(int timeoutMs);
 
   pid_t pid_ = -1;
-  int in_ = -1;   // our end of its standard input
-  int from_ = -1; // our end of its standard output
+  int in_ = -1;    // our end of its standard input
+  int from_ = -1;  // our end of its standard output
   std::string out_;
 };
 

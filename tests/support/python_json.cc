@@ -16,8 +16,10 @@ std::string ParsedByPython(const std::string& json, const std::string& expressio
   const std::string dir = MakeTempDir();
   const std::string path = dir + "/out.json";
   std::ofstream(path) << json;
-  const std::string command = "python3 -c 'import json,sys; d=json.load(open(sys.argv[1])); "
-                              "print(" + expression + ")' " + path + " 2>&1";
+  const std::string command =
+      "python3 -c 'import json,sys; d=json.load(open(sys.argv[1])); "
+      "print(" +
+      expression + ")' " + path + " 2>&1";
   std::string output;
   if (FILE* pipe = popen(command.c_str(), "r")) {
     char buffer[256];

@@ -64,10 +64,10 @@ float ApproximateSolution(float Z, float N) {
 PassCase RandomPass(std::mt19937_64& rng) {
   PassCase pass;
   pass.Z = static_cast<float>(Uniform(rng, 0, 1) < 0.5 ? std::round(Uniform(rng, 1, 100))
-                                                         : Uniform(rng, 0.5, 100));
+                                                       : Uniform(rng, 0.5, 100));
   const double Z = static_cast<double>(pass.Z);
   pass.N = static_cast<float>(Uniform(rng, 0, 1) < 0.2 ? Z - LogUniform(rng, 1e-3, 0.5)
-                                                         : Z * Uniform(rng, 0.01, 0.99));
+                                                       : Z * Uniform(rng, 0.01, 0.99));
 
   const double gridKind = Uniform(rng, 0, 1);
   if (gridKind < 0.03) {
@@ -89,9 +89,10 @@ PassCase RandomPass(std::mt19937_64& rng) {
   } else if (radiusKind < 0.9) {
     pass.x0 = static_cast<float>(LogUniform(rng, 1e-2, 1e4));
   } else {
-    static constexpr std::array<float, 9> kExtreme = {1e-44f, 1e-38f, 1e-20f, 1e20f, 1e30f,
-                                                      3.4e38f, -5.0f, 0.0f, 1e-3f};
-    pass.x0 = kExtreme[static_cast<std::size_t>(Uniform(rng, 0, kExtreme.size())) % kExtreme.size()];
+    static constexpr std::array<float, 9> kExtreme = {1e-44f,  1e-38f, 1e-20f, 1e20f, 1e30f,
+                                                      3.4e38f, -5.0f,  0.0f,   1e-3f};
+    pass.x0 =
+        kExtreme[static_cast<std::size_t>(Uniform(rng, 0, kExtreme.size())) % kExtreme.size()];
   }
   return pass;
 }

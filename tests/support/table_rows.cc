@@ -21,8 +21,7 @@ std::vector<std::array<float, 6>> TableRowValues(const RunState& run, int rows) 
   return values;
 }
 
-void WriteRowsWithFprintf(const std::string& path,
-                          const std::vector<std::array<float, 6>>& rows) {
+void WriteRowsWithFprintf(const std::string& path, const std::vector<std::array<float, 6>>& rows) {
   std::FILE* file = std::fopen(path.c_str(), "wb");
   if (file == nullptr) return;
   for (const auto& row : rows) {

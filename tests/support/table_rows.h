@@ -16,7 +16,6 @@ std::vector<std::array<float, 6>> TableRowValues(const RunState& run, int rows);
 
 // Writes the rows to path with one fprintf per field ("%5.0f", then "%11.4E")
 // and CR LF line ends.
-void WriteRowsWithFprintf(const std::string& path,
-                          const std::vector<std::array<float, 6>>& rows);
+void WriteRowsWithFprintf(const std::string& path, const std::vector<std::array<float, 6>>& rows);
 
 }  // namespace tfion::testing

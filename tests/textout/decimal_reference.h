@@ -33,7 +33,8 @@ inline ReferenceDigits ReferenceRound(float value, int count) {
   std::string kept = all.substr(0, static_cast<std::size_t>(count));
   if (all[static_cast<std::size_t>(count)] >= '5') {
     int i = count - 1;
-    while (i >= 0 && kept[static_cast<std::size_t>(i)] == '9') kept[static_cast<std::size_t>(i--)] = '0';
+    while (i >= 0 && kept[static_cast<std::size_t>(i)] == '9')
+      kept[static_cast<std::size_t>(i--)] = '0';
     if (i < 0) {
       kept.pop_back();
       kept.insert(0, 1, '1');

@@ -33,9 +33,9 @@ std::string Written(std::string_view format, std::vector<float> values,
 
 TEST(PrintFormatted, RowNumberFieldRoundsHalfAwayAndRightAligns) {
   const Case cases[] = {
-      {1.0f, "    1"},     {12.0f, "   12"},      {500.0f, "  500"},    {16383.0f, "16383"},
-      {99999.0f, "99999"}, {2.5f, "    3"},      {.4f, "    0"},      {-7.0f, "   -7"},
-      {-.3f, "   -0"},     {123456.0f, "%123456"}, {.5f, "    1"},      {-2.5f, "   -3"},
+      {1.0f, "    1"},       {12.0f, "   12"},       {500.0f, "  500"},   {16383.0f, "16383"},
+      {99999.0f, "99999"},   {2.5f, "    3"},        {.4f, "    0"},      {-7.0f, "   -7"},
+      {-.3f, "   -0"},       {123456.0f, "%123456"}, {.5f, "    1"},      {-2.5f, "   -3"},
       {.49999997f, "    0"}, {-99999.0f, "%-99999"}, {-9999.0f, "-9999"}, {0.0f, "    0"},
   };
   for (const Case& c : cases) EXPECT_EQ(Written("#####", {c.value}), c.text) << c.value;
@@ -52,11 +52,21 @@ TEST(PrintFormatted, RowNumberFieldOverflowsWithTheWholeInteger) {
 
 TEST(PrintFormatted, ValueFieldWritesFourDigitsWithBothIntegerPositions) {
   const Case cases[] = {
-      {1.0f, "  10.00E-01"},    {-1.0f, " -10.00E-01"},   {0.0f, "   0.00E+00"},
-      {.5f, "  50.00E-02"},     {12.0f, "  12.00E+00"},   {3.141592f, "  31.42E-01"},
-      {.88534f, "  88.53E-02"}, {123.456f, "  12.35E+01"}, {1234.5f, "  12.35E+02"},
-      {99.996f, "  10.00E+01"}, {.001f, "  10.00E-04"},   {1E-7f, "  10.00E-08"},
-      {-.0625f, " -62.50E-03"}, {6.02E+23f, "  60.20E+22"}, {-12.5f, " -12.50E+00"},
+      {1.0f, "  10.00E-01"},
+      {-1.0f, " -10.00E-01"},
+      {0.0f, "   0.00E+00"},
+      {.5f, "  50.00E-02"},
+      {12.0f, "  12.00E+00"},
+      {3.141592f, "  31.42E-01"},
+      {.88534f, "  88.53E-02"},
+      {123.456f, "  12.35E+01"},
+      {1234.5f, "  12.35E+02"},
+      {99.996f, "  10.00E+01"},
+      {.001f, "  10.00E-04"},
+      {1E-7f, "  10.00E-08"},
+      {-.0625f, " -62.50E-03"},
+      {6.02E+23f, "  60.20E+22"},
+      {-12.5f, " -12.50E+00"},
       {-0.0f, "   0.00E+00"},
       {std::numeric_limits<float>::denorm_min(), "  14.01E-46"},
       {std::numeric_limits<float>::max(), "  34.03E+37"},
@@ -84,14 +94,12 @@ TEST(PrintFormatted, WritesAWholeTableRowInTwoRequests) {
   PrintFormatted(channel, " ###.##^^^^",
                  std::vector<float>{.12f, .8765432f, .0531f, 1234.5f, -12.5f},
                  ItemSeparator::EndLine);
-  EXPECT_EQ(channel.bytes,
-            "   12  12.00E-02  87.65E-02  53.10E-03  12.35E+02 -12.50E+00\r\n");
+  EXPECT_EQ(channel.bytes, "   12  12.00E-02  87.65E-02  53.10E-03  12.35E+02 -12.50E+00\r\n");
 }
 
 TEST(PrintFormatted, StartsTheFormatAgainForEachValueAndEndsOnlyTheLast) {
   MemoryChannel channel;
-  PrintFormatted(channel, " ###.##^^^^", std::vector<float>{1, 2, 3, 4, 5},
-                 ItemSeparator::Join);
+  PrintFormatted(channel, " ###.##^^^^", std::vector<float>{1, 2, 3, 4, 5}, ItemSeparator::Join);
   EXPECT_EQ(channel.bytes.size(), 55u);
   EXPECT_EQ(channel.Column(), 55);
   EXPECT_EQ(channel.bytes.find('\r'), std::string::npos);

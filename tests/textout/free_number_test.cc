@@ -59,14 +59,9 @@ TEST(FormatFreeNumber, WritesEveryFormOfTheTable) {
 
 TEST(FormatFreeNumber, RoundsTiesAwayFromZeroAndCarriesThroughAllDigits) {
   const Case cases[] = {
-      {1234567.5f, " 1234568"},
-      {1234566.5f, " 1234567"},
-      {-1234566.5f, "-1234567"},
-      {1.99999988f, " 2"},
-      {9999999.5f, " 1E+07"},
-      {100.0f, " 100"},
-      {2.50f, " 2.5"},
-      {-12345678.0f, "-1.234568E+07"},
+      {1234567.5f, " 1234568"}, {1234566.5f, " 1234567"},        {-1234566.5f, "-1234567"},
+      {1.99999988f, " 2"},      {9999999.5f, " 1E+07"},          {100.0f, " 100"},
+      {2.50f, " 2.5"},          {-12345678.0f, "-1.234568E+07"},
   };
   for (const Case& c : cases) EXPECT_EQ(FormatFreeNumber(c.value), c.text) << c.value;
 }
@@ -89,8 +84,8 @@ TEST(FormatFreeNumber, WriteFreeNumberFillsABufferWithTheSameText) {
 // choice of form changes, a step or two either side, over all decades.
 std::vector<float> EdgeValues() {
   std::vector<float> values;
-  const char* mantissas[] = {"1",         "9.9999995", "9.999999",  "1.0000005", "1.2345675",
-                             "5",         "9.9999999", "1.1111115", "4.9999995", "1.5"};
+  const char* mantissas[] = {"1", "9.9999995", "9.999999",  "1.0000005", "1.2345675",
+                             "5", "9.9999999", "1.1111115", "4.9999995", "1.5"};
   for (int decade = -46; decade <= 38; ++decade) {
     for (const char* mantissa : mantissas) {
       const std::string text = std::string(mantissa) + "e" + std::to_string(decade);

@@ -143,8 +143,12 @@ TEST(PrintLine, ZoneSeparatorOnTheConsoleWritesBlanksUntilTheZonesRunOut) {
     std::string after;  // what follows the item and precedes "|"
   };
   const ZoneCase cases[] = {
-      {0, std::string(14, ' ')},  {14, std::string(14, ' ')}, {28, std::string(14, ' ')},
-      {55, " "},                  {56, "\r\n"},               {60, "\r\n"},
+      {0, std::string(14, ' ')},
+      {14, std::string(14, ' ')},
+      {28, std::string(14, ' ')},
+      {55, " "},
+      {56, "\r\n"},
+      {60, "\r\n"},
       {79, "\r\n"},
   };
   for (const ZoneCase& c : cases) {
@@ -181,13 +185,12 @@ TEST(PrintLine, ZoneSeparatorInTheFileNeverRunsOut) {
     int column;
     int blanks;
   };
-  for (const ZoneCase c : {ZoneCase{28, 14}, ZoneCase{55, 1}, ZoneCase{56, 14},
-                           ZoneCase{60, 10}, ZoneCase{200, 10}}) {
+  for (const ZoneCase c :
+       {ZoneCase{28, 14}, ZoneCase{55, 1}, ZoneCase{56, 14}, ZoneCase{60, 10}, ZoneCase{200, 10}}) {
     MemoryChannel file;
     const std::string item(static_cast<std::size_t>(c.column), 'c');
     PrintText(file, item, kZone);
-    EXPECT_EQ(file.bytes, item + std::string(static_cast<std::size_t>(c.blanks), ' '))
-        << c.column;
+    EXPECT_EQ(file.bytes, item + std::string(static_cast<std::size_t>(c.blanks), ' ')) << c.column;
     EXPECT_EQ(file.Column(), c.column + c.blanks);
   }
 }

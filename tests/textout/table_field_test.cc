@@ -106,11 +106,11 @@ TEST(TableValue, WritesTheFieldsOfWorkedCases) {
       {1.0f, "  10.00E-01"},
       {-0.0f, "   0.00E+00"},
       {0.0f, "   0.00E+00"},
-      {9999.5f, "  10.00E+03"},     // 0.99995E4 rounds up to the next power of ten
-      {9999.499f, "  99.99E+02"},   // the single just below: 9999.4990234375
+      {9999.5f, "  10.00E+03"},    // 0.99995E4 rounds up to the next power of ten
+      {9999.499f, "  99.99E+02"},  // the single just below: 9999.4990234375
       {-.0625f, " -62.50E-03"},
-      {0x1p63f, "  92.23E+17"},     // 9223372036854775808
-      {0x1p64f, "  18.45E+18"},     // 18446744073709551616
+      {0x1p63f, "  92.23E+17"},                                   // 9223372036854775808
+      {0x1p64f, "  18.45E+18"},                                   // 18446744073709551616
       {std::numeric_limits<float>::denorm_min(), "  14.01E-46"},  // 1.40129846...E-45
       {std::numeric_limits<float>::max(), "  34.03E+37"},         // 3.40282346...E38
       {std::numeric_limits<float>::infinity(), " %INF"},
@@ -126,7 +126,8 @@ TEST(TableValue, AgreesWithTheGeneralFieldAndTheReferenceOnEdgeSingles) {
     const std::string fast = FastValue(value);
     const std::string checked = CheckedValue(value);
     std::string reference(" ");
-    reference.append(std::isfinite(value) ? testing::ReferenceExponentField(value) : checked.substr(1));
+    reference.append(std::isfinite(value) ? testing::ReferenceExponentField(value)
+                                          : checked.substr(1));
     if ((fast != checked || fast != reference) && ++differences <= 10) {
       ADD_FAILURE() << "bits 0x" << std::hex << std::bit_cast<std::uint32_t>(value) << ": \""
                     << fast << "\", the general field \"" << checked << "\", the reference \""

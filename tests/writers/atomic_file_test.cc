@@ -193,8 +193,8 @@ TEST(AtomicFileFaultTest, AFailureLeavesTheOldFileOrNoneAndSaysWhatFailed) {
       for (const std::string& piece : kPieces) file.Write(piece);
       const AtomicWriteResult result = file.Commit();
       EXPECT_EQ(result.status, Status::kFailed);
-      EXPECT_EQ(result.message, std::string("cannot write ") + kTarget + ": " +
-                                    std::strerror(fault.error));
+      EXPECT_EQ(result.message,
+                std::string("cannot write ") + kTarget + ": " + std::strerror(fault.error));
       using Files = std::map<std::string, std::string>;
       EXPECT_EQ(files.AllFiles(), (replace ? Files{{kTarget, "old table\n"}} : Files{}));
       EXPECT_EQ(files.OpenHandles(), 0u);

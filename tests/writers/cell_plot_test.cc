@@ -109,8 +109,8 @@ TEST_F(CellPlotTest, TheCheckFindsACurveMovedByAPixel) {
 TEST_F(CellPlotTest, ABrowserDrawsEveryCurveInItsColour) {
   Write(MadeUpCurves(false));
   // The panel's plot area spans columns 90-700.
-  const std::string colours = std::string(kCellCurveColours[0]) + "," + kCellCurveColours[1] +
-                              "," + kCellCurveColours[2];
+  const std::string colours =
+      std::string(kCellCurveColours[0]) + "," + kCellCurveColours[1] + "," + kCellCurveColours[2];
   const testing::ShellRun render =
       RunShell(std::string("python3 ") + TFION_SOURCE_DIR + "/tests/writers/plot_render.py " +
                Path("plot.svg") + " " + Path("plot.png") + " '" + colours + "' 92-698");

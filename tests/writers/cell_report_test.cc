@@ -106,9 +106,9 @@ TEST(CellReport, JsonHasTheFixedKeysWithNullWhereAValueDoesNotApply) {
             "  \"relative_error\": 9.3e-15\n"
             "}\n");
   const std::string json = CellReportJson(ByRadius(), 2);
-  for (const char* line : {"\"A\": null,", "\"density_g_cm3\": null,",
-                           "\"zstar_more_fit\": null,", "\"radius_bohr\": 2.5,",
-                           "\"energy_hartree\": -3e+02,", "\"temperature_eV\": 0,"}) {
+  for (const char* line :
+       {"\"A\": null,", "\"density_g_cm3\": null,", "\"zstar_more_fit\": null,",
+        "\"radius_bohr\": 2.5,", "\"energy_hartree\": -3e+02,", "\"temperature_eV\": 0,"}) {
     EXPECT_NE(json.find(line), std::string::npos) << line << "\n" << json;
   }
 }
@@ -118,11 +118,21 @@ TEST(CellReport, CsvFieldsFollowTheColumnsAndAreEmptyWhereAValueDoesNotApply) {
   const std::vector<std::string> fields = CellCsvFields(Example(), 17);
   ASSERT_EQ(fields.size(), columns.size());
   const std::vector<std::pair<std::string, std::string>> expected = {
-      {"Z", "13"},           {"A (g/mol)", "26.9815385"},  {"density (g/cm3)", "2.7"},
-      {"T (eV)", "10"},      {"R (bohr)", "2.5"},          {"x0", "7.5"},
-      {"mu (hartree)", "0.125"}, {"Z*", "2.75"},           {"Z* (More's fit)", "3"},
-      {"P (hartree/bohr3)", "0.01"}, {"P (GPa)", "294.5"}, {"E (hartree)", "-303.5"},
-      {"F (hartree)", "-307.5"}, {"S (kB)", "11.5"},        {"electrons", "13"},
+      {"Z", "13"},
+      {"A (g/mol)", "26.9815385"},
+      {"density (g/cm3)", "2.7"},
+      {"T (eV)", "10"},
+      {"R (bohr)", "2.5"},
+      {"x0", "7.5"},
+      {"mu (hartree)", "0.125"},
+      {"Z*", "2.75"},
+      {"Z* (More's fit)", "3"},
+      {"P (hartree/bohr3)", "0.01"},
+      {"P (GPa)", "294.5"},
+      {"E (hartree)", "-303.5"},
+      {"F (hartree)", "-307.5"},
+      {"S (kB)", "11.5"},
+      {"electrons", "13"},
       {"relative error estimate", "9.3e-15"},
   };
   ASSERT_EQ(expected.size(), columns.size());
@@ -138,10 +148,18 @@ TEST(CellReport, CsvFieldsFollowTheColumnsAndAreEmptyWhereAValueDoesNotApply) {
 
 TEST(CellReport, TypedNumbersAreEchoedInTheShortestTextThatReadsBack) {
   const std::vector<std::pair<long double, std::string>> rows = {
-      {13, "13"},        {2.7L, "2.7"},           {26.9815385L, "26.9815385"},
-      {10, "10"},        {1e5L, "100000"},        {1e-5L, "1e-05"},
-      {1e20L, "1e+20"},  {0, "0"},                {0.1L, "0.1"},
-      {-2.5L, "-2.5"},   {196.96657L, "196.96657"}, {123456789012345678.0L, "123456789012345678"},
+      {13, "13"},
+      {2.7L, "2.7"},
+      {26.9815385L, "26.9815385"},
+      {10, "10"},
+      {1e5L, "100000"},
+      {1e-5L, "1e-05"},
+      {1e20L, "1e+20"},
+      {0, "0"},
+      {0.1L, "0.1"},
+      {-2.5L, "-2.5"},
+      {196.96657L, "196.96657"},
+      {123456789012345678.0L, "123456789012345678"},
   };
   for (const auto& [value, text] : rows) EXPECT_EQ(InputNumberText(value), text);
   // Any value reads back from its text.

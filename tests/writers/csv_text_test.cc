@@ -59,9 +59,9 @@ TEST(CsvTextTest, NumbersAgreeWithTheCLibraryOverASweep) {
   std::uniform_real_distribution<double> mantissa(1, 10);
   std::uniform_int_distribution<int> exponent(-40, 40);
   for (int k = 0; k < 20000; ++k) {
-    const long double value =
-        static_cast<long double>(mantissa(random)) * std::pow(10.0L, exponent(random)) *
-        (k % 2 == 0 ? 1 : -1) * (1 + 0x1p-60L * (k % 7));
+    const long double value = static_cast<long double>(mantissa(random)) *
+                              std::pow(10.0L, exponent(random)) * (k % 2 == 0 ? 1 : -1) *
+                              (1 + 0x1p-60L * (k % 7));
     char expected[64];
     std::snprintf(expected, sizeof expected, "%.17Lg", value);
     ASSERT_EQ(CsvNumber(value), expected) << k;

@@ -9,9 +9,8 @@ namespace {
 
 TEST(IonNameTest, KnowsTheSymbolsOfTheElements) {
   const std::vector<std::pair<long double, std::string>> rows = {
-      {1, "H"},   {2, "He"},  {10, "Ne"}, {26, "Fe"}, {54, "Xe"}, {79, "Au"},
-      {92, "U"},  {103, "Lr"}, {118, "Og"}, {0, ""},  {119, ""},  {10.5L, ""},
-      {-1, ""},
+      {1, "H"},    {2, "He"},   {10, "Ne"}, {26, "Fe"}, {54, "Xe"},  {79, "Au"}, {92, "U"},
+      {103, "Lr"}, {118, "Og"}, {0, ""},    {119, ""},  {10.5L, ""}, {-1, ""},
   };
   for (const auto& [z, symbol] : rows) EXPECT_EQ(ElementSymbol(z), symbol) << z;
 }

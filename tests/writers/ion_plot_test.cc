@@ -42,10 +42,10 @@ RadialTable MadeUpTable(bool neutral) {
     row.x = end * k / kPoints;
     row.r = table.b * row.x;
     row.phi = neutral ? 1 / (1 + row.x * row.x / 10) : (1 - row.x / end) * (1 - row.x / end);
-    row.rho = k == 0 ? 0
-                     : table.z / (4 * std::numbers::pi_v<long double> * table.b * table.b *
-                                  table.b) *
-                           std::pow(row.phi / row.x, 1.5L);
+    row.rho = k == 0
+                  ? 0
+                  : table.z / (4 * std::numbers::pi_v<long double> * table.b * table.b * table.b) *
+                        std::pow(row.phi / row.x, 1.5L);
     row.radial = 4 * std::numbers::pi_v<long double> * row.r * row.r * row.rho;
     row.inside = table.n * k / kPoints;
     table.rows.push_back(row);
@@ -78,8 +78,8 @@ class IonPlotTest : public ::testing::Test {
 
 TEST_F(IonPlotTest, TheCurvesAreTheTableMappedToTheAxesForAnIon) {
   const std::string svg = Write(MadeUpTable(false));
-  const ShellRun check = RunShell(Script("plot_check.py") + " " + Path("plot.svg") + " " +
-                            Path("table.csv"));
+  const ShellRun check =
+      RunShell(Script("plot_check.py") + " " + Path("plot.svg") + " " + Path("table.csv"));
   EXPECT_EQ(check.exitCode, 0) << check.output;
   EXPECT_NE(svg.find("Thomas-Fermi ion Ne⁺  (Z = 10, N = 9)"), std::string::npos);
   EXPECT_NE(svg.find(">r (bohr)<"), std::string::npos);
@@ -92,7 +92,7 @@ TEST_F(IonPlotTest, TheCurvesAreTheTableMappedToTheAxesForAnIon) {
 TEST_F(IonPlotTest, TheNeutralAtomHasNoBoundaryMark) {
   const std::string svg = Write(MadeUpTable(true));
   const ShellRun check = RunShell(Script("plot_check.py") + " " + Path("plot.svg") + " " +
-                            Path("table.csv") + " --neutral");
+                                  Path("table.csv") + " --neutral");
   EXPECT_EQ(check.exitCode, 0) << check.output;
   EXPECT_NE(svg.find("Thomas-Fermi neutral atom Ne  (Z = 10, N = 10)"), std::string::npos);
   EXPECT_NE(svg.find("no boundary radius (x0 and r0 are infinite)"), std::string::npos);
@@ -105,8 +105,8 @@ TEST_F(IonPlotTest, TheCheckFindsACurveMovedByAPixel) {
   std::ofstream csv(Path("table.csv"), std::ios::binary);
   WriteRadialTableCsv(table, [&](std::string_view text) { csv << text; });
   csv.close();
-  const ShellRun check = RunShell(Script("plot_check.py") + " " + Path("plot.svg") + " " +
-                            Path("table.csv"));
+  const ShellRun check =
+      RunShell(Script("plot_check.py") + " " + Path("plot.svg") + " " + Path("table.csv"));
   EXPECT_EQ(check.exitCode, 1) << check.output;
   EXPECT_NE(check.output.find("phi-panel point 200"), std::string::npos) << check.output;
 }
@@ -115,7 +115,7 @@ TEST_F(IonPlotTest, ABrowserDrawsBothCurves) {
   Write(MadeUpTable(false));
   // The panels' plot areas span columns 86-446 and 576-936.
   const ShellRun render = RunShell(Script("plot_render.py") + " " + Path("plot.svg") + " " +
-                             Path("plot.png") + " '" + kCurveColour + "' 90-440 580-930");
+                                   Path("plot.png") + " '" + kCurveColour + "' 90-440 580-930");
   if (render.exitCode == 77) GTEST_SKIP() << render.output;
   EXPECT_EQ(render.exitCode, 0) << render.output;
 }

@@ -16,6 +16,7 @@ namespace {
 constexpr long double kPi = 3.141592653589793238462643383279502884L;
 
 TEST(NumberText, EveryCountOfDigitsFromOneToTwentyOneReadsAlike) {
+  // clang-format off
   const struct {
     long double value;
     std::array<const char*, 21> texts;  // digits 1, 2, ..., 21
@@ -59,6 +60,7 @@ TEST(NumberText, EveryCountOfDigitsFromOneToTwentyOneReadsAlike) {
         "-1.5000000000000000e-07", "-1.50000000000000000e-07", "-1.500000000000000000e-07",
         "-1.5000000000000000000e-07", "-1.49999999999999999998e-07"}},
   };
+  // clang-format on
   for (const auto& row : rows) {
     for (int digits = 1; digits <= 21; ++digits) {
       EXPECT_EQ(SignificantText(row.value, digits, true),

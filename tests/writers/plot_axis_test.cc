@@ -13,7 +13,7 @@ namespace {
 
 TEST(PlotAxisTest, StepsAreOneTwoOrFiveTimesAPowerOfTen) {
   const std::vector<std::pair<double, double>> rows = {
-      {1, 0.2},  {6, 1},   {7, 1},    {12.5, 2},  {30, 5},     {31, 5},
+      {1, 0.2},   {6, 1},    {7, 1},          {12.5, 2},      {30, 5}, {31, 5},
       {0.9, 0.2}, {100, 20}, {0.003, 0.0005}, {1e-12, 2e-13}, {0, 1},
   };
   for (const auto& [span, step] : rows) {
@@ -34,8 +34,7 @@ TEST(PlotAxisTest, RoundsTheEndUpToAWholeStepAndLabelsEachTick) {
       {12.49175, 14, {"0", "2", "4", "6", "8", "10", "12", "14"}},
       {0.37, 0.4, {"0", "0.1", "0.2", "0.3", "0.4"}},
       {30, 30, {"0", "5", "10", "15", "20", "25", "30"}},
-      {0.0031, 0.0035,
-       {"0", "0.0005", "0.0010", "0.0015", "0.0020", "0.0025", "0.0030", "0.0035"}},
+      {0.0031, 0.0035, {"0", "0.0005", "0.0010", "0.0015", "0.0020", "0.0025", "0.0030", "0.0035"}},
       {250, 250, {"0", "50", "100", "150", "200", "250"}},
   };
   for (const AxisRow& row : rows) {
@@ -59,9 +58,11 @@ TEST(PlotAxisTest, MapsValuesLinearlyOntoThePixelRange) {
 }
 
 TEST(PlotAxisTest, AnEmptyOrBrokenRangeBecomesZeroToOne) {
-  for (const auto& [low, high] : std::vector<std::pair<double, double>>{
-           {0, 0}, {1, 0}, {0, std::numeric_limits<double>::quiet_NaN()},
-           {0, std::numeric_limits<double>::infinity()}}) {
+  for (const auto& [low, high] :
+       std::vector<std::pair<double, double>>{{0, 0},
+                                              {1, 0},
+                                              {0, std::numeric_limits<double>::quiet_NaN()},
+                                              {0, std::numeric_limits<double>::infinity()}}) {
     const PlotAxis axis = NiceAxis(low, high, 5, 0, 10);
     EXPECT_EQ(axis.low, 0);
     EXPECT_EQ(axis.high, 1);

@@ -40,9 +40,8 @@ TEST(SvgWriterTest, EscapesAttributeValues) {
 
 TEST(SvgWriterTest, NumbersAreShortAndLocaleFree) {
   const std::vector<std::pair<double, std::string>> rows = {
-      {0, "0"},          {-0.0, "0"},         {12.5, "12.5"},     {100, "100"},
-      {1.23456, "1.235"}, {-3.25, "-3.25"},   {-0.0001, "0"},     {0.0005, "0.001"},
-      {1e6, "1000000"},  {2.0 / 3, "0.667"},
+      {0, "0"},         {-0.0, "0"},    {12.5, "12.5"},    {100, "100"},     {1.23456, "1.235"},
+      {-3.25, "-3.25"}, {-0.0001, "0"}, {0.0005, "0.001"}, {1e6, "1000000"}, {2.0 / 3, "0.667"},
   };
   for (const auto& [value, expected] : rows) EXPECT_EQ(SvgNumber(value), expected) << value;
   EXPECT_EQ(SvgNumber(std::numeric_limits<double>::infinity()), "0");

@@ -1,8 +1,8 @@
-// Running a batch. Rows are gathered into pieces of about 64 KiB before
-// they are written, so a batch of thousands of ions costs a handful of
-// writes, and messages go out as soon as their line is reached in order.
+// Running a batch: each line solved on the ordered runner, its row or its
+// message handed to the ordered output when its turn comes.
 #include "batch/batch_run.h"
 
+#include "batch/ordered_output.h"
 #include "batch/ordered_runner.h"
 
 namespace tfion {
@@ -17,8 +17,6 @@ struct Outcome {
 }  // namespace
 
 BatchSummary RunBatch(const std::vector<BatchEntry>& entries, const BatchSettings& settings) {
-  std::string pending = settings.header;
-
   auto work = [&](std::size_t i) {
     const BatchEntry& entry = entries[i];
     const std::string where = settings.sourceName + ":" + std::to_string(entry.lineNumber) + ": ";
@@ -38,27 +36,19 @@ BatchSummary RunBatch(const std::vector<BatchEntry>& entries, const BatchSetting
   };
 
   BatchSummary summary;
-  auto flush = [&] {
-    if (pending.empty()) return;
-    settings.out(pending);
-    pending.clear();
-  };
+  OrderedOutput output(settings.header, settings.out, settings.err);
   auto take = [&](std::size_t i, Outcome&& outcome) {
     if (!outcome.message.empty()) {
-      // The rows before it go out first, so the two streams read in order
-      // when they share a terminal.
-      flush();
-      settings.err(outcome.message);
+      output.Message(outcome.message);
       ++(outcome.bad ? summary.bad : summary.failed);
     } else {
-      pending += outcome.row;
+      output.Row(outcome.row);
       ++summary.rows;
-      if (pending.size() >= 65536) flush();
     }
     if (settings.progress) settings.progress(i + 1, entries.size());
   };
   RunInOrder<Outcome>(entries.size(), settings.jobs, work, take);
-  flush();
+  output.Flush();
   return summary;
 }
 

@@ -1,10 +1,10 @@
-// Running a cell table on the ordered runner. Rows are gathered into pieces
-// of about 64 KiB before they are written, and a message goes out as soon
-// as its state is reached in order, after the rows before it.
+// Running a cell table: each state solved on the ordered runner, its row or
+// its message handed to the ordered output when its turn comes.
 #include "batch/cell_table.h"
 
 #include <memory>
 
+#include "batch/ordered_output.h"
 #include "batch/ordered_runner.h"
 #include "writers/cell_report.h"
 #include "writers/csv_text.h"
@@ -43,8 +43,6 @@ std::string CellTableHeader(bool batch) {
 CellTableSummary RunCellTable(const std::vector<CellTableEntry>& entries,
                               const CellTableSettings& settings) {
   const bool batch = !settings.sourceName.empty();
-  std::string pending = CellTableHeader(batch);
-
   auto work = [&](std::size_t i) {
     const CellTableEntry& entry = entries[i];
     Outcome outcome;
@@ -66,26 +64,20 @@ CellTableSummary RunCellTable(const std::vector<CellTableEntry>& entries,
   };
 
   CellTableSummary summary;
-  auto flush = [&] {
-    if (pending.empty()) return;
-    settings.out(pending);
-    pending.clear();
-  };
+  OrderedOutput output(CellTableHeader(batch), settings.out, settings.err);
   auto take = [&](std::size_t i, Outcome&& outcome) {
     if (!outcome.message.empty()) {
-      flush();
-      settings.err(outcome.message);
+      output.Message(outcome.message);
       ++(outcome.bad ? summary.bad : summary.failed);
     } else {
-      pending += outcome.row;
+      output.Row(outcome.row);
       ++summary.rows;
       if (outcome.kept) settings.solved(i, *outcome.kept);
-      if (pending.size() >= 65536) flush();
     }
     if (settings.progress) settings.progress(i + 1, entries.size());
   };
   RunInOrder<Outcome>(entries.size(), settings.jobs, work, take);
-  flush();
+  output.Flush();
   return summary;
 }
 

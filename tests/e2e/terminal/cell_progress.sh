@@ -3,17 +3,6 @@
 # and it is erased at the end; the table holds every state.
 source "$(dirname "$0")/common.bash"
 
-# wait_long SECONDS TEST...: polls until the test holds, at most SECONDS
-# (the table takes a second or two, many more in a sanitizer build).
-wait_long() {
-  local limit=$(($1 * 10)) tries=0
-  shift
-  until "$@"; do
-    tries=$((tries + 1))
-    [ $tries -lt $limit ] || fail "waited in vain for: $*"
-    sleep 0.1
-  done
-}
 counting() { screen_text | grep -qE '^  [0-9]+/3362 states  [0-9.]+ states/s  .* left$'; }
 ended() { [ -s "$WORK/rc" ] && screen_text | grep -qF ENDED; }
 

@@ -71,6 +71,18 @@ wait_for_file() {
   done
 }
 
+# wait_long SECONDS TEST...: polls until the command TEST... holds, at most
+# SECONDS (for long work, which takes many times longer in a sanitizer build).
+wait_long() {
+  local limit=$(($1 * 10)) tries=0
+  shift
+  until "$@"; do
+    tries=$((tries + 1))
+    [ $tries -lt $limit ] || fail "waited in vain for: $*"
+    sleep 0.1
+  done
+}
+
 keys() { T send-keys "$@"; }
 # Types literal text (no key names).
 type_text() { T send-keys -l -- "$1"; }

@@ -3,17 +3,6 @@
 # the report. With standard error redirected, nothing but the report shows.
 source "$(dirname "$0")/common.bash"
 
-# wait_long SECONDS TEST...: polls until the test holds, at most SECONDS
-# (the table takes a few seconds, many more in a sanitizer build).
-wait_long() {
-  local limit=$(($1 * 10)) tries=0
-  shift
-  until "$@"; do
-    tries=$((tries + 1))
-    [ $tries -lt $limit ] || fail "waited in vain for: $*"
-    sleep 0.1
-  done
-}
 counting() { screen_text | grep -qE '^  [0-9]+/1000000 rows  [0-9]+ rows/s  .* left$'; }
 ended() { [ -s "$WORK/rc" ] && screen_text | grep -qF ENDED; }
 

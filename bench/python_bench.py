@@ -13,10 +13,12 @@ Usage: PYTHONPATH=build/python python3 bench/python_bench.py [BUILD_DIR]
    double.
 The single-threaded figures (1 and 3) are CPU time, as api_bench reports
 the library's, so that other work on a shared machine does not count; the
-threaded ones (2) are elapsed time, the two taken in turns.
+threaded ones (2) are elapsed time and CPU time (all threads), the two
+commands taken in turns.
 """
 import json
 import os
+import resource
 import subprocess
 import sys
 import tempfile
@@ -39,6 +41,19 @@ def best(function, repeat, clock=time.perf_counter):
         function()
         times.append(clock() - start)
     return min(times)
+
+
+def cpu_seconds():
+    """CPU time of this process and of its finished children, all threads."""
+    children = resource.getrusage(resource.RUSAGE_CHILDREN)
+    return time.process_time() + children.ru_utime + children.ru_stime
+
+
+def timed(function):
+    """(elapsed, CPU) seconds of one run of function()."""
+    wall, cpu = time.perf_counter(), cpu_seconds()
+    function()
+    return time.perf_counter() - wall, cpu_seconds() - cpu
 
 
 def library_solve_us():
@@ -75,12 +90,14 @@ def main():
                        "--jobs", str(jobs)]
             timed_batch, timed_many = [], []
             for _ in range(3):
-                timed_batch.append(best(lambda: subprocess.run(
-                    command, stdout=subprocess.DEVNULL, check=True), 1))
-                timed_many.append(best(lambda: tfion.solve_many(z, n, jobs=jobs), 1))
-            print(f"{len(z)} ions on {jobs:2d} threads: tfion solve --batch "
-                  f"{min(timed_batch):.3f} s, solve_many {min(timed_many):.3f} s, "
-                  f"ratio {min(timed_many) / min(timed_batch):.3f}")
+                timed_batch.append(timed(lambda: subprocess.run(
+                    command, stdout=subprocess.DEVNULL, check=True)))
+                timed_many.append(timed(lambda: tfion.solve_many(z, n, jobs=jobs)))
+            (batch_wall, batch_cpu), (many_wall, many_cpu) = (
+                [min(t[k] for t in times) for k in (0, 1)] for times in (timed_batch, timed_many))
+            print(f"{len(z)} ions on {jobs:2d} threads: tfion solve --batch {batch_wall:.3f} s "
+                  f"({batch_cpu:.3f} s CPU), solve_many {many_wall:.3f} s ({many_cpu:.3f} s CPU), "
+                  f"ratio {many_wall / batch_wall:.3f} ({many_cpu / batch_cpu:.3f} CPU)")
 
     ion = tfion.solve(26, 20)
     for dtype in (numpy.float64, numpy.longdouble):

@@ -83,14 +83,7 @@ def published_more_fit(z, density, mass, temperature):
     return z * x / (1 + x + mpmath.sqrt(1 + 2 * x))
 
 
-def solved(z, options):
-    return tfion.cell(z, **options)
-
-
 class CellMatchesTheCommand(unittest.TestCase):
-    def assertRelative(self, value, expected, tolerance, what=""):
-        self.assertLessEqual(abs(value - expected), tolerance * abs(expected), what)
-
     def test_values_equal_the_json_to_the_last_digit_and_the_long_doubles_to_the_bit(self):
         # 21 significant digits tell any two x87 extended values apart.
         for z, options in STATES:
@@ -135,7 +128,7 @@ class CellMatchesTheCommand(unittest.TestCase):
 
 
 class CellPhysics(unittest.TestCase):
-    cells = [(z, options, solved(z, options)) for z, options in STATES]
+    cells = [(z, options, tfion.cell(z, **options)) for z, options in STATES]
 
     def assertRelative(self, value, expected, tolerance, what=""):
         self.assertLessEqual(abs(mp(value) - expected), tolerance * abs(expected), what)
@@ -265,7 +258,8 @@ class BadInput(unittest.TestCase):
     def test_more_fit_names_the_first_bad_entry(self):
         with self.assertRaisesRegex(ValueError, r"^the density must be greater than 0$"):
             tfion.more_fit(13, -1, 27)
-        with self.assertRaisesRegex(ValueError, r"^at \[1, 0\]: the molar mass is not a number: 'x'$"):
+        with self.assertRaisesRegex(ValueError,
+                                    r"^at \[1, 0\]: the molar mass is not a number: 'x'$"):
             tfion.more_fit(13, [[1], [2]], numpy.array([["27"], ["x"]], dtype=object))
 
 

@@ -96,7 +96,8 @@ struct CellColumns {
   }
 };
 
-// Broadcasts and reads the inputs that are not None, with the GIL held.
+// Broadcasts and reads Z and the other inputs that are not None, with the
+// GIL held. A Z of None is read as the text 'None', as solve_many reads it.
 CellColumns ReadColumns(const py::object& z, const py::object& density, const py::object& mass,
                         const py::object& radius, const py::object& temperature) {
   const py::module_ numpy = py::module_::import("numpy");
@@ -112,17 +113,16 @@ CellColumns ReadColumns(const py::object& z, const py::object& density, const py
                           {&mass, "mass", &columns.mass},
                           {&radius, "radius", &columns.radius},
                           {&temperature, "temperature", &columns.temperature}};
+  auto given = [&z](const Input& input) { return input.value == &z || !input.value->is_none(); };
   py::list arrays;
   for (const Input& input : inputs) {
-    if (!input.value->is_none()) arrays.append(numpy.attr("asarray")(*input.value));
+    if (given(input)) arrays.append(numpy.attr("asarray")(*input.value));
   }
   const py::tuple broadcast = numpy.attr("broadcast_arrays")(*arrays);
+  columns.shape = broadcast[0].attr("shape");
   std::size_t next = 0;
   for (const Input& input : inputs) {
-    if (input.value->is_none()) continue;
-    const py::array array = broadcast[next++];
-    if (next == 1) columns.shape = array.attr("shape");
-    *input.column = ReadColumn(array, input.name);
+    if (given(input)) *input.column = ReadColumn(broadcast[next++], input.name);
   }
   columns.z = std::move(*zColumn);
   return columns;

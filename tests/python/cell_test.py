@@ -309,6 +309,9 @@ class CellMany(unittest.TestCase):
         for key in ERRORS:
             self.assertTrue(numpy.isnan(many["error"][key][1:]).all(), key)
         self.assertEqual(list(many["shots"][1:]), [0] * 4)
+        # What is no number is refused as its text, as solve_many refuses it.
+        self.assertEqual(str(tfion.cell_many([None], radius=1)["reason"][0]),
+                         "Z is not a number: 'None'")
 
     def test_refusals_of_the_whole_call(self):
         for kwargs, reason in [(dict(density=[2.7]), "density needs mass"),

@@ -8,11 +8,11 @@
 
 namespace tfion::python {
 
-void BindErrors(pybind11::module_& module);   // tfion.NoSolutionError
-void BindIon(pybind11::module_& module);      // tfion.solve, tfion.Ion, tfion.Extended
-void BindMany(pybind11::module_& module);     // tfion.solve_many
-void BindClassic(pybind11::module_& module);  // tfion.classic, tfion.Classic
-// The cell model's part, tfion.cell, joins here (BindCell) beside its stub
-// entry in tfion.pyi.
+void BindErrors(pybind11::module_& module);    // tfion.NoSolutionError
+void BindIon(pybind11::module_& module);       // tfion.solve, tfion.Ion, tfion.Extended
+void BindMany(pybind11::module_& module);      // tfion.solve_many
+void BindClassic(pybind11::module_& module);   // tfion.classic, tfion.Classic
+void BindCell(pybind11::module_& module);      // tfion.cell, tfion.Cell, tfion.CellExtended
+void BindCellMany(pybind11::module_& module);  // tfion.cell_many, tfion.more_fit
 
 }  // namespace tfion::python

@@ -3,13 +3,9 @@
 // values written at its own index (so the results are in input order
 // whatever the threads do), and a bad or unsolvable entry gets NaN and a
 // status of its own while the others go on.
-#include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <limits>
 #include <string>
-#include <system_error>
-#include <thread>
 #include <type_traits>
 #include <vector>
 
@@ -19,11 +15,11 @@
 #include <tfion/ion.h>
 
 #include "python/bindings.h"
+#include "python/columns.h"
 #include "python/numbers.h"
 #include "python/quantity_table.h"
 
 namespace py = pybind11;
-using namespace pybind11::literals;
 
 namespace tfion::python {
 namespace {
@@ -52,33 +48,6 @@ reason say why (the reasons of tfion.solve). Z and N are read as tfion.solve
 reads them (floats as their shortest decimal, ints and numpy.longdouble
 exactly, texts as decimals). ValueError when Z and N do not broadcast or
 jobs is below 1.)";
-
-// One input broadcast and flattened in C order, as the numbers the workers read.
-std::vector<IonNumber> ReadColumn(const py::array& values, const char* what) {
-  std::vector<IonNumber> column;
-  column.reserve(static_cast<std::size_t>(values.size()));
-  const char kind = values.dtype().kind();
-  if (kind == 'b' || kind == 'i' || kind == 'u' || IsExtended(values)) {
-    // Every integer of 64 bits or fewer is exact in the 64-bit significand.
-    using Extended = py::array_t<long double, py::array::c_style | py::array::forcecast>;
-    const Extended exact = Extended::ensure(values.attr("astype")(py::dtype::of<long double>()));
-    column.assign(exact.data(), exact.data() + exact.size());
-  } else if (kind == 'f') {
-    using Doubles = py::array_t<double, py::array::c_style | py::array::forcecast>;
-    const Doubles doubles = Doubles::ensure(values);
-    column.assign(doubles.data(), doubles.data() + doubles.size());
-  } else {
-    // Texts and objects one by one; what is not a number is refused as text.
-    for (const py::handle item : values.attr("ravel")()) {
-      try {
-        column.push_back(ReadIonNumber(item, what));
-      } catch (const py::type_error&) {
-        column.push_back(py::str(item).cast<std::string>());
-      }
-    }
-  }
-  return column;
-}
 
 // The arrays the workers fill, one element per ion; each ion is written by
 // one worker only.
@@ -153,29 +122,6 @@ void Store(const Pointers<Number>& out, std::size_t i, const IonResult& ion) {
   out.reason[i] = ion.reason;
 }
 
-// Runs work(i) for every i below count on `jobs` threads, the calling one
-// among them. When the system gives fewer threads, the ones it gave finish.
-template <typename Work>
-void RunOnThreads(std::size_t count, std::size_t jobs, const Work& work) {
-  std::atomic<std::size_t> next{0};
-  const auto worker = [&] {
-    for (std::size_t i = next++; i < count; i = next++) work(i);
-  };
-  std::vector<std::thread> threads;
-  try {
-    for (std::size_t k = 1; k < jobs; ++k) threads.emplace_back(worker);
-  } catch (const std::system_error&) {
-  }
-  worker();
-  for (std::thread& thread : threads) thread.join();
-}
-
-py::array TextArray(const std::vector<std::string>& texts, const py::object& shape) {
-  py::list list;
-  for (const std::string& text : texts) list.append(py::str(text));
-  return py::module_::import("numpy").attr("array")(list, "dtype"_a = "U").attr("reshape")(shape);
-}
-
 template <typename Number>
 py::dict SolveMany(const std::vector<IonNumber>& z, const std::vector<IonNumber>& n,
                    std::size_t jobs, const py::object& shape) {
@@ -184,8 +130,7 @@ py::dict SolveMany(const std::vector<IonNumber>& z, const std::vector<IonNumber>
   const Pointers<Number> out(results);
   {
     const py::gil_scoped_release release;
-    RunOnThreads(count, std::min(jobs, std::max<std::size_t>(count, 1)),
-                 [&](std::size_t i) { Store(out, i, SolveNumbers(z[i], n[i])); });
+    RunOnThreads(count, jobs, [&](std::size_t i) { Store(out, i, SolveNumbers(z[i], n[i])); });
   }
   if constexpr (std::is_same_v<Number, long double>) {
     for (auto& array : results.quantities) ClearPadding(array.mutable_data(), count);
@@ -203,21 +148,9 @@ py::dict SolveMany(const std::vector<IonNumber>& z, const std::vector<IonNumber>
   values["largest_error"] = results.largest.attr("reshape")(shape);
   values["shots"] = results.shots.attr("reshape")(shape);
   values["steps"] = results.steps.attr("reshape")(shape);
-  std::vector<std::string> names;
-  for (const Status status : results.status) names.emplace_back(StatusName(status));
-  values["status"] = TextArray(names, shape);
+  values["status"] = StatusArray(results.status, shape);
   values["reason"] = TextArray(results.reason, shape);
   return values;
-}
-
-std::size_t Jobs(const py::object& jobs) {
-  if (jobs.is_none()) {
-    return py::len(py::module_::import("os").attr("sched_getaffinity")(0));
-  }
-  if (!PyIndex_Check(jobs.ptr())) throw py::type_error("jobs must be a whole number or None");
-  const auto wanted = py::int_(jobs).cast<long long>();
-  if (wanted < 1) throw py::value_error("jobs must be 1 or more");
-  return static_cast<std::size_t>(wanted);
 }
 
 }  // namespace

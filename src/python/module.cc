@@ -1,6 +1,7 @@
-// The Python module tfion: the Thomas-Fermi solver of the library, called
-// directly, with NumPy arrays in and out. This file names the module, gives
-// its version and documentation, and adds each part (bindings.h).
+// The Python module tfion: the Thomas-Fermi solvers of the library (the ion
+// and the cell), called directly, with NumPy arrays in and out. This file
+// names the module, gives its version and documentation, and adds each part
+// (bindings.h).
 #include <pybind11/pybind11.h>
 
 #include <tfion/version.h>
@@ -10,7 +11,7 @@
 namespace py = pybind11;
 
 PYBIND11_MODULE(tfion, module) {
-  module.doc() = R"(The Thomas-Fermi model of the neutral atom and of the positive ion.
+  module.doc() = R"(The Thomas-Fermi model of the neutral atom, of the positive ion and of the cell.
 
 The screening function phi(x) solves phi'' = phi^(3/2) / x^(1/2) on the
 reduced radius x = r / b, with phi(0) = 1 and, for an ion of nuclear charge Z
@@ -23,8 +24,19 @@ atomic: lengths in bohr, energies in hartree.
   solve_many(Z, N)      many ions on threads, NumPy arrays in and out
   classic(Z, N, np=500) the interactive dialogue's own scheme, a tfion.Classic
 
-Bad input raises ValueError; an ion the solver cannot finish raises
-tfion.NoSolutionError. Everything here may be called from any thread.)";
+The Thomas-Fermi cell: the atom at the centre of a neutral sphere of the
+volume a mass density gives it, at a temperature (the model of dense
+plasmas), with its chemical potential, mean ionisation Z*, pressure, energy,
+entropy and free energy; T in eV, the density in g/cm^3.
+
+  cell(Z, density=, mass=, radius=, temperature=)
+                        one state, a tfion.Cell
+  cell_many(...)        many states on threads, NumPy arrays in and out
+  more_fit(Z, density, mass, temperature)
+                        More's fit of Z*, without solving the model
+
+Bad input raises ValueError; an ion or a cell the solver cannot finish
+raises tfion.NoSolutionError. Everything here may be called from any thread.)";
   // Each docstring opens with its own signature in Python's terms, rather
   // than pybind11's (which would show "Z: handle").
   py::options options;
@@ -34,4 +46,6 @@ tfion.NoSolutionError. Everything here may be called from any thread.)";
   tfion::python::BindIon(module);
   tfion::python::BindMany(module);
   tfion::python::BindClassic(module);
+  tfion::python::BindCell(module);
+  tfion::python::BindCellMany(module);
 }

@@ -14,8 +14,9 @@
 
 namespace tfion::python {
 
-// Z or N as given: a double (read as the shortest decimal that prints it,
-// so 0.999 is the decimal 0.999), an exact extended value, or decimal text.
+// A number as given (an ion's Z or N, a cell's Z, size or T): a double (read
+// as the shortest decimal that prints it, so 0.999 is the decimal 0.999), an
+// exact extended value, or decimal text.
 // Implicit from each of the three, so that columns of them fill from arrays.
 struct IonNumber {
   enum class Kind { kDouble, kExtended, kText };

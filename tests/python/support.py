@@ -1,9 +1,10 @@
 """What the Python module's tests share: the real binary, and exact numbers.
 
-The tests compare the module with `tfion solve` run as a user runs it (the
-binary's path comes from ctest in TFION_BINARY), and read numpy.longdouble
-values from their x87 bytes into exact fractions, so no comparison goes
-through NumPy's own decimal conversions or through double.
+The tests compare the module with `tfion solve` and `tfion cell` run as a
+user runs them (the binary's path comes from ctest in TFION_BINARY), and
+read numpy.longdouble values from their x87 bytes into exact fractions, so
+no comparison goes through NumPy's own decimal conversions or through
+double.
 """
 import csv
 import decimal
@@ -31,6 +32,12 @@ def run(*args, check=True, stdin=None):
 def solve_json(*args):
     """`tfion solve ARGS --format json`, its numbers kept as their texts."""
     _, out, _ = run("solve", *args, "--format", "json")
+    return json.loads(out, parse_float=str, parse_int=str)
+
+
+def cell_json(*args, digits=17):
+    """`tfion cell --format json --digits D ARGS`, its numbers kept as their texts."""
+    _, out, _ = run("cell", "--format", "json", "--digits", str(digits), *args)
     return json.loads(out, parse_float=str, parse_int=str)
 
 

@@ -1,0 +1,203 @@
+// tfion.cell and the solved cell it returns: tfion.Cell (the library's
+// CellState, its quantities as floats, None where one does not apply) and
+// tfion.CellExtended (the same as numpy.longdouble, bit for bit). Values are
+// read from the state when asked for.
+#include <cmath>
+#include <cstdio>
+#include <optional>
+#include <string>
+
+#include <pybind11/pybind11.h>
+
+#include <tfion/cell.h>
+
+#include "python/bindings.h"
+#include "python/cell_numbers.h"
+#include "python/cell_table.h"
+#include "python/errors.h"
+#include "python/numbers.h"
+
+namespace py = pybind11;
+
+namespace tfion::python {
+namespace {
+
+constexpr const char* kCellDoc =
+    R"(cell(Z, density=None, mass=None, radius=None, temperature=0.0) -> Cell
+
+Solves the Thomas-Fermi cell, as `tfion cell` does: a nucleus of charge Z
+(need not be whole) at the centre of a neutral sphere holding Z electrons,
+at the temperature T. The sphere's size comes from the mass density
+(density, g/cm^3) and the molar mass (mass, g/mol), (4 pi / 3) R^3 =
+A / (rho N_A), or from its radius (radius, bohr; a mass then adds the
+density and More's fit). temperature is in eV (0: the cold cell).
+
+The model: the electron density n(r) = (sqrt 2 / pi^2) T^(3/2) F_1/2(eta),
+eta = (V(r) + mu) / T, with the potential V -> Z / r at the nucleus and
+V(R) = V'(R) = 0; mu is the chemical potential that puts Z electrons in the
+cell. At T = 0 it is the ion's equation phi'' = phi^(3/2) / x^(1/2) with
+phi(x0) = x0 phi'(x0). Units are atomic (hartree, bohr, kB = 1) inside, eV,
+g/cm^3 and GPa at the interface.
+
+The numbers may be ints, floats, decimal texts ("2.7") or NumPy numbers,
+read as the command reads its arguments: a float as the shortest decimal
+that prints it (so cell(13, density=2.7, ...) is the cell of
+`tfion cell 13 --density 2.7 ...`), a numpy.longdouble exactly.
+
+Returns a Cell: the quantities as floats under the keys of
+`tfion cell --format json` (cell.zstar, cell.pressure_GPa, ...), their
+error bounds (cell.error) and the same values as numpy.longdouble
+(cell.extended).
+
+Raises ValueError for bad input (Z <= 0, a density, mass or radius <= 0,
+T < 0, NaN or infinity, a text that is not a number, the size given twice or
+not at all) with the reason `tfion cell` prints, the command's options named
+as these keywords, and tfion.NoSolutionError for a state the method cannot
+solve to 1e-10. The GIL is released while it solves.)";
+
+constexpr const char* kCellClassDoc = R"(A solved Thomas-Fermi cell, made by tfion.cell.
+
+Its quantities are floats under the keys of `tfion cell --format json`
+(Z, A, density_g_cm3, temperature_eV, radius_bohr, x0, mu_hartree, zstar,
+zstar_more_fit, pressure_hartree_bohr3, pressure_GPa, energy_hartree,
+free_energy_hartree, entropy_kB, electrons, relative_error), with
+temperature_hartree, b, kinetic_energy_hartree and potential_energy_hartree
+beside them; None where a value does not apply (A, the density and the fit
+of a cell given by its radius alone), as the JSON's null. error maps
+mu_hartree, zstar, pressure_hartree_bohr3, pressure_GPa, energy_hartree,
+free_energy_hartree, entropy_kB and electrons to an estimated bound on the
+absolute error, in the quantity's unit; relative_error is the largest
+relative one. extended holds the same quantities as numpy.longdouble, the
+library's x87 80-bit values bit for bit. A Cell never changes.)";
+
+// The cell as tfion.CellExtended sees it: the same state, another Python type.
+struct ExtendedCell {
+  CellState state;
+};
+
+py::object FloatOrNone(long double value) {
+  if (std::isnan(value)) return py::none();
+  return py::float_(static_cast<double>(value));
+}
+
+py::object ExtendedOrNone(long double value) {
+  if (std::isnan(value)) return py::none();
+  return NumpyScalar(value);
+}
+
+py::dict AbsoluteErrors(const CellState& state) {
+  py::dict errors;
+  for (const CellField& field : CellErrorFields()) {
+    errors[field.name] = static_cast<double>(field.value(state));
+  }
+  return errors;
+}
+
+py::dict CellDict(const CellState& state) {
+  py::dict values;
+  for (const CellField& field : CellFields()) values[field.name] = FloatOrNone(field.value(state));
+  values["error"] = AbsoluteErrors(state);
+  values["shots"] = state.shots;
+  return values;
+}
+
+std::string StateText(const CellState& s) {
+  char size[160] = "";
+  if (!std::isnan(s.molarMass)) {
+    std::snprintf(size, sizeof size, " A=%.16Lg g/mol rho=%.16Lg g/cm3", s.molarMass, s.density);
+  }
+  char text[480];
+  std::snprintf(text, sizeof text,
+                "Z=%.16Lg%s T=%.16Lg eV R=%.16Lg bohr mu=%.16Lg hartree Z*=%.16Lg "
+                "P=%.16Lg GPa F=%.16Lg hartree",
+                s.z, size, s.temperatureEv, s.radius, s.mu.value, s.zstar.value,
+                s.pressureGpa.value, s.freeEnergy.value);
+  return text;
+}
+
+std::optional<IonNumber> Given(const py::object& value, const char* name) {
+  if (value.is_none()) return std::nullopt;
+  return ReadIonNumber(value, name);
+}
+
+void BindExtendedCell(py::module_& module) {
+  py::class_<ExtendedCell> extended(
+      module, "CellExtended",
+      "The quantities of a solved cell as numpy.longdouble (cell.extended): on x86-64\n"
+      "the x87 80-bit values the library computed, bit for bit; None where a value\n"
+      "does not apply.");
+  for (const CellField& field : CellFields()) {
+    extended.def_property_readonly(
+        field.name,
+        [value = field.value](const ExtendedCell& c) { return ExtendedOrNone(value(c.state)); },
+        field.doc);
+  }
+  extended.def(
+      "as_dict",
+      [](const ExtendedCell& c) {
+        py::dict values;
+        for (const CellField& field : CellFields()) {
+          values[field.name] = ExtendedOrNone(field.value(c.state));
+        }
+        return values;
+      },
+      "as_dict() -> dict\n\nThe quantities by name (Z, A, ..., relative_error) as "
+      "numpy.longdouble, None\nwhere a value does not apply.");
+  extended.def("__repr__", [](const ExtendedCell& c) {
+    return "<tfion.CellExtended " + StateText(c.state) + ">";
+  });
+}
+
+}  // namespace
+
+void BindCell(py::module_& module) {
+  BindExtendedCell(module);
+  py::class_<CellState> cell(module, "Cell", kCellClassDoc);
+  for (const CellField& field : CellFields()) {
+    cell.def_property_readonly(
+        field.name, [value = field.value](const CellState& s) { return FloatOrNone(value(s)); },
+        field.doc);
+  }
+  cell.def_property_readonly("error", &AbsoluteErrors,
+                             "Estimated bounds on the absolute errors of mu_hartree, zstar,\n"
+                             "pressure_hartree_bohr3, pressure_GPa, energy_hartree,\n"
+                             "free_energy_hartree, entropy_kB and electrons, by name, each in\n"
+                             "its quantity's unit")
+      .def_property_readonly(
+          "shots", [](const CellState& s) { return s.shots; },
+          "Integrations from the edge to the nucleus")
+      .def_property_readonly(
+          "extended", [](const CellState& s) { return ExtendedCell{s}; },
+          "The same quantities as numpy.longdouble, the library's values bit for bit")
+      .def("as_dict", &CellDict,
+           "as_dict() -> dict\n\nThe quantities by name, as floats (None where one does not "
+           "apply), the keys of\n`tfion cell --format json` in their order with the "
+           "others between them, then\nerror (a dict) and shots.")
+      .def("__repr__", [](const CellState& s) { return "<tfion.Cell " + StateText(s) + ">"; });
+
+  module.def(
+      "cell",
+      [](const py::object& z, const py::object& density, const py::object& mass,
+         const py::object& radius, const py::object& temperature) {
+        const IonNumber zNumber = ReadIonNumber(z, "Z");
+        const std::optional<IonNumber> given[] = {Given(density, "density"), Given(mass, "mass"),
+                                                  Given(radius, "radius"),
+                                                  Given(temperature, "temperature")};
+        auto pointer = [](const std::optional<IonNumber>& number) {
+          return number ? &*number : nullptr;
+        };
+        const CellNumbers numbers{&zNumber, pointer(given[0]), pointer(given[1]), pointer(given[2]),
+                                  pointer(given[3])};
+        CellState state;
+        {
+          const py::gil_scoped_release release;
+          state = SolveCellNumbers(numbers);
+        }
+        if (state.status != Status::kOk) RaiseFor(state.status, state.reason);
+        return state;
+      },
+      py::arg("Z"), py::arg("density") = py::none(), py::arg("mass") = py::none(),
+      py::arg("radius") = py::none(), py::arg("temperature") = 0.0, kCellDoc);
+}
+
+}  // namespace tfion::python

@@ -86,7 +86,17 @@ std::vector<OptionRule> CellRules(CellChoices& choices) {
        .take = ValuesInto(request.density, choices.densityGiven, "--density", "the density")},
       {.name = "--mass",
        .takesValue = true,
-       .take = NumberInto(state.molarMass, choices.massGiven, "the molar mass")},
+       .take =
+           [&state, &choices](const std::string& value) {
+             std::string reason =
+                 NumberInto(state.molarMass, choices.massGiven, "the molar mass")(value);
+             // The API reads a molar mass of 0 beside a radius as none given;
+             // one that is given must be good.
+             if (reason.empty() && state.molarMass == 0.0L) {
+               reason = "the molar mass must be greater than 0";
+             }
+             return reason;
+           }},
       {.name = "--radius",
        .takesValue = true,
        .take = NumberInto(state.radius, choices.radiusGiven, "the radius")},

@@ -51,6 +51,11 @@ InputCheck ReadCellNumbers(const CellNumbers& numbers, CellInput* input) noexcep
       const InputCheck check = ReadNumber(*field.number, field.name, field.value);
       if (check.status != Status::kOk) return check;
     }
+    // The API reads a molar mass of 0 beside a radius as none given; one
+    // that is given must be good, as the command says.
+    if (numbers.mass != nullptr && read.molarMass == 0.0L) {
+      return InputCheck{Status::kBadInput, "the molar mass must be greater than 0"};
+    }
     std::string refusal =
         SizeRefusal(numbers.density != nullptr, numbers.mass != nullptr, numbers.radius != nullptr);
     if (!refusal.empty()) return InputCheck{Status::kBadInput, std::move(refusal)};

@@ -76,6 +76,7 @@ TEST(CellCommandEndToEnd, EveryBadInputIsOneLineOnStandardErrorWithStatusTwo) {
       {{"0", "--radius", "3"}, "Z must be greater than 0"},
       {{"13", "--density", "-2.7", "--mass", kAluminium}, "the density must be greater than 0"},
       {{"13", "--density", "2.7", "--mass", "-1"}, "the molar mass must be greater than 0"},
+      {{"13", "--radius", "3", "--mass", "0"}, "the molar mass must be greater than 0"},
       {{"13", "--radius", "0"}, "the radius must be greater than 0"},
       {{"13", "--radius", "3", "--temperature", "-0.5"}, "the temperature must not be below 0"},
       {{"nan", "--radius", "3"}, "Z must be a finite number"},

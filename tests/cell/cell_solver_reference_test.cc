@@ -6,9 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -61,7 +63,7 @@ TEST(CellSolverReference, WarmCellsMatchAnIndependentSolution) {
   }
   const auto rows = testing::MpmathNumbers(ReferenceScript(), input);
   ASSERT_EQ(rows.size(), std::size(kStates));
-  for (size_t i = 0; i < rows.size(); ++i) {
+  for (std::size_t i = 0; i < rows.size(); ++i) {
     const CellResult& r = ours[i];
     const std::vector<long double>& ref = rows[i];
     ASSERT_EQ(ref.size(), 7u);

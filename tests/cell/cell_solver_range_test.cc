@@ -39,25 +39,51 @@ std::string Errors(const CellResult& r) {
   return text;
 }
 
+// A line of `failures` for a state that is refused or passes its bound.
+void Check(const Element& element, long double density, long double temperatureEv,
+           std::string* failures) {
+  const long double radius = CellRadiusFromDensity(density, element.molarMass);
+  const CellResult r = SolveCell(element.z, radius, temperatureEv / kHartreeEv);
+  const long double bound = temperatureEv > 0.0L ? 1e-12L : 1e-15L;
+  if (r.status == CellStatus::kSolved && r.relativeError <= bound) return;
+  char state[128];
+  std::snprintf(state, sizeof state, "Z %Lg, %.17Lg g/cm3, %.17Lg eV: ", element.z, density,
+                temperatureEv);
+  *failures += state + (r.status == CellStatus::kSolved ? Errors(r) : r.reason) + "\n";
+}
+
 TEST(CellSolverRange, EveryStateIsSolvedWithinItsBound) {
   std::string failures;
   for (const Element& element : kElements) {
     for (int d = -4; d <= 4; ++d) {
-      const long double density = std::pow(10.0L, static_cast<long double>(d));
-      const long double radius = CellRadiusFromDensity(density, element.molarMass);
       for (int t = -3; t <= 5; ++t) {
-        const long double temperatureEv =
-            t < -2 ? 0.0L : std::pow(10.0L, static_cast<long double>(t));
-        const CellResult r = SolveCell(element.z, radius, temperatureEv / kHartreeEv);
-        const long double bound = temperatureEv > 0.0L ? 1e-12L : 1e-15L;
-        if (r.status == CellStatus::kSolved && r.relativeError <= bound) continue;
-        char state[128];
-        std::snprintf(state, sizeof state, "Z %Lg, %Lg g/cm3, %Lg eV: ", element.z, density,
-                      temperatureEv);
-        failures += state + (r.status == CellStatus::kSolved ? Errors(r) : r.reason) + "\n";
+        Check(element, std::pow(10.0L, static_cast<long double>(d)),
+              t < -2 ? 0.0L : std::pow(10.0L, static_cast<long double>(t)), &failures);
       }
     }
   }
+  EXPECT_EQ(failures, "");
+}
+
+// States of the 41 x 41 sweep whose estimate once passed 1e-12 (up to
+// 2.7e-12, with true errors below 4e-16): the search's last shot did not
+// choose its steps on the integrals, so its quantities strayed from the
+// check shot's by more than either's error.
+TEST(CellSolverRange, TheSweepsHardestStatesAreWithinTheirBound) {
+  struct State {
+    long double z, molarMass, density, temperatureEv;
+  } states[] = {
+      {6, 12.011L, 0.063095734448019325L, 237.13737056616553L},
+      {47, 107.8682L, 25.118864315095801L, 44668.359215096312L},
+      {79, 196.96657L, 0.0015848931924611135L, 13335.21432163324L},
+      {79, 196.96657L, 1.0L, 29853.826189179596L},
+      {92, 238.02891L, 0.63095734448019325L, 2.8183829312644538L},
+      {92, 238.02891L, 2.5118864315095801L, 47.315125896148048L},
+      {120, 300.0L, 0.001L, 66834.391756861461L},
+      {120, 300.0L, 1000.0L, 44668.359215096312L},
+  };
+  std::string failures;
+  for (const State& s : states) Check({s.z, s.molarMass}, s.density, s.temperatureEv, &failures);
   EXPECT_EQ(failures, "");
 }
 

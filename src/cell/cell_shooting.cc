@@ -109,7 +109,7 @@ ShootingOutcome FindTheta(long double x0, long double tau, long double guess, lo
   long double bracketTolerance = 0.0L;             // of the shots that set low and high
   const long double loose = tau > 0.0L ? kLooseTolerance : kColdLooseTolerance;
   for (int shots = 1; shots <= kMaxShots; ++shots) {
-    const ShotContent content = near ? ShotContent::kIntegrals : ShotContent::kShooting;
+    const ShotContent content = near ? ShotContent::kCheckedIntegrals : ShotContent::kShooting;
     const long double shotTolerance = far ? loose : tolerance;
     // A loose shot and a full one may disagree about the side of the root
     // they are on: the bracket holds shots of one tolerance only.

@@ -29,9 +29,10 @@ struct CellShot {
 };
 
 // What a shot carries: chi, its slope and their rates alone; or the
-// integrals too, with the steps chosen on chi and its slope, or on the
-// integrals as well (the shot whose integrals are the result).
-enum class ShotContent { kShooting, kIntegrals, kCheckedIntegrals };
+// integrals too, with the steps chosen on them as well, so that the
+// integrals of the search's last shot and of the check shot differ by their
+// errors alone and their difference is a fair estimate.
+enum class ShotContent { kShooting, kCheckedIntegrals };
 
 inline int ComponentCount(ShotContent content) {
   return content == ShotContent::kShooting ? kShootingComponents : kCellComponents;

@@ -90,27 +90,45 @@ CellEquations MakeCellEquations(long double x0, long double tau, long double the
   return cell;
 }
 
-void CellDerivatives(const CellEquations& cell, long double t, const long double* y, int size,
-                     long double* dy) {
+namespace {
+
+// The derivatives, each handed to `put` with its component as soon as it is
+// made: written to an array, or added into the midpoint rule's sums
+// straight from the registers.
+template <typename Put>
+void Derivatives(const CellEquations& cell, long double t, const long double* y, int size,
+                 Put put) {
   const long double t2 = t * t;
   const long double phi = y[kChi] + cell.e0 * t2;
   const long double dphi = y[kChiRate] + cell.e0Rate * t2;
   const bool integrals = size > kShootingComponents;
   const Density d = cell.tau > 0.0L ? WarmDensity(cell, t, y[kChi], phi, dphi, integrals)
                                     : ColdDensity(phi, dphi);
-  dy[kChi] = 2.0L * t * y[kSlope];
-  dy[kSlope] = d.g;
-  dy[kChiRate] = 2.0L * t * y[kSlopeRate];
-  dy[kSlopeRate] = d.gRate;
+  put(kChi, 2.0L * t * y[kSlope]);
+  put(kSlope, d.g);
+  put(kChiRate, 2.0L * t * y[kSlopeRate]);
+  put(kSlopeRate, d.gRate);
   if (!integrals) return;
-  dy[kCount] = t2 * d.g;
-  dy[kKinetic] = d.kinetic;
-  dy[kInteraction] = y[kChi] * d.g;
-  dy[kEntropy] = d.entropy;
-  dy[kCountRate] = t2 * d.gRate;
-  dy[kKineticRate] = 1.5L * d.g * dphi;
-  dy[kInteractionRate] = y[kChiRate] * d.g + y[kChi] * d.gRate;
-  dy[kEntropyRate] = d.entropyRate;
+  put(kCount, t2 * d.g);
+  put(kKinetic, d.kinetic);
+  put(kInteraction, y[kChi] * d.g);
+  put(kEntropy, d.entropy);
+  put(kCountRate, t2 * d.gRate);
+  put(kKineticRate, 1.5L * d.g * dphi);
+  put(kInteractionRate, y[kChiRate] * d.g + y[kChi] * d.gRate);
+  put(kEntropyRate, d.entropyRate);
+}
+
+}  // namespace
+
+void CellDerivatives(const CellEquations& cell, long double t, const long double* y, int size,
+                     long double* dy) {
+  Derivatives(cell, t, y, size, [dy](int i, long double value) { dy[i] = value; });
+}
+
+void AddCellDerivatives(const CellEquations& cell, long double t, const long double* y, int size,
+                        long double scale, long double* sum) {
+  Derivatives(cell, t, y, size, [=](int i, long double value) { sum[i] += scale * value; });
 }
 
 }  // namespace tfion

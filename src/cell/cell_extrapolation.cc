@@ -84,7 +84,6 @@ Attempt TryStep(const CellEquations& cell, ShotContent content, long double tole
   const int size = ComponentCount(content);
   long double rows[2][kMaxColumns][kCellComponents];
   int current = 0;
-  State f;
   const int last = std::min(target + 1, kMaxColumns - 1);
   for (int j = 0; j <= last; ++j) {
     const int n = StepNumber(j);
@@ -101,8 +100,8 @@ Attempt TryStep(const CellEquations& cell, ShotContent content, long double tole
       newer[i] = y[i] + sub * f0[i];
     }
     for (int m = 1; m < n; ++m) {
-      CellDerivatives(cell, t + static_cast<long double>(m) * sub, newer, size, f);
-      for (int i = 0; i < size; ++i) older[i] += 2.0L * sub * f[i];
+      AddCellDerivatives(cell, t + static_cast<long double>(m) * sub, newer, size, 2.0L * sub,
+                         older);
       long double* swap = older;
       older = newer;
       newer = swap;

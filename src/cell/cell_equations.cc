@@ -18,57 +18,49 @@ constexpr long double kEntropyRateAsymptotic = 1e4L;  // where G' = (pi^2/6) eta
 
 // The density terms: g = d q / dt = 2 t^3 nu and its rate, the kinetic and
 // entropy integrands and the entropy rate (the kinetic rate is (3/2) g dphi).
+// Each is made whole by one braced list: filling in a zeroed one went
+// through a chain of ten-byte stores and loads.
 struct Density {
-  long double g = 0.0L;
-  long double gRate = 0.0L;
-  long double kinetic = 0.0L;
-  long double entropy = 0.0L;
-  long double entropyRate = 0.0L;
+  long double g;
+  long double gRate;
+  long double kinetic;
+  long double entropy;
+  long double entropyRate;
 };
 
 Density ColdDensity(long double phi, long double dphi) {
-  Density d;
-  if (!(phi > 0.0L)) return d;
+  if (!(phi > 0.0L)) return {0.0L, 0.0L, 0.0L, 0.0L, 0.0L};
   const long double root = std::sqrt(phi);
-  d.g = 2.0L * phi * root;
-  d.gRate = 3.0L * root * dphi;
-  d.kinetic = 1.2L * phi * phi * root;
-  return d;
+  return {2.0L * phi * root, 3.0L * root * dphi, 1.2L * phi * phi * root, 0.0L, 0.0L};
 }
 
 Density WarmDensity(const CellEquations& cell, long double t, long double chi, long double phi,
                     long double dphi, bool integrals) {
   const long double t2 = t * t;
   const long double eta = t == 0.0L ? HUGE_VALL : cell.theta + chi * cell.inverseTau / t2;
-  Density d;
   if (eta >= kScaledFrom) {
     const FermiDiracValues s = integrals ? ScaledFermiDirac(eta) : ScaledFermiDiracHalves(eta);
     const long double root = std::sqrt(phi);
-    d.g = 3.0L * phi * root * s.half;
-    d.gRate = 1.5L * root * s.minusHalf * dphi;
-    if (!integrals) return d;
+    const long double g = 3.0L * phi * root * s.half;
+    const long double gRate = 1.5L * root * s.minusHalf * dphi;
+    if (!integrals) return {g, gRate, 0.0L, 0.0L, 0.0L};
     const long double tau = cell.tau;
-    d.kinetic = 3.0L * phi * phi * root * s.threeHalves;
-    d.entropy = 3.0L * tau * t2 * t2 * root * s.entropy;
-    if (eta >= kEntropyRateAsymptotic) {
-      d.entropyRate = 0.5L * kPi * kPi * tau * t2 * t2 / root * dphi;
-    } else {
-      d.entropyRate =
-          3.0L * phi * root * cell.inverseTau * (1.5L * s.half - 0.5L * s.minusHalf) * dphi;
-    }
-    return d;
+    const long double entropyRate =
+        eta >= kEntropyRateAsymptotic
+            ? 0.5L * kPi * kPi * tau * t2 * t2 / root * dphi
+            : 3.0L * phi * root * cell.inverseTau * (1.5L * s.half - 0.5L * s.minusHalf) * dphi;
+    return {g, gRate, 3.0L * phi * phi * root * s.threeHalves,
+            3.0L * tau * t2 * t2 * root * s.entropy, entropyRate};
   }
   const FermiDiracValues f = integrals ? FermiDirac(eta) : FermiDiracHalves(eta);
   const long double rootTau = cell.rootTau;
   const long double rootTauT = rootTau * t;
   const long double common = 3.0L * cell.tau * rootTauT * t2;  // 3 tau^(3/2) t^3
-  d.g = common * f.half;
-  d.gRate = 1.5L * rootTauT * f.minusHalf * dphi;
-  if (!integrals) return d;
-  d.kinetic = common * cell.tau * t2 * f.threeHalves;
-  d.entropy = common * t2 * f.entropy;
-  d.entropyRate = 3.0L * rootTauT * t2 * (1.5L * f.half - 0.5L * eta * f.minusHalf) * dphi;
-  return d;
+  const long double g = common * f.half;
+  const long double gRate = 1.5L * rootTauT * f.minusHalf * dphi;
+  if (!integrals) return {g, gRate, 0.0L, 0.0L, 0.0L};
+  return {g, gRate, common * cell.tau * t2 * f.threeHalves, common * t2 * f.entropy,
+          3.0L * rootTauT * t2 * (1.5L * f.half - 0.5L * eta * f.minusHalf) * dphi};
 }
 
 }  // namespace

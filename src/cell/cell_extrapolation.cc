@@ -49,13 +49,16 @@ long double Magnitude(long double a) { return a < 0.0L ? -a : a; }
 // is larger, against ChiScale at the start (for the slope, ChiScale over x,
 // capped at 1): chi and its slope start from 0 at the edge, where what matters
 // is the density. The integrals, when checked, count against their own size
-// (they only grow inwards, so the errors of the steps add up to the
-// tolerance times the integral at most once per step). The tolerance has the
+// or, where that is larger, against their size at the nucleus from the last
+// shot that carried them: they only grow inwards, so the errors of the steps
+// add up to the tolerance times the final integral at most once per step,
+// and the first steps, where the integrals are still small, need not make
+// them exact to their last digits. The tolerance has the
 // rounding of the midpoint sums added, so that a tolerance near it does not
 // make the steps shrink without end.
 long double ScaledError(const CellEquations& cell, long double t0, ShotContent content,
                         const long double* start, const long double* high, const long double* low,
-                        long double tolerance) {
+                        long double tolerance, const long double* integrals) {
   const long double chiScale = ChiScale(cell, t0, start[kChi]);
   const long double slopeScale = chiScale < t0 * t0 ? chiScale / (t0 * t0) : 1.0L;
   const long double floors[2] = {chiScale, slopeScale};
@@ -70,7 +73,8 @@ long double ScaledError(const CellEquations& cell, long double t0, ShotContent c
   }
   if (content != ShotContent::kCheckedIntegrals) return worst;
   for (int i = kCount; i <= kEntropy; ++i) {
-    const long double scale = Larger(Magnitude(start[i]), Magnitude(high[i]));
+    const long double scale =
+        Larger(Larger(Magnitude(start[i]), Magnitude(high[i])), integrals[i - kCount]);
     const long double difference = Magnitude(high[i] - low[i]);
     if (!(difference < HUGE_VALL)) return HUGE_VALL;
     if (scale > 0.0L) worst = Larger(worst, difference / (allowed * scale));
@@ -79,7 +83,8 @@ long double ScaledError(const CellEquations& cell, long double t0, ShotContent c
 }
 
 Attempt TryStep(const CellEquations& cell, ShotContent content, long double tolerance,
-                long double t, const State& y, const State& f0, long double h, int target) {
+                long double t, const State& y, const State& f0, long double h, int target,
+                const long double* integrals) {
   Attempt attempt;
   const int size = ComponentCount(content);
   long double rows[2][kMaxColumns][kCellComponents];
@@ -116,7 +121,8 @@ Attempt TryStep(const CellEquations& cell, ShotContent content, long double tole
     current = 1 - current;
     attempt.column = j;
     if (j == 0) continue;
-    const long double error = ScaledError(cell, t, content, y, row[j], row[j - 1], tolerance);
+    const long double error =
+        ScaledError(cell, t, content, y, row[j], row[j - 1], tolerance, integrals);
     attempt.error[j] = error;
     if (j < target) continue;
     if (error <= 1.0L) {
@@ -157,6 +163,8 @@ CellShot IntegrateByExtrapolation(const CellEquations& cell, ShotContent content
   // change: a step is at most `reach` times t, lowered where a step failed,
   // except where the gas is degenerate all the way in.
   long double reach = kLongestReach;
+  long double integrals[4];
+  for (int i = 0; i < 4; ++i) integrals[i] = Magnitude(hint->integrals[i]);
   CellDerivatives(cell, t, y, size, f0);
   shot.evaluations = 1;
   bool first = true;
@@ -171,7 +179,7 @@ CellShot IntegrateByExtrapolation(const CellEquations& cell, ShotContent content
     const long double longest = core ? t : reach * t;
     const bool toOrigin = -h >= t && core;
     const long double step = toOrigin ? -t : std::fmax(h, -longest);
-    const Attempt attempt = TryStep(cell, content, tolerance, t, y, f0, step, target);
+    const Attempt attempt = TryStep(cell, content, tolerance, t, y, f0, step, target, integrals);
     shot.evaluations += Work(attempt.column) - 1;
     // The columns that promise the least work per unit of t, and their step.
     const int c = std::max(attempt.column, 1);
@@ -225,6 +233,9 @@ CellShot IntegrateByExtrapolation(const CellEquations& cell, ShotContent content
     }
   }
   for (int i = 0; i < size; ++i) shot.y[i] = y[i];
+  if (content != ShotContent::kShooting && shot.end == ShotEnd::kOrigin) {
+    for (int i = 0; i < 4; ++i) hint->integrals[i] = y[kCount + i];
+  }
   return shot;
 }
 

@@ -34,8 +34,9 @@ Density ColdDensity(long double phi, long double dphi) {
   return {2.0L * phi * root, 3.0L * root * dphi, 1.2L * phi * phi * root, 0.0L, 0.0L};
 }
 
-Density WarmDensity(const CellEquations& cell, long double t, long double chi, long double phi,
-                    long double dphi, bool integrals) {
+[[gnu::always_inline]] inline Density WarmDensity(const CellEquations& cell, long double t,
+                                                  long double chi, long double phi,
+                                                  long double dphi, bool integrals) {
   const long double t2 = t * t;
   const long double eta = t == 0.0L ? HUGE_VALL : cell.theta + chi * cell.inverseTau / t2;
   if (eta >= kScaledFrom) {
@@ -63,6 +64,45 @@ Density WarmDensity(const CellEquations& cell, long double t, long double chi, l
           3.0L * rootTauT * t2 * (1.5L * f.half - 0.5L * eta * f.minusHalf) * dphi};
 }
 
+// The derivatives at chi, its slope q and their rates, each handed to `put`
+// with its component as soon as it is made: written to an array, or added
+// into the midpoint rule's sums straight from the registers.
+template <typename Put>
+void Derivatives(const CellEquations& cell, long double t, long double chi, long double q,
+                 long double chiRate, long double qRate, bool integrals, Put put) {
+  const long double t2 = t * t;
+  const long double phi = chi + cell.e0 * t2;
+  const long double dphi = chiRate + cell.e0Rate * t2;
+  const Density d =
+      cell.tau > 0.0L ? WarmDensity(cell, t, chi, phi, dphi, integrals) : ColdDensity(phi, dphi);
+  put(kChi, 2.0L * t * q);
+  put(kSlope, d.g);
+  put(kChiRate, 2.0L * t * qRate);
+  put(kSlopeRate, d.gRate);
+  if (!integrals) return;
+  put(kCount, t2 * d.g);
+  put(kKinetic, d.kinetic);
+  put(kInteraction, chi * d.g);
+  put(kEntropy, d.entropy);
+  put(kCountRate, t2 * d.gRate);
+  put(kKineticRate, 1.5L * d.g * dphi);
+  put(kInteractionRate, chiRate * d.g + chi * d.gRate);
+  put(kEntropyRate, d.entropyRate);
+}
+
+// Where component c lives in a SplitState: whether among the rates, and at
+// which index.
+constexpr bool IsRate(int c) { return c == kChiRate || c == kSlopeRate || c >= kCountRate; }
+constexpr int SplitIndex(int c) {
+  return c < kChiRate ? c : c < kCount ? c - 2 : c < kCountRate ? c - 2 : c - 6;
+}
+
+template <typename Put>
+void SplitInto(const CellEquations& cell, long double t, const SplitState& y, int count, Put put) {
+  Derivatives(cell, t, y.values[0], y.values[1], static_cast<long double>(y.rates[0]),
+              static_cast<long double>(y.rates[1]), count > 2, put);
+}
+
 }  // namespace
 
 CellEquations MakeCellEquations(long double x0, long double tau, long double theta) {
@@ -82,45 +122,33 @@ CellEquations MakeCellEquations(long double x0, long double tau, long double the
   return cell;
 }
 
-namespace {
-
-// The derivatives, each handed to `put` with its component as soon as it is
-// made: written to an array, or added into the midpoint rule's sums
-// straight from the registers.
-template <typename Put>
-void Derivatives(const CellEquations& cell, long double t, const long double* y, int size,
-                 Put put) {
-  const long double t2 = t * t;
-  const long double phi = y[kChi] + cell.e0 * t2;
-  const long double dphi = y[kChiRate] + cell.e0Rate * t2;
-  const bool integrals = size > kShootingComponents;
-  const Density d = cell.tau > 0.0L ? WarmDensity(cell, t, y[kChi], phi, dphi, integrals)
-                                    : ColdDensity(phi, dphi);
-  put(kChi, 2.0L * t * y[kSlope]);
-  put(kSlope, d.g);
-  put(kChiRate, 2.0L * t * y[kSlopeRate]);
-  put(kSlopeRate, d.gRate);
-  if (!integrals) return;
-  put(kCount, t2 * d.g);
-  put(kKinetic, d.kinetic);
-  put(kInteraction, y[kChi] * d.g);
-  put(kEntropy, d.entropy);
-  put(kCountRate, t2 * d.gRate);
-  put(kKineticRate, 1.5L * d.g * dphi);
-  put(kInteractionRate, y[kChiRate] * d.g + y[kChi] * d.gRate);
-  put(kEntropyRate, d.entropyRate);
-}
-
-}  // namespace
-
 void CellDerivatives(const CellEquations& cell, long double t, const long double* y, int size,
                      long double* dy) {
-  Derivatives(cell, t, y, size, [dy](int i, long double value) { dy[i] = value; });
+  Derivatives(cell, t, y[kChi], y[kSlope], y[kChiRate], y[kSlopeRate], size > kShootingComponents,
+              [dy](int i, long double value) { dy[i] = value; });
 }
 
-void AddCellDerivatives(const CellEquations& cell, long double t, const long double* y, int size,
-                        long double scale, long double* sum) {
-  Derivatives(cell, t, y, size, [=](int i, long double value) { sum[i] += scale * value; });
+void SplitDerivatives(const CellEquations& cell, long double t, const SplitState& y, int count,
+                      SplitState* dy) {
+  SplitInto(cell, t, y, count, [dy](int c, long double value) {
+    if (IsRate(c)) {
+      dy->rates[SplitIndex(c)] = static_cast<double>(value);
+    } else {
+      dy->values[SplitIndex(c)] = value;
+    }
+  });
+}
+
+void AddSplitDerivatives(const CellEquations& cell, long double t, const SplitState& y, int count,
+                         long double scale, SplitState* sum) {
+  const double rateScale = static_cast<double>(scale);
+  SplitInto(cell, t, y, count, [=](int c, long double value) {
+    if (IsRate(c)) {
+      sum->rates[SplitIndex(c)] += rateScale * static_cast<double>(value);
+    } else {
+      sum->values[SplitIndex(c)] += scale * value;
+    }
+  });
 }
 
 }  // namespace tfion

@@ -79,13 +79,16 @@ TEST(CellEquations, NearAndFarFormsAgreeWhereTheyMeet) {
 
 TEST(CellEquations, TheSplitStateGetsTheSameDerivatives) {
   const Point points[] = {{100.0L, 10.0L, -12.0L, 5.0L, 0.3L}, {8.0L, 1e-3L, 2.0L, 0.7L, 0.8L}};
+  auto extended = [](double v) { return static_cast<long double>(v); };
   for (const Point& p : points) {
     const CellEquations cell = MakeCellEquations(p.x0, p.tau, p.theta);
     long double y[kCellComponents], plain[kCellComponents];
     SplitState split;
     for (int i = 0; i < kSplitCount; ++i) {
-      y[SplitComponent(i)] = split.values[i] = 0.1L * (i + 1) + p.chi;
-      y[SplitRateComponent(i)] = split.rates[i] = 0.05 * (i + 1);
+      split.values[i] = 0.1L * (i + 1) + p.chi;
+      split.rates[i] = 0.05 * (i + 1);
+      y[SplitComponent(i)] = split.values[i];
+      y[SplitRateComponent(i)] = extended(split.rates[i]);
     }
     CellDerivatives(cell, p.t, y, kCellComponents, plain);
     for (const int count : {2, kSplitCount}) {
@@ -95,11 +98,12 @@ TEST(CellEquations, TheSplitStateGetsTheSameDerivatives) {
       for (int i = 0; i < count; ++i) {
         const long double value = plain[SplitComponent(i)];
         const long double rate = plain[SplitRateComponent(i)];
+        const long double start = extended(split.rates[i]);
         EXPECT_EQ(derivatives.values[i], value) << i;
         EXPECT_EQ(sum.values[i], split.values[i] + 0.5L * value) << i;
-        EXPECT_LT(std::fabs(derivatives.rates[i] - rate), 1e-15L * std::fabs(rate)) << i;
-        EXPECT_LT(std::fabs(sum.rates[i] - (split.rates[i] + 0.5L * rate)),
-                  1e-15L * (std::fabs(split.rates[i]) + std::fabs(rate)))
+        EXPECT_LT(std::fabs(extended(derivatives.rates[i]) - rate), 1e-15L * std::fabs(rate)) << i;
+        EXPECT_LT(std::fabs(extended(sum.rates[i]) - (start + 0.5L * rate)),
+                  1e-15L * (std::fabs(start) + std::fabs(rate)))
             << i;
       }
     }

@@ -18,57 +18,89 @@ constexpr long double kEntropyRateAsymptotic = 1e4L;  // where G' = (pi^2/6) eta
 
 // The density terms: g = d q / dt = 2 t^3 nu and its rate, the kinetic and
 // entropy integrands and the entropy rate (the kinetic rate is (3/2) g dphi).
+// Each is made whole by one braced list: filling in a zeroed one went
+// through a chain of ten-byte stores and loads.
 struct Density {
-  long double g = 0.0L;
-  long double gRate = 0.0L;
-  long double kinetic = 0.0L;
-  long double entropy = 0.0L;
-  long double entropyRate = 0.0L;
+  long double g;
+  long double gRate;
+  long double kinetic;
+  long double entropy;
+  long double entropyRate;
 };
 
 Density ColdDensity(long double phi, long double dphi) {
-  Density d;
-  if (!(phi > 0.0L)) return d;
+  if (!(phi > 0.0L)) return {0.0L, 0.0L, 0.0L, 0.0L, 0.0L};
   const long double root = std::sqrt(phi);
-  d.g = 2.0L * phi * root;
-  d.gRate = 3.0L * root * dphi;
-  d.kinetic = 1.2L * phi * phi * root;
-  return d;
+  return {2.0L * phi * root, 3.0L * root * dphi, 1.2L * phi * phi * root, 0.0L, 0.0L};
 }
 
-Density WarmDensity(const CellEquations& cell, long double t, long double chi, long double phi,
-                    long double dphi, bool integrals) {
+[[gnu::always_inline]] inline Density WarmDensity(const CellEquations& cell, long double t,
+                                                  long double chi, long double phi,
+                                                  long double dphi, bool integrals) {
   const long double t2 = t * t;
   const long double eta = t == 0.0L ? HUGE_VALL : cell.theta + chi * cell.inverseTau / t2;
-  Density d;
   if (eta >= kScaledFrom) {
     const FermiDiracValues s = integrals ? ScaledFermiDirac(eta) : ScaledFermiDiracHalves(eta);
     const long double root = std::sqrt(phi);
-    d.g = 3.0L * phi * root * s.half;
-    d.gRate = 1.5L * root * s.minusHalf * dphi;
-    if (!integrals) return d;
+    const long double g = 3.0L * phi * root * s.half;
+    const long double gRate = 1.5L * root * s.minusHalf * dphi;
+    if (!integrals) return {g, gRate, 0.0L, 0.0L, 0.0L};
     const long double tau = cell.tau;
-    d.kinetic = 3.0L * phi * phi * root * s.threeHalves;
-    d.entropy = 3.0L * tau * t2 * t2 * root * s.entropy;
-    if (eta >= kEntropyRateAsymptotic) {
-      d.entropyRate = 0.5L * kPi * kPi * tau * t2 * t2 / root * dphi;
-    } else {
-      d.entropyRate =
-          3.0L * phi * root * cell.inverseTau * (1.5L * s.half - 0.5L * s.minusHalf) * dphi;
-    }
-    return d;
+    const long double entropyRate =
+        eta >= kEntropyRateAsymptotic
+            ? 0.5L * kPi * kPi * tau * t2 * t2 / root * dphi
+            : 3.0L * phi * root * cell.inverseTau * (1.5L * s.half - 0.5L * s.minusHalf) * dphi;
+    return {g, gRate, 3.0L * phi * phi * root * s.threeHalves,
+            3.0L * tau * t2 * t2 * root * s.entropy, entropyRate};
   }
   const FermiDiracValues f = integrals ? FermiDirac(eta) : FermiDiracHalves(eta);
   const long double rootTau = cell.rootTau;
   const long double rootTauT = rootTau * t;
   const long double common = 3.0L * cell.tau * rootTauT * t2;  // 3 tau^(3/2) t^3
-  d.g = common * f.half;
-  d.gRate = 1.5L * rootTauT * f.minusHalf * dphi;
-  if (!integrals) return d;
-  d.kinetic = common * cell.tau * t2 * f.threeHalves;
-  d.entropy = common * t2 * f.entropy;
-  d.entropyRate = 3.0L * rootTauT * t2 * (1.5L * f.half - 0.5L * eta * f.minusHalf) * dphi;
-  return d;
+  const long double g = common * f.half;
+  const long double gRate = 1.5L * rootTauT * f.minusHalf * dphi;
+  if (!integrals) return {g, gRate, 0.0L, 0.0L, 0.0L};
+  return {g, gRate, common * cell.tau * t2 * f.threeHalves, common * t2 * f.entropy,
+          3.0L * rootTauT * t2 * (1.5L * f.half - 0.5L * eta * f.minusHalf) * dphi};
+}
+
+// The derivatives at chi, its slope q and their rates, each handed to `put`
+// with its component as soon as it is made: written to an array, or added
+// into the midpoint rule's sums straight from the registers.
+template <typename Put>
+void Derivatives(const CellEquations& cell, long double t, long double chi, long double q,
+                 long double chiRate, long double qRate, bool integrals, Put put) {
+  const long double t2 = t * t;
+  const long double phi = chi + cell.e0 * t2;
+  const long double dphi = chiRate + cell.e0Rate * t2;
+  const Density d =
+      cell.tau > 0.0L ? WarmDensity(cell, t, chi, phi, dphi, integrals) : ColdDensity(phi, dphi);
+  put(kChi, 2.0L * t * q);
+  put(kSlope, d.g);
+  put(kChiRate, 2.0L * t * qRate);
+  put(kSlopeRate, d.gRate);
+  if (!integrals) return;
+  put(kCount, t2 * d.g);
+  put(kKinetic, d.kinetic);
+  put(kInteraction, chi * d.g);
+  put(kEntropy, d.entropy);
+  put(kCountRate, t2 * d.gRate);
+  put(kKineticRate, 1.5L * d.g * dphi);
+  put(kInteractionRate, chiRate * d.g + chi * d.gRate);
+  put(kEntropyRate, d.entropyRate);
+}
+
+// Where component c lives in a SplitState: whether among the rates, and at
+// which index.
+constexpr bool IsRate(int c) { return c == kChiRate || c == kSlopeRate || c >= kCountRate; }
+constexpr int SplitIndex(int c) {
+  return c < kChiRate ? c : c < kCount ? c - 2 : c < kCountRate ? c - 2 : c - 6;
+}
+
+template <typename Put>
+void SplitInto(const CellEquations& cell, long double t, const SplitState& y, int count, Put put) {
+  Derivatives(cell, t, y.values[0], y.values[1], static_cast<long double>(y.rates[0]),
+              static_cast<long double>(y.rates[1]), count > 2, put);
 }
 
 }  // namespace
@@ -92,25 +124,31 @@ CellEquations MakeCellEquations(long double x0, long double tau, long double the
 
 void CellDerivatives(const CellEquations& cell, long double t, const long double* y, int size,
                      long double* dy) {
-  const long double t2 = t * t;
-  const long double phi = y[kChi] + cell.e0 * t2;
-  const long double dphi = y[kChiRate] + cell.e0Rate * t2;
-  const bool integrals = size > kShootingComponents;
-  const Density d = cell.tau > 0.0L ? WarmDensity(cell, t, y[kChi], phi, dphi, integrals)
-                                    : ColdDensity(phi, dphi);
-  dy[kChi] = 2.0L * t * y[kSlope];
-  dy[kSlope] = d.g;
-  dy[kChiRate] = 2.0L * t * y[kSlopeRate];
-  dy[kSlopeRate] = d.gRate;
-  if (!integrals) return;
-  dy[kCount] = t2 * d.g;
-  dy[kKinetic] = d.kinetic;
-  dy[kInteraction] = y[kChi] * d.g;
-  dy[kEntropy] = d.entropy;
-  dy[kCountRate] = t2 * d.gRate;
-  dy[kKineticRate] = 1.5L * d.g * dphi;
-  dy[kInteractionRate] = y[kChiRate] * d.g + y[kChi] * d.gRate;
-  dy[kEntropyRate] = d.entropyRate;
+  Derivatives(cell, t, y[kChi], y[kSlope], y[kChiRate], y[kSlopeRate], size > kShootingComponents,
+              [dy](int i, long double value) { dy[i] = value; });
+}
+
+void SplitDerivatives(const CellEquations& cell, long double t, const SplitState& y, int count,
+                      SplitState* dy) {
+  SplitInto(cell, t, y, count, [dy](int c, long double value) {
+    if (IsRate(c)) {
+      dy->rates[SplitIndex(c)] = static_cast<double>(value);
+    } else {
+      dy->values[SplitIndex(c)] = value;
+    }
+  });
+}
+
+void AddSplitDerivatives(const CellEquations& cell, long double t, const SplitState& y, int count,
+                         long double scale, SplitState* sum) {
+  const double rateScale = static_cast<double>(scale);
+  SplitInto(cell, t, y, count, [=](int c, long double value) {
+    if (IsRate(c)) {
+      sum->rates[SplitIndex(c)] += rateScale * static_cast<double>(value);
+    } else {
+      sum->values[SplitIndex(c)] += scale * value;
+    }
+  });
 }
 
 }  // namespace tfion

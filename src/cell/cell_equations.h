@@ -49,4 +49,29 @@ CellEquations MakeCellEquations(long double x0, long double tau, long double the
 void CellDerivatives(const CellEquations& cell, long double t, const long double* y, int size,
                      long double* dy);
 
+// A state of a warm shot split by the precision its parts need: chi, its
+// slope and the integrals in extended precision, their rates by theta in
+// double. The rates only steer Newton's method and move the results by the
+// last step of theta, 1e-5 at most, so their rounding near 1e-16 leaves no
+// trace, and double arithmetic costs far less than the x87's ten-byte loads
+// and stores. values[i] holds component SplitComponent(i), rates[i] its rate.
+inline constexpr int kSplitCount = 6;  // chi, its slope and the 4 integrals
+struct SplitState {
+  long double values[kSplitCount];
+  double rates[kSplitCount];
+};
+
+constexpr int SplitComponent(int i) { return i < 2 ? i : i + 2; }
+constexpr int SplitRateComponent(int i) { return i < 2 ? i + 2 : i + 6; }
+
+// The derivatives by t of the first `count` values and rates of y (2 while
+// shooting, kSplitCount with the integrals) at t, into dy.
+void SplitDerivatives(const CellEquations& cell, long double t, const SplitState& y, int count,
+                      SplitState* dy);
+
+// Adds scale times those derivatives to sum: the midpoint rule's update,
+// the derivatives going straight from the registers into the sums.
+void AddSplitDerivatives(const CellEquations& cell, long double t, const SplitState& y, int count,
+                         long double scale, SplitState* sum);
+
 }  // namespace tfion

@@ -32,13 +32,15 @@ constexpr int Work(int column) {
   return work;
 }
 
-using State = long double[kCellComponents];
+// What the shot carries: 2 values and rates while shooting, all of them
+// with the integrals.
+int SplitCount(ShotContent content) { return content == ShotContent::kShooting ? 2 : kSplitCount; }
 
 struct Attempt {
   bool accepted = false;
   int column = 0;                       // where it was accepted or given up
   long double error[kMaxColumns] = {};  // scaled estimate of each column
-  State y = {};
+  SplitState y = {};
 };
 
 long double Larger(long double a, long double b) { return a > b ? a : b; }
@@ -49,28 +51,31 @@ long double Magnitude(long double a) { return a < 0.0L ? -a : a; }
 // is larger, against ChiScale at the start (for the slope, ChiScale over x,
 // capped at 1): chi and its slope start from 0 at the edge, where what matters
 // is the density. The integrals, when checked, count against their own size
-// (they only grow inwards, so the errors of the steps add up to the
-// tolerance times the integral at most once per step). The tolerance has the
+// or, where that is larger, against their size at the nucleus from the last
+// shot that carried them: they only grow inwards, so the errors of the steps
+// add up to the tolerance times the final integral at most once per step,
+// and the first steps, where the integrals are still small, need not make
+// them exact to their last digits. The tolerance has the
 // rounding of the midpoint sums added, so that a tolerance near it does not
 // make the steps shrink without end.
 long double ScaledError(const CellEquations& cell, long double t0, ShotContent content,
                         const long double* start, const long double* high, const long double* low,
-                        long double tolerance) {
-  const long double chiScale = ChiScale(cell, t0, start[kChi]);
+                        long double tolerance, const long double* integrals) {
+  const long double chiScale = ChiScale(cell, t0, start[0]);
   const long double slopeScale = chiScale < t0 * t0 ? chiScale / (t0 * t0) : 1.0L;
   const long double floors[2] = {chiScale, slopeScale};
   const long double allowed = tolerance + kRounding;
   long double worst = 0.0L;
-  for (int i = kChi; i <= kSlope; ++i) {
-    const long double scale =
-        Larger(Larger(Magnitude(start[i]), Magnitude(high[i])), floors[i - kChi]);
+  for (int i = 0; i < 2; ++i) {  // chi and its slope
+    const long double scale = Larger(Larger(Magnitude(start[i]), Magnitude(high[i])), floors[i]);
     const long double difference = Magnitude(high[i] - low[i]);
     if (!(difference < HUGE_VALL)) return HUGE_VALL;
     if (scale > 0.0L) worst = Larger(worst, difference / (allowed * scale));
   }
   if (content != ShotContent::kCheckedIntegrals) return worst;
-  for (int i = kCount; i <= kEntropy; ++i) {
-    const long double scale = Larger(Magnitude(start[i]), Magnitude(high[i]));
+  for (int i = 2; i < kSplitCount; ++i) {  // the integrals
+    const long double scale =
+        Larger(Larger(Magnitude(start[i]), Magnitude(high[i])), integrals[i - 2]);
     const long double difference = Magnitude(high[i] - low[i]);
     if (!(difference < HUGE_VALL)) return HUGE_VALL;
     if (scale > 0.0L) worst = Larger(worst, difference / (allowed * scale));
@@ -79,50 +84,58 @@ long double ScaledError(const CellEquations& cell, long double t0, ShotContent c
 }
 
 Attempt TryStep(const CellEquations& cell, ShotContent content, long double tolerance,
-                long double t, const State& y, const State& f0, long double h, int target) {
+                long double t, const SplitState& y, const SplitState& f0, long double h, int target,
+                const long double* integrals) {
   Attempt attempt;
-  const int size = ComponentCount(content);
-  long double rows[2][kMaxColumns][kCellComponents];
+  const int count = SplitCount(content);
+  SplitState rows[2][kMaxColumns];
   int current = 0;
-  State f;
   const int last = std::min(target + 1, kMaxColumns - 1);
   for (int j = 0; j <= last; ++j) {
     const int n = StepNumber(j);
     const long double sub = h / static_cast<long double>(n);
-    long double(*row)[kCellComponents] = rows[current];
-    long double(*previous)[kCellComponents] = rows[1 - current];
-    // The midpoint rule z[m+1] = z[m-1] + 2 sub f(z[m]) in two arrays that
+    const double rateSub = static_cast<double>(sub);
+    SplitState* row = rows[current];
+    const SplitState* previous = rows[1 - current];
+    // The midpoint rule z[m+1] = z[m-1] + 2 sub f(z[m]) in two states that
     // trade places, the older overwritten in turn; after n substeps (n is
     // even) z[n] is in the first.
-    long double* older = row[0];
-    long double* newer = row[1];
-    for (int i = 0; i < size; ++i) {
-      older[i] = y[i];
-      newer[i] = y[i] + sub * f0[i];
+    SplitState* older = &row[0];
+    SplitState* newer = &row[1];
+    for (int i = 0; i < count; ++i) {
+      older->values[i] = y.values[i];
+      newer->values[i] = y.values[i] + sub * f0.values[i];
+      older->rates[i] = y.rates[i];
+      newer->rates[i] = y.rates[i] + rateSub * f0.rates[i];
     }
     for (int m = 1; m < n; ++m) {
-      CellDerivatives(cell, t + static_cast<long double>(m) * sub, newer, size, f);
-      for (int i = 0; i < size; ++i) older[i] += 2.0L * sub * f[i];
-      long double* swap = older;
+      AddSplitDerivatives(cell, t + static_cast<long double>(m) * sub, *newer, count, 2.0L * sub,
+                          older);
+      SplitState* swap = older;
       older = newer;
       newer = swap;
     }
     for (int l = 1; l <= j; ++l) {
       const long double ratio = static_cast<long double>(n) / StepNumber(j - l);
       const long double factor = 1.0L / (ratio * ratio - 1.0L);
-      for (int i = 0; i < size; ++i) {
-        row[l][i] = row[l - 1][i] + (row[l - 1][i] - previous[l - 1][i]) * factor;
+      const double rateFactor = static_cast<double>(factor);
+      const SplitState& a = row[l - 1];
+      const SplitState& b = previous[l - 1];
+      for (int i = 0; i < count; ++i) {
+        row[l].values[i] = a.values[i] + (a.values[i] - b.values[i]) * factor;
+        row[l].rates[i] = a.rates[i] + (a.rates[i] - b.rates[i]) * rateFactor;
       }
     }
     current = 1 - current;
     attempt.column = j;
     if (j == 0) continue;
-    const long double error = ScaledError(cell, t, content, y, row[j], row[j - 1], tolerance);
+    const long double error = ScaledError(cell, t, content, y.values, row[j].values,
+                                          row[j - 1].values, tolerance, integrals);
     attempt.error[j] = error;
     if (j < target) continue;
     if (error <= 1.0L) {
       attempt.accepted = true;
-      for (int i = 0; i < size; ++i) attempt.y[i] = row[j][i];
+      attempt.y = row[j];
       return attempt;
     }
     // One more column only when it can mend the error.
@@ -145,11 +158,11 @@ long double OptimalStep(long double h, long double error, int column) {
 
 CellShot IntegrateByExtrapolation(const CellEquations& cell, ShotContent content,
                                   long double tolerance, StepHint* hint) {
-  const int size = ComponentCount(content);
+  const int count = SplitCount(content);
   CellShot shot;
   long double t = std::sqrt(cell.x0);
-  State y = {};
-  State f0;
+  SplitState y = {};
+  SplitState f0;
   long double h = hint->h != 0.0L ? hint->h : -0.1L * t;
   int target = hint->columns != 0 ? hint->columns : 5;
   // At T > 0 the density changes from degenerate to classical over a
@@ -158,7 +171,9 @@ CellShot IntegrateByExtrapolation(const CellEquations& cell, ShotContent content
   // change: a step is at most `reach` times t, lowered where a step failed,
   // except where the gas is degenerate all the way in.
   long double reach = kLongestReach;
-  CellDerivatives(cell, t, y, size, f0);
+  long double integrals[4];
+  for (int i = 0; i < 4; ++i) integrals[i] = Magnitude(hint->integrals[i]);
+  SplitDerivatives(cell, t, y, count, &f0);
   shot.evaluations = 1;
   bool first = true;
   bool rejected = false;  // the last attempt was
@@ -167,12 +182,12 @@ CellShot IntegrateByExtrapolation(const CellEquations& cell, ShotContent content
       shot.end = ShotEnd::kTooManySteps;
       break;
     }
-    const bool core =
-        !(cell.tau > 0.0L) || cell.theta + y[kChi] * cell.inverseTau / (t * t) > kDegenerateCore;
+    const bool core = !(cell.tau > 0.0L) ||
+                      cell.theta + y.values[0] * cell.inverseTau / (t * t) > kDegenerateCore;
     const long double longest = core ? t : reach * t;
     const bool toOrigin = -h >= t && core;
     const long double step = toOrigin ? -t : std::fmax(h, -longest);
-    const Attempt attempt = TryStep(cell, content, tolerance, t, y, f0, step, target);
+    const Attempt attempt = TryStep(cell, content, tolerance, t, y, f0, step, target, integrals);
     shot.evaluations += Work(attempt.column) - 1;
     // The columns that promise the least work per unit of t, and their step.
     const int c = std::max(attempt.column, 1);
@@ -211,21 +226,27 @@ CellShot IntegrateByExtrapolation(const CellEquations& cell, ShotContent content
     }
     reach = std::fmin(kLongestReach, 1.1L * reach);
     t = toOrigin ? 0.0L : t + step;
-    for (int i = 0; i < size; ++i) y[i] = attempt.y[i];
+    y = attempt.y;
     ++shot.steps;
     // Right after a rejection the step does not grow.
     h = rejected ? std::fmax(best, step) : best;
     rejected = false;
-    if (BlewUp(cell, t, y)) {
+    if (BlewUp(cell, t, y.values)) {  // chi and its slope lead either state
       shot.end = ShotEnd::kBlewUp;
       break;
     }
     if (t > 0.0L) {
-      CellDerivatives(cell, t, y, size, f0);
+      SplitDerivatives(cell, t, y, count, &f0);
       ++shot.evaluations;
     }
   }
-  for (int i = 0; i < size; ++i) shot.y[i] = y[i];
+  for (int i = 0; i < count; ++i) {
+    shot.y[SplitComponent(i)] = y.values[i];
+    shot.y[SplitRateComponent(i)] = static_cast<long double>(y.rates[i]);
+  }
+  if (content != ShotContent::kShooting && shot.end == ShotEnd::kOrigin) {
+    for (int i = 0; i < 4; ++i) hint->integrals[i] = y.values[2 + i];
+  }
   return shot;
 }
 

@@ -19,7 +19,10 @@ constexpr int kMaxShots = 60;
 // kConverged (kColdConverged at T = 0). The corrections by the last step,
 // to second order with the curvature from the check shot, then leave errors
 // of order ln chi(0)^3.
-constexpr long double kLooseTolerance = 1e-8L;
+// The loose shots' own errors stay far below the step that Newton's method
+// still has to make from them (1e-8 cost 3% more over a table, 1e-6 added
+// shots where the guess lands far).
+constexpr long double kLooseTolerance = 1e-7L;
 constexpr long double kColdLooseTolerance = 1e-12L;  // Taylor steps cost little more
 constexpr long double kFar = 1e-2L;
 constexpr long double kNearRoot = 1e-2L;

@@ -15,10 +15,13 @@ enum class ShotEnd {
   kStalled,       // the step fell to nothing (no finite solution there)
 };
 
-// The first step of a shot and its order, for the next shot to start with.
+// What one shot tells the next: its first step and order, to start with,
+// and the size of its integrals at the nucleus, against which the next one
+// measures the errors of its steps in the integrals.
 struct StepHint {
   long double h = 0.0L;  // 0: no hint yet
   int columns = 0;
+  long double integrals[4] = {};  // kCount .. kEntropy; 0: not known yet
 };
 
 struct CellShot {

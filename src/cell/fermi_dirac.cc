@@ -47,7 +47,9 @@ FermiDiracValues Series(long double eta) {
 
 // The polynomials of a piece at s by Horner's rule side by side: the small
 // tail in double (on a 64-bit processor in vector registers), the leading
-// terms in extended precision.
+// terms in extended precision, in named sums rather than an array, so that
+// the compiler keeps them in the x87 registers instead of storing and
+// loading ten bytes a term.
 template <std::size_t kCount>
 FermiDiracValues Polynomials(const FermiDiracPiece& piece, long double s) {
   const double sd = static_cast<double>(s);
@@ -56,12 +58,23 @@ FermiDiracValues Polynomials(const FermiDiracPiece& piece, long double s) {
   for (int k = tailTerms - 1; k >= 0; --k) {
     for (std::size_t f = 0; f < kCount; ++f) tail[f] = tail[f] * sd + piece.tail[k][f];
   }
-  long double value[4] = {};
-  for (std::size_t f = 0; f < kCount; ++f) value[f] = static_cast<long double>(tail[f]);
-  for (int k = piece.headTerms - 1; k >= 0; --k) {
-    for (std::size_t f = 0; f < kCount; ++f) value[f] = value[f] * s + piece.head[k][f];
+  long double v0 = static_cast<long double>(tail[0]);
+  long double v1 = static_cast<long double>(tail[1]);
+  long double v2 = 0.0L, v3 = 0.0L;
+  if constexpr (kCount == 4) {
+    v2 = static_cast<long double>(tail[2]);
+    v3 = static_cast<long double>(tail[3]);
   }
-  return {value[0], value[1], value[2], value[3]};
+  for (int k = piece.headTerms - 1; k >= 0; --k) {
+    const long double* head = piece.head[k];
+    v0 = v0 * s + head[0];
+    v1 = v1 * s + head[1];
+    if constexpr (kCount == 4) {
+      v2 = v2 * s + head[2];
+      v3 = v3 * s + head[3];
+    }
+  }
+  return {v0, v1, v2, v3};
 }
 
 template <std::size_t kCount>

@@ -1,6 +1,7 @@
 // The right sides of the cell's equations: each rate is the derivative of its
 // integrand by theta along the rates of chi (checked by central differences),
-// and the forms near the nucleus and away from it agree where they meet.
+// the forms near the nucleus and away from it agree where they meet, and the
+// split state of a warm shot gets the same derivatives as the plain one.
 #include "cell/cell_equations.h"
 
 #include <gtest/gtest.h>
@@ -73,6 +74,39 @@ TEST(CellEquations, NearAndFarFormsAgreeWhereTheyMeet) {
   for (int i = kSlope; i < kCellComponents; i += 1) {
     if (i == kChiRate) continue;
     EXPECT_LT(std::fabs(above[i] / below[i] - 1.0L), 1e-17L) << "component " << i;
+  }
+}
+
+TEST(CellEquations, TheSplitStateGetsTheSameDerivatives) {
+  const Point points[] = {{100.0L, 10.0L, -12.0L, 5.0L, 0.3L}, {8.0L, 1e-3L, 2.0L, 0.7L, 0.8L}};
+  auto extended = [](double v) { return static_cast<long double>(v); };
+  for (const Point& p : points) {
+    const CellEquations cell = MakeCellEquations(p.x0, p.tau, p.theta);
+    long double y[kCellComponents], plain[kCellComponents];
+    SplitState split;
+    for (int i = 0; i < kSplitCount; ++i) {
+      split.values[i] = 0.1L * (i + 1) + p.chi;
+      split.rates[i] = 0.05 * (i + 1);
+      y[SplitComponent(i)] = split.values[i];
+      y[SplitRateComponent(i)] = extended(split.rates[i]);
+    }
+    CellDerivatives(cell, p.t, y, kCellComponents, plain);
+    for (const int count : {2, kSplitCount}) {
+      SplitState derivatives, sum = split;
+      SplitDerivatives(cell, p.t, split, count, &derivatives);
+      AddSplitDerivatives(cell, p.t, split, count, 0.5L, &sum);
+      for (int i = 0; i < count; ++i) {
+        const long double value = plain[SplitComponent(i)];
+        const long double rate = plain[SplitRateComponent(i)];
+        const long double start = extended(split.rates[i]);
+        EXPECT_EQ(derivatives.values[i], value) << i;
+        EXPECT_EQ(sum.values[i], split.values[i] + 0.5L * value) << i;
+        EXPECT_LT(std::fabs(extended(derivatives.rates[i]) - rate), 1e-15L * std::fabs(rate)) << i;
+        EXPECT_LT(std::fabs(extended(sum.rates[i]) - (start + 0.5L * rate)),
+                  1e-15L * (std::fabs(start) + std::fabs(rate)))
+            << i;
+      }
+    }
   }
 }
 

@@ -15,11 +15,6 @@ constexpr long double kPi = 3.141592653589793238462643383279502884L;
 
 }  // namespace
 
-long double CellLengthConstant() {
-  const long double base = 0.75L * kPi;
-  return 0.5L * std::cbrt(base * base);
-}
-
 CellCurvature CurvatureBetween(const CellShot& a, long double thetaA, const CellShot& b,
                                long double thetaB) {
   CellCurvature curvature;

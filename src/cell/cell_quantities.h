@@ -9,9 +9,6 @@
 
 namespace tfion {
 
-// (1/2)(3 pi / 4)^(2/3) = 0.8853413770...: b = this / Z^(1/3).
-long double CellLengthConstant();
-
 // Second derivatives by theta of the components of a shot (each indexed by
 // the component, kSlope and the integrals filled), from the change of their
 // rates between two shots; all 0 when there is one shot.

@@ -10,6 +10,7 @@
 #include "cell/cell_guess.h"
 #include "cell/cell_quantities.h"
 #include "cell/cell_shooting.h"
+#include "core/length_constant.h"
 
 namespace tfion {
 namespace {
@@ -94,7 +95,7 @@ CellResult SolveCell(long double z, long double radius, long double temperature,
     result.status = CellStatus::kBadInput;
     return result;
   }
-  result.lengthScale = CellLengthConstant() / std::cbrt(z);
+  result.lengthScale = LengthConstant() / std::cbrt(z);
   result.x0 = radius / result.lengthScale;
   const long double tau = result.lengthScale * temperature / z;
   if (!std::isfinite(result.x0) || !std::isfinite(tau) || !(result.x0 > 0.0L)) {

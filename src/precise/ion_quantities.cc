@@ -7,13 +7,9 @@
 #include <cfloat>
 #include <cmath>
 
-namespace tfion {
+#include "core/length_constant.h"
 
-long double LengthConstant() {
-  constexpr long double kPi = 3.141592653589793238462643383279502884L;
-  const long double base = 0.75L * kPi;
-  return 0.5L * std::cbrt(base * base);
-}
+namespace tfion {
 
 void CompleteQuantities(IonQuantities* ion) {
   const long double z = ion->z;

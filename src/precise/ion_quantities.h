@@ -9,9 +9,6 @@
 
 namespace tfion {
 
-// (1/2)(3 pi / 4)^(2/3) = 0.8853413770...
-long double LengthConstant();
-
 // Fills b, r0, Ef, the electron count, <r> and E from z, n, q, x0 (infinite
 // for the neutral atom), slope0, energyTerm and the reduced integrals.
 void CompleteQuantities(IonQuantities* ion);

@@ -8,10 +8,10 @@
 #include <sstream>
 #include <vector>
 
-#include "cell/cell_quantities.h"
 #include "cell/cell_solver.h"
 #include "cell/cell_units.h"
 #include "cell/fermi_dirac.h"
+#include "core/length_constant.h"
 #include "support/mpmath_script.h"
 
 namespace tfion {
@@ -44,7 +44,7 @@ TEST(CellSolverLimits, ColdCellMatchesAnIndependentIntegration) {
   const auto rows = testing::MpmathNumbers(kColdReference, "1 0.5\n8 0.0107\n30 0.0002\n");
   ASSERT_EQ(rows.size(), 3u);
   const long double z = 13.0L;
-  const long double b = CellLengthConstant() / std::cbrt(z);
+  const long double b = LengthConstant() / std::cbrt(z);
   for (const auto& row : rows) {
     const CellResult r = SolveCell(z, b * row[0], 0.0L);
     ASSERT_EQ(r.status, CellStatus::kSolved) << r.reason;
@@ -62,7 +62,7 @@ TEST(CellSolverLimits, ColdCellMatchesAnIndependentIntegration) {
 }
 
 TEST(CellSolverLimits, LargeColdCellIsTheFreeNeutralAtom) {
-  const long double c = CellLengthConstant();
+  const long double c = LengthConstant();
   for (long double z : {1.0L, 26.0L, 92.0L}) {
     const CellResult r = SolveCell(z, 1e4L * c / std::cbrt(z), 0.0L);
     ASSERT_EQ(r.status, CellStatus::kSolved) << r.reason;

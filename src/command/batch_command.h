@@ -3,20 +3,11 @@
 // a progress line on standard error when that is a terminal.
 #pragma once
 
-#include <functional>
-#include <string_view>
-
 #include "command/batch_options.h"
+#include "command/batch_streams.h"
 #include "core/exit_status.h"
 
 namespace tfion {
-
-struct BatchStreams {
-  std::function<void(std::string_view)> out;  // throws when the output fails
-  std::function<void(std::string_view)> err;
-  bool progress = false;        // draw the progress line on `err`
-  bool sharedTerminal = false;  // out and err show on one terminal
-};
 
 // Exit status: kExitOk when every line gave a row, kExitFailed when a line
 // was bad, an ion was not solved or the output failed, kExitBadInput when

@@ -4,8 +4,6 @@
 // written whole at the end or not at all.
 #include "command/cell_command.h"
 
-#include <cstring>
-#include <optional>
 #include <stdexcept>
 
 #include <tfion/cell.h>
@@ -14,10 +12,8 @@
 #include "batch/cell_batch_line.h"
 #include "batch/cell_table.h"
 #include "batch/ordered_runner.h"
-#include "batch/progress_line.h"
 #include "command/cell_arguments.h"
 #include "files/host_file_system.h"
-#include "files/standard_streams.h"
 #include "writers/atomic_file.h"
 #include "writers/cell_plot.h"
 #include "writers/cell_report.h"
@@ -91,23 +87,16 @@ ExitStatus Table(const CellRequest& request, FileSystem& files, const BatchStrea
   } else {
     entries = RangeEntries(request);
   }
-  std::optional<ProgressLine> progress;
-  if (streams.progress) progress.emplace(entries.size(), streams.err, SteadySeconds, "states");
+  ProgressedStreams progressed(streams, entries.size(), "states");
 
   CellTableSettings settings;
   if (batch) settings.sourceName = BatchSourceName(request.batchPath);
   settings.jobs = request.jobs > 0 ? request.jobs : DefaultJobCount();
   settings.digits = request.digits > 0 ? request.digits : 17;
   settings.solve = [](const CellInput& input) { return SolveCell(input); };
-  settings.out = [&](std::string_view text) {
-    if (progress && streams.sharedTerminal) progress->Clear();
-    streams.out(text);
-  };
-  settings.err = [&](std::string_view text) {
-    if (progress) progress->Clear();
-    streams.err(text);
-  };
-  if (progress) settings.progress = [&](std::size_t done, std::size_t) { progress->Update(done); };
+  settings.out = [&](std::string_view text) { progressed.Out(text); };
+  settings.err = [&](std::string_view text) { progressed.Err(text); };
+  settings.progress = [&](std::size_t done, std::size_t) { progressed.Update(done); };
   // The plot's curves: one per density, its states in the order of T.
   std::vector<CellCurve> curves;
   if (!request.plotPath.empty()) {
@@ -119,10 +108,9 @@ ExitStatus Table(const CellRequest& request, FileSystem& files, const BatchStrea
   CellTableSummary summary;
   try {
     summary = RunCellTable(entries, settings);
-    if (progress) progress->Clear();
+    progressed.Clear();
   } catch (const std::runtime_error& output) {
-    if (progress) progress->Clear();
-    streams.err(kName + std::string("cannot write the output: ") + output.what() + "\n");
+    progressed.Err(kName + std::string("cannot write the output: ") + output.what() + "\n");
     return kExitFailed;
   }
   if (!request.plotPath.empty()) {
@@ -136,10 +124,6 @@ ExitStatus Table(const CellRequest& request, FileSystem& files, const BatchStrea
   }
   return summary.ExitStatus();
 }
-
-struct OutputFailure : std::runtime_error {
-  using std::runtime_error::runtime_error;
-};
 
 }  // namespace
 
@@ -172,18 +156,8 @@ ExitStatus CellCommand(const std::vector<std::string>& args, FileSystem& files,
 }
 
 ExitStatus RunCellCommand(const std::vector<std::string>& args) {
-  BatchStreams streams;
-  streams.out = [](std::string_view text) {
-    if (const int error = WriteStandard(StandardStream::kOutput, text)) {
-      throw OutputFailure(std::strerror(error));
-    }
-  };
-  // A refused write to standard error leaves nowhere to say it.
-  streams.err = [](std::string_view text) { WriteStandard(StandardStream::kError, text); };
-  streams.progress = IsTerminal(StandardStream::kError);
-  streams.sharedTerminal = streams.progress && IsTerminal(StandardStream::kOutput);
   HostFileSystem files;
-  return CellCommand(args, files, streams);
+  return CellCommand(args, files, StandardBatchStreams());
 }
 
 }  // namespace tfion

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "command/batch_command.h"
+#include "command/batch_streams.h"
 #include "core/exit_status.h"
 #include "files/file_system.h"
 

@@ -3,7 +3,6 @@
 #include "batch/progress_line.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <utility>
@@ -69,11 +68,6 @@ void ProgressLine::Clear() {
   if (!shown_) return;
   write_("\r\x1b[K");
   shown_ = false;
-}
-
-double SteadySeconds() {
-  using namespace std::chrono;
-  return duration<double>(steady_clock::now().time_since_epoch()).count();
 }
 
 }  // namespace tfion

@@ -47,7 +47,4 @@ class ProgressLine {
   bool shown_ = false;
 };
 
-// A steady clock in seconds, for the real program.
-double SteadySeconds();
-
 }  // namespace tfion

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "files/standard_streams.h"
+#include "platform/steady_seconds.h"
 
 namespace tfion {
 namespace {

@@ -18,6 +18,7 @@
 #include "command/solve_arguments.h"
 #include "files/host_file_system.h"
 #include "files/standard_streams.h"
+#include "platform/steady_seconds.h"
 #include "writers/classic_report.h"
 #include "writers/ion_report.h"
 

@@ -40,12 +40,13 @@ for path in sys.argv[1:]:
     fenced = False
     with open(path, encoding="utf-8", errors="surrogateescape") as source:
         for number, line in enumerate(source, 1):
+            width = len(line.rstrip("\n"))
             if "clang-format off" in line:
                 fenced = True
             elif "clang-format on" in line:
                 fenced = False
-            elif not fenced and len(line.rstrip("\n")) > 100:
-                faults.append(f"{path}:{number}: {len(line.rstrip())} columns")
+            elif not fenced and width > 100:
+                faults.append(f"{path}:{number}: {width} columns")
 if faults:
     print("\n".join(faults))
     print("lines wider than 100 columns outside a fenced table")

@@ -22,10 +22,10 @@ void BM_Cell(benchmark::State& state, long double z, long double molarMass, long
   const long double temperature = temperatureEv / kHartreeEv;
   CellResult result;
   for (auto _ : state) {
-    result = SolveCell(z, radius, temperature);
+    result = SolveAtomicCell(z, radius, temperature);
     benchmark::DoNotOptimize(result.freeEnergy);
   }
-  if (result.status != CellStatus::kSolved) state.SkipWithError(result.reason.c_str());
+  if (result.status != SolveStatus::kSolved) state.SkipWithError(result.reason.c_str());
   state.counters["shots"] = result.shots;
   state.counters["evaluations"] = result.evaluations;
   state.counters["error"] = static_cast<double>(result.relativeError);
@@ -60,8 +60,8 @@ void BM_CellTable(benchmark::State& state) {
       const long double radius = CellRadiusFromDensity(density, kAluminium);
       for (int j = 0; j < kCount; ++j) {
         const long double temperatureEv = std::pow(10.0L, -2.0L + 7.0L * j / (kCount - 1));
-        const CellResult result = SolveCell(13.0L, radius, temperatureEv / kHartreeEv);
-        if (result.status != CellStatus::kSolved) state.SkipWithError(result.reason.c_str());
+        const CellResult result = SolveAtomicCell(13.0L, radius, temperatureEv / kHartreeEv);
+        if (result.status != SolveStatus::kSolved) state.SkipWithError(result.reason.c_str());
         benchmark::DoNotOptimize(result.freeEnergy);
         ++states;
         evaluations += result.evaluations;

@@ -26,8 +26,8 @@ CellResult Solve(long double x0, long double tau, long double theta) {
   settings.coldTolerance = 1e-13L;
   settings.acceptable = 1e-6L;
   settings.firstTheta = theta;
-  const CellResult cell = SolveCell(1.0L, b * x0, tau / b, settings);
-  if (cell.status != CellStatus::kSolved) {
+  const CellResult cell = SolveAtomicCell(1.0L, b * x0, tau / b, settings);
+  if (cell.status != SolveStatus::kSolved) {
     std::fprintf(stderr, "x0 = %Lg, tau = %Lg: %s\n", x0, tau, cell.reason.c_str());
     std::exit(1);
   }

@@ -57,17 +57,10 @@ inline CellInput CellOfRadius(long double z, long double radius, long double tem
   return input;
 }
 
-// A computed value and an estimated bound on its absolute error,
-// |value - exact| <= absoluteError in the value's own unit, exact being the
-// model's own value. Absolute, since mu, E and F pass through zero.
-struct CellEstimate {
-  long double value = 0.0L;
-  long double absoluteError = 0.0L;
-};
-
-// A solved cell, or the status and reason why there is none. Values that
-// do not apply (the density and the fit of a cell given by its radius alone)
-// are NaN.
+// A solved cell, or the status and reason why there is none. Each Estimate
+// bounds its error absolutely (ErrorBound::kAbsolute), in the value's own
+// unit, since mu, E and F pass through zero. Values that do not apply (the
+// density and the fit of a cell given by its radius alone) are NaN.
 struct CellState {
   Status status = Status::kBadInput;
   std::string reason;  // why, when the status is not kOk (one line)
@@ -82,17 +75,17 @@ struct CellState {
   long double lengthScale = 0.0L;      // b = (1/2)(3 pi / 4)^(2/3) Z^(-1/3), bohr
   long double x0 = 0.0L;               // R / b
   // The quantities.
-  CellEstimate mu;                     // chemical potential, hartree (V(R) = 0)
-  CellEstimate zstar;                  // mean ionisation (4 pi / 3) R^3 n(R)
+  Estimate mu;                         // chemical potential, hartree (V(R) = 0)
+  Estimate zstar;                      // mean ionisation (4 pi / 3) R^3 n(R)
   long double zstarMoreFit = 0.0L;     // More's fit of Z*; NaN without a density
-  CellEstimate pressure;               // electron pressure, hartree / bohr^3
-  CellEstimate pressureGpa;            // the same in GPa
+  Estimate pressure;                   // electron pressure, hartree / bohr^3
+  Estimate pressureGpa;                // the same in GPa
   long double kineticEnergy = 0.0L;    // hartree
   long double potentialEnergy = 0.0L;  // electron-nucleus plus electron-electron, hartree
-  CellEstimate energy;                 // E, kinetic plus potential, hartree
-  CellEstimate freeEnergy;             // F = E - T S, hartree
-  CellEstimate entropy;                // S per atom, kB
-  CellEstimate electrons;              // the integral of the density: Z itself
+  Estimate energy;                     // E, kinetic plus potential, hartree
+  Estimate freeEnergy;                 // F = E - T S, hartree
+  Estimate entropy;                    // S per atom, kB
+  Estimate electrons;                  // the integral of the density: Z itself
   // The largest error relative to its quantity (mu against max(|mu|, T),
   // E and F against the sum of the magnitudes of their terms).
   long double relativeError = 0.0L;
@@ -100,8 +93,10 @@ struct CellState {
 };
 
 // Solves the cell. kBadInput when the input is out of range (the reason as
-// CheckCell gives it); kNoSolution when the state cannot be reached to a
-// relative error of 1e-10.
+// CheckCell gives it); kNoConvergence when the search for the chemical
+// potential does not converge, kAccuracyNotReached when the state cannot be
+// reached to a relative error of 1e-10, kOverflow when its numbers lie
+// beyond the range of long double.
 TFION_API CellState SolveCell(const CellInput& input) noexcept;
 
 // kOk when the input is a cell the model has: Z > 0, the density, molar mass

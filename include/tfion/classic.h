@@ -61,8 +61,9 @@ TFION_API InputCheck CheckClassicIon(std::string_view zText, std::string_view nT
 // number beyond single precision, or N not below Z as singles, is
 // kBadInput): from the start radius and one 1e-3 above it, then following
 // the suggestion while f(0) comes closer to 1; the results are those of the
-// best pass. A failure of the dialogue's arithmetic is kNoSolution, named
-// as the dialogue would name it.
+// best pass. A failure of the dialogue's arithmetic is named as the
+// dialogue would name it: kOverflow for an overflow of its singles,
+// kNoConvergence for any other (the passes did not come to an end).
 TFION_API ClassicSchemeResult
 SolveClassicScheme(std::string_view zText, std::string_view nText,
                    const ClassicSettings& settings = ClassicSettings()) noexcept;

@@ -6,6 +6,7 @@
 // way out. Each function reads only its arguments: call it from any thread.
 #pragma once
 
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -23,10 +24,12 @@ namespace tfion {
 // lose digits to the cancellation in Z - N when N is close to Z. Left NaN
 // (the default), they are formed from z and n as given.
 struct IonInput {
-  long double z = 0.0L;                        // nuclear charge Z
-  long double n = 0.0L;                        // number of electrons N
-  long double q = __builtin_nanl("");          // (Z - N) / Z, or NaN: from z and n
-  long double oneMinusQ = __builtin_nanl("");  // N / Z, or NaN: from z and n
+  long double z = 0.0L;  // nuclear charge Z
+  long double n = 0.0L;  // number of electrons N
+  long double q =
+      std::numeric_limits<long double>::quiet_NaN();  // (Z - N) / Z, or NaN: from z and n
+  long double oneMinusQ =
+      std::numeric_limits<long double>::quiet_NaN();  // N / Z, or NaN: from z and n
 };
 
 // How finely the precise solver works. A default-constructed value holds the
@@ -44,15 +47,9 @@ struct TFION_API SolverSettings {
   int maxSteps;                   // Taylor steps of one trial, 1 or more [20000]
 };
 
-// A computed value and an estimated bound on its relative error,
-// |value - exact| <= relativeError |exact|, exact being the model's own value.
-struct Estimate {
-  long double value = 0.0L;
-  long double relativeError = 0.0L;
-};
-
-// The quantities of a solved ion. The neutral atom has no boundary: its x0
-// and r0 are infinite (with an error of 0) and its Ef is 0.
+// The quantities of a solved ion, each Estimate with a relative bound
+// (ErrorBound::kRelative). The neutral atom has no boundary: its x0 and r0
+// are infinite (with an error of 0) and its Ef is 0.
 struct Quantities {
   long double z = 0.0L;     // nuclear charge Z, as given
   long double n = 0.0L;     // number of electrons N, as given
@@ -81,8 +78,9 @@ struct IonResult {
 };
 
 // Solves the ion. kBadInput when Z, N or the settings are out of range;
-// kNoSolution when the solver cannot give numbers it stands behind (no
-// convergence, or values beyond the range of long double).
+// kNoConvergence when the shooting for the boundary radius does not
+// converge, kAccuracyNotReached when the solution's error bound passes
+// 1e-12, kOverflow when its values lie beyond the range of long double.
 TFION_API IonResult Solve(const IonInput& ion,
                           const SolverSettings& settings = SolverSettings()) noexcept;
 TFION_API IonResult Solve(long double z, long double n,

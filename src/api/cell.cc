@@ -9,6 +9,7 @@
 #include <string>
 
 #include "api/guarded_call.h"
+#include "api/public_status.h"
 #include "cell/cell_solver.h"
 #include "cell/cell_units.h"
 #include "cell/more_fit.h"
@@ -51,18 +52,6 @@ std::string Problem(const CellInput& input) {
   return reason;
 }
 
-Status PublicStatus(CellStatus status) {
-  switch (status) {
-    case CellStatus::kSolved:
-      return Status::kOk;
-    case CellStatus::kBadInput:
-      return Status::kBadInput;
-    case CellStatus::kUnresolved:
-      return Status::kNoSolution;
-  }
-  return Status::kNoSolution;
-}
-
 // The state asked for, in both sets of units, before it is solved.
 CellState Asked(const CellInput& input) {
   CellState state;
@@ -86,82 +75,88 @@ void CopyQuantities(const CellResult& cell, CellState& state) {
   const CellErrors& e = cell.error;
   state.lengthScale = cell.lengthScale;
   state.x0 = cell.x0;
-  state.mu = {cell.mu, e.mu};
-  state.zstar = {cell.zstar, e.zstar};
-  state.pressure = {cell.pressure, e.pressure};
+  state.mu = AbsoluteEstimate(cell.mu, e.mu);
+  state.zstar = AbsoluteEstimate(cell.zstar, e.zstar);
+  state.pressure = AbsoluteEstimate(cell.pressure, e.pressure);
   const long double gpa = GpaPerAtomicPressure();
-  state.pressureGpa = {cell.pressure * gpa, e.pressure * gpa};
+  state.pressureGpa = AbsoluteEstimate(cell.pressure * gpa, e.pressure * gpa);
   state.kineticEnergy = cell.kineticEnergy;
   state.potentialEnergy = cell.potentialEnergy;
-  state.energy = {cell.energy, e.energy};
-  state.freeEnergy = {cell.freeEnergy, e.freeEnergy};
-  state.entropy = {cell.entropy, e.entropy};
-  state.electrons = {cell.electrons, e.electrons};
+  state.energy = AbsoluteEstimate(cell.energy, e.energy);
+  state.freeEnergy = AbsoluteEstimate(cell.freeEnergy, e.freeEnergy);
+  state.entropy = AbsoluteEstimate(cell.entropy, e.entropy);
+  state.electrons = AbsoluteEstimate(cell.electrons, e.electrons);
   state.relativeError = cell.relativeError;
   state.shots = cell.shots;
 }
 
+// The work of CheckCell, which GuardedCall runs.
+InputCheck CheckCellRules(const CellInput& input) {
+  std::string reason = Problem(input);
+  if (reason.empty()) return InputCheck{};
+  return InputCheck{Status::kBadInput, std::move(reason)};
+}
+
+// The work of SolveCell, which GuardedCall runs.
+CellState SolveCellState(const CellInput& input) {
+  CellState state;
+  state.reason = Problem(input);
+  if (!state.reason.empty()) return state;
+  state = Asked(input);
+  const CellResult cell = SolveAtomicCell(state.z, state.radius, state.temperature);
+  state.status = PublicStatus(cell.status);
+  state.reason = cell.reason;
+  if (state.status != Status::kOk) return state;
+  CopyQuantities(cell, state);
+  if (std::isfinite(state.density)) {
+    state.zstarMoreFit =
+        MoreIonization(state.z, state.density, state.molarMass, state.temperatureEv);
+  } else {
+    state.zstarMoreFit = kNaN;
+  }
+  return state;
+}
+
+// The work of ReadCellNumber, which GuardedCall runs.
+InputCheck ReadCellText(std::string_view name, std::string_view text, long double* value) {
+  const std::string number(TrimBlanks(text));
+  long double read = 0.0L;
+  if (!ParseDecimal(number, &read)) {
+    return InputCheck{Status::kBadInput,
+                      std::string(name) + " is not a number: " + QuoteInput(text)};
+  }
+  std::string tooSmall = UnderflowReason(name, number);
+  if (!tooSmall.empty()) return InputCheck{Status::kBadInput, std::move(tooSmall)};
+  *value = read;
+  return InputCheck{};
+}
+
+// The work of MoreFit, which GuardedCall runs.
+MoreFitResult FitMore(const CellInput& input) {
+  MoreFitResult fit;
+  fit.reason = Problem(input);
+  if (fit.reason.empty() && input.molarMass == 0.0L) {
+    fit.reason = "More's fit needs the molar mass";
+  }
+  if (!fit.reason.empty()) return fit;
+  const CellState state = Asked(input);
+  fit.zstar = MoreIonization(state.z, state.density, state.molarMass, state.temperatureEv);
+  fit.status = std::isfinite(fit.zstar) ? Status::kOk : Status::kOverflow;
+  if (fit.status != Status::kOk) fit.reason = "the fit lies beyond the range of extended numbers";
+  return fit;
+}
+
 }  // namespace
 
-InputCheck CheckCell(const CellInput& input) noexcept {
-  return GuardedCall<InputCheck>([&] {
-    std::string reason = Problem(input);
-    if (reason.empty()) return InputCheck{};
-    return InputCheck{Status::kBadInput, std::move(reason)};
-  });
-}
+InputCheck CheckCell(const CellInput& input) noexcept { return GuardedCall(CheckCellRules, input); }
 
-CellState SolveCell(const CellInput& input) noexcept {
-  return GuardedCall<CellState>([&] {
-    CellState state;
-    state.reason = Problem(input);
-    if (!state.reason.empty()) return state;
-    state = Asked(input);
-    const CellResult cell = SolveCell(state.z, state.radius, state.temperature);
-    state.status = PublicStatus(cell.status);
-    state.reason = cell.reason;
-    if (state.status != Status::kOk) return state;
-    CopyQuantities(cell, state);
-    if (std::isfinite(state.density)) {
-      state.zstarMoreFit =
-          MoreIonization(state.z, state.density, state.molarMass, state.temperatureEv);
-    } else {
-      state.zstarMoreFit = kNaN;
-    }
-    return state;
-  });
-}
+CellState SolveCell(const CellInput& input) noexcept { return GuardedCall(SolveCellState, input); }
 
 InputCheck ReadCellNumber(std::string_view name, std::string_view text,
                           long double* value) noexcept {
-  return GuardedCall<InputCheck>([&] {
-    const std::string number(TrimBlanks(text));
-    long double read = 0.0L;
-    if (!ParseDecimal(number, &read)) {
-      return InputCheck{Status::kBadInput,
-                        std::string(name) + " is not a number: " + QuoteInput(text)};
-    }
-    std::string tooSmall = UnderflowReason(name, number);
-    if (!tooSmall.empty()) return InputCheck{Status::kBadInput, std::move(tooSmall)};
-    *value = read;
-    return InputCheck{};
-  });
+  return GuardedCall(ReadCellText, name, text, value);
 }
 
-MoreFitResult MoreFit(const CellInput& input) noexcept {
-  return GuardedCall<MoreFitResult>([&] {
-    MoreFitResult fit;
-    fit.reason = Problem(input);
-    if (fit.reason.empty() && input.molarMass == 0.0L) {
-      fit.reason = "More's fit needs the molar mass";
-    }
-    if (!fit.reason.empty()) return fit;
-    const CellState state = Asked(input);
-    fit.zstar = MoreIonization(state.z, state.density, state.molarMass, state.temperatureEv);
-    fit.status = std::isfinite(fit.zstar) ? Status::kOk : Status::kNoSolution;
-    if (fit.status != Status::kOk) fit.reason = "the fit lies beyond the range of extended numbers";
-    return fit;
-  });
-}
+MoreFitResult MoreFit(const CellInput& input) noexcept { return GuardedCall(FitMore, input); }
 
 }  // namespace tfion

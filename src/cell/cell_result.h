@@ -5,13 +5,9 @@
 
 #include <string>
 
-namespace tfion {
+#include "core/solve_status.h"
 
-enum class CellStatus {
-  kSolved,
-  kBadInput,    // Z, R or T out of range or not a number
-  kUnresolved,  // the method cannot reach the accuracy asked for
-};
+namespace tfion {
 
 // Estimated absolute errors, each meant as a bound on the true error.
 struct CellErrors {
@@ -25,7 +21,7 @@ struct CellErrors {
 };
 
 struct CellResult {
-  CellStatus status = CellStatus::kUnresolved;
+  SolveStatus status = SolveStatus::kNoConvergence;
   std::string reason;  // empty when solved
   // The state asked for.
   long double z = 0.0L;            // nuclear charge Z

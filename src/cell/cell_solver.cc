@@ -63,10 +63,10 @@ bool AllFinite(const CellResult& r) {
                      [](long double v) { return std::isfinite(v); });
 }
 
-// A state that is not given: the input, the reduced cell, the reason and the
-// work done, no quantities.
-CellResult Refused(CellResult unsolved, const char* reason) {
-  unsolved.status = CellStatus::kUnresolved;
+// A state that is not given: the input, the reduced cell, the status, the
+// reason and the work done, no quantities.
+CellResult Refused(CellResult unsolved, SolveStatus status, const char* reason) {
+  unsolved.status = status;
   unsolved.reason = reason;
   return unsolved;
 }
@@ -84,22 +84,23 @@ std::string CheckCellInput(long double z, long double radius, long double temper
   return "";
 }
 
-CellResult SolveCell(long double z, long double radius, long double temperature,
-                     const CellSettings& settings) {
+CellResult SolveAtomicCell(long double z, long double radius, long double temperature,
+                           const CellSettings& settings) {
   CellResult result;
   result.z = z;
   result.radius = radius;
   result.temperature = temperature;
   result.reason = CheckCellInput(z, radius, temperature);
   if (!result.reason.empty()) {
-    result.status = CellStatus::kBadInput;
+    result.status = SolveStatus::kBadInput;
     return result;
   }
   result.lengthScale = LengthConstant() / std::cbrt(z);
   result.x0 = radius / result.lengthScale;
   const long double tau = result.lengthScale * temperature / z;
   if (!std::isfinite(result.x0) || !std::isfinite(tau) || !(result.x0 > 0.0L)) {
-    return Refused(result, "the cell lies beyond the range of extended numbers");
+    return Refused(result, SolveStatus::kOverflow,
+                   "the cell lies beyond the range of extended numbers");
   }
   StepHint hint;
   const long double guess = std::isnan(settings.firstTheta)
@@ -109,7 +110,7 @@ CellResult SolveCell(long double z, long double radius, long double temperature,
   const ShootingOutcome search = FindTheta(result.x0, tau, guess, tolerance, &hint);
   result.shots = search.shots;
   result.evaluations = search.evaluations;
-  if (!search.found) return Refused(result, search.reason.c_str());
+  if (!search.found) return Refused(result, SolveStatus::kNoConvergence, search.reason.c_str());
   // The check shot starts from the search's root; should it land off it
   // (the search's shot is looser), one more brings it in.
   ShootingOutcome check = ShootOnce(result.x0, tau, search.theta + search.step,
@@ -124,7 +125,7 @@ CellResult SolveCell(long double z, long double radius, long double temperature,
   }
   ++result.shots;
   result.evaluations += check.evaluations;
-  if (!check.found) return Refused(result, check.reason.c_str());
+  if (!check.found) return Refused(result, SolveStatus::kNoConvergence, check.reason.c_str());
   // The quantities go into copies, so that a refusal carries none.
   CellResult loose = result;
   CellResult solved = result;
@@ -136,12 +137,14 @@ CellResult SolveCell(long double z, long double radius, long double temperature,
   solved.error = Differences(loose, solved, check.shot.steps, tolerance * settings.checkFactor);
   solved.relativeError = LargestRelative(solved);
   if (!AllFinite(solved)) {
-    return Refused(result, "the quantities of this cell lie beyond the range of extended numbers");
+    return Refused(result, SolveStatus::kOverflow,
+                   "the quantities of this cell lie beyond the range of extended numbers");
   }
   if (!(solved.relativeError <= settings.acceptable)) {
-    return Refused(result, "the cell cannot be solved to the accuracy asked for");
+    return Refused(result, SolveStatus::kAccuracyNotReached,
+                   "the cell cannot be solved to the accuracy asked for");
   }
-  solved.status = CellStatus::kSolved;
+  solved.status = SolveStatus::kSolved;
   return solved;
 }
 

@@ -31,8 +31,11 @@ std::string CheckCellInput(long double z, long double radius, long double temper
 // tolerance times checkFactor; their error estimate is their difference from
 // the search's last shot at the tolerance, plus the check shot's tolerance
 // once a step and the rounding of its sums. A state whose estimate passes
-// `acceptable` is refused with a reason and no quantities.
-CellResult SolveCell(long double z, long double radius, long double temperature,
-                     const CellSettings& settings = {});
+// `acceptable` is refused (kAccuracyNotReached) with a reason and no
+// quantities; a search that does not converge is kNoConvergence, numbers
+// beyond the extended range kOverflow. Named apart from the public
+// SolveCell, which reads the interface's units and calls it.
+CellResult SolveAtomicCell(long double z, long double radius, long double temperature,
+                           const CellSettings& settings = {});
 
 }  // namespace tfion

@@ -147,6 +147,7 @@ ClassicResult SolveClassic(float Z, float N, int NP, long double start) {
   // as the dialogue's report would name it.
   const RunOutcome outcome = RunToEnd(run, quiet.session, &RunFromConstants);
   if (outcome.end == RunEnd::kFailure) {
+    result.failure = outcome.failure.code;
     result.reason = "the classic scheme failed: " + std::string(FailureText(outcome.failure.code)) +
                     " at line " + std::to_string(outcome.label);
     return result;

@@ -21,6 +21,7 @@ struct ClassicPass {
 struct ClassicResult {
   bool solved = false;
   std::string reason;  // why not, when not solved (one line)
+  int failure = 0;     // the run-time error number (FailureCode) that ended it; 0 for none
   float Z = 0;
   float N = 0;
   float NP = 0;

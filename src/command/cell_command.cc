@@ -25,7 +25,9 @@ constexpr const char* kName = "tfion cell: ";
 
 ExitStatus OneState(const CellRequest& request, const BatchStreams& streams) {
   const CellState state = SolveCell(request.state);
-  if (state.status == Status::kBadInput) {
+  // Refused before any work (bad input, or a state outside the method's
+  // range) is a usage fault, exit 2; every status without a solution, 1.
+  if (state.status == Status::kBadInput || state.status == Status::kOutOfRange) {
     streams.err(kName + state.reason + "\n");
     return kExitBadInput;
   }

@@ -93,7 +93,11 @@ ExitStatus SolveCommand(const std::vector<std::string>& args, FileSystem& files,
   const std::string unwritable = CheckIonFiles(files, split.options);
   if (!unwritable.empty()) return refuse(unwritable, kExitBadInput);
   const IonResult solution = Solve(request.ion);
-  if (solution.status == Status::kBadInput) return refuse(solution.reason, kExitBadInput);
+  // Refused before any work (bad input, or an ion outside the method's
+  // range) is a usage fault, exit 2; every status without a solution, 1.
+  if (solution.status == Status::kBadInput || solution.status == Status::kOutOfRange) {
+    return refuse(solution.reason, kExitBadInput);
+  }
   if (solution.status != Status::kOk) {
     return refuse("no solution: " + solution.reason, kExitFailed);
   }

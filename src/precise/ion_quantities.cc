@@ -55,7 +55,7 @@ long double LargestError(const IonErrors& e) {
   return std::max({e.x0, e.slope0, e.electrons, e.meanRadius, e.energy});
 }
 
-std::string UntrustedReason(const IonQuantities& ion) {
+Untrusted UntrustedReason(const IonQuantities& ion) {
   const long double values[] = {ion.q,         ion.b,          ion.slope0,
                                 ion.electrons, ion.meanRadius, ion.energy};
   bool finite = std::all_of(std::begin(values), std::end(values),
@@ -63,11 +63,14 @@ std::string UntrustedReason(const IonQuantities& ion) {
   if (!ion.neutral) finite = finite && std::isfinite(ion.x0) && std::isfinite(ion.r0);
   // Z^(7/3) beyond the extended range makes E 0 or infinite.
   if (!finite || ion.energy == 0.0L || ion.meanRadius == 0.0L) {
-    return "the quantities of this ion lie beyond the range of extended numbers";
+    return {SolveStatus::kOverflow,
+            "the quantities of this ion lie beyond the range of extended numbers"};
   }
   const long double error = LargestError(ion.error);
-  if (!(error <= 1e-12L)) return "the solution cannot be made accurate for this ion";
-  return "";
+  if (!(error <= 1e-12L)) {
+    return {SolveStatus::kAccuracyNotReached, "the solution cannot be made accurate for this ion"};
+  }
+  return {};
 }
 
 }  // namespace tfion

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "core/solve_status.h"
 #include "precise/ion_solution.h"
 
 namespace tfion {
@@ -22,9 +23,16 @@ void AddInputRounding(IonErrors* error, bool neutral);
 // The largest of the relative error estimates.
 long double LargestError(const IonErrors& error);
 
-// Empty when every quantity is a finite number (the neutral atom's radii
+// Why a solution must not be given, and the status that says so.
+struct Untrusted {
+  SolveStatus status = SolveStatus::kSolved;
+  std::string reason;  // empty when solved
+};
+
+// kSolved when every quantity is a finite number (the neutral atom's radii
 // apart) and the estimates stand behind at least twelve digits; otherwise
-// why the solution must not be given.
-std::string UntrustedReason(const IonQuantities& ion);
+// kOverflow (a quantity beyond the extended range) or kAccuracyNotReached,
+// with the reason.
+Untrusted UntrustedReason(const IonQuantities& ion);
 
 }  // namespace tfion

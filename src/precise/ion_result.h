@@ -5,16 +5,11 @@
 
 #include <string>
 
+#include "core/solve_status.h"
 #include "precise/ion_profile.h"
 #include "precise/ion_solution.h"
 
 namespace tfion {
-
-enum class SolveStatus {
-  kSolved,
-  kBadInput,       // Z or N outside 0 < N <= Z, or not finite
-  kNoConvergence,  // the shooting did not meet its residual; no numbers given
-};
 
 struct IonSolution {
   SolveStatus status = SolveStatus::kBadInput;

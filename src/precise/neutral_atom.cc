@@ -57,9 +57,10 @@ IonSolution SolveNeutralAtom(long double z, const SolveSettings& settings) {
   ion.error.electrons = 2.0L * noise + 4.0L * LDBL_EPSILON;
   ion.error.meanRadius = (2.0L / 3.0L + 1.0L) * noise + 4.0L * LDBL_EPSILON;
   AddInputRounding(&ion.error, true);
-  solution.reason = UntrustedReason(ion);
-  if (!solution.reason.empty()) {
-    solution.status = SolveStatus::kNoConvergence;
+  Untrusted untrusted = UntrustedReason(ion);
+  if (untrusted.status != SolveStatus::kSolved) {
+    solution.status = untrusted.status;
+    solution.reason = std::move(untrusted.reason);
     return solution;
   }
   solution.profile = IonProfile(z, beta, tail, std::move(segments));

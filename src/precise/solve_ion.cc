@@ -218,9 +218,10 @@ IonSolution SolveIon(const SolverInput& input, const SolveSettings& settings) {
   ion.error.meanRadius = carried(current.logRadius, other.logRadius) + 2.0L * LDBL_EPSILON;
   AddInputRounding(&ion.error, false);
 
-  solution.reason = UntrustedReason(ion);
-  if (!solution.reason.empty()) {
-    solution.status = SolveStatus::kNoConvergence;
+  Untrusted untrusted = UntrustedReason(ion);
+  if (untrusted.status != SolveStatus::kSolved) {
+    solution.status = untrusted.status;
+    solution.reason = std::move(untrusted.reason);
     return solution;
   }
   solution.profile = IonProfile(z, boundary, settings.boundaryReach, std::move(segments));

@@ -51,15 +51,14 @@ constexpr std::array kFields = {
 };
 
 constexpr std::array kErrors = {
-    CellField{"mu_hartree", [](const State& s) { return s.mu.absoluteError; }, ""},
-    CellField{"zstar", [](const State& s) { return s.zstar.absoluteError; }, ""},
-    CellField{"pressure_hartree_bohr3", [](const State& s) { return s.pressure.absoluteError; },
-              ""},
-    CellField{"pressure_GPa", [](const State& s) { return s.pressureGpa.absoluteError; }, ""},
-    CellField{"energy_hartree", [](const State& s) { return s.energy.absoluteError; }, ""},
-    CellField{"free_energy_hartree", [](const State& s) { return s.freeEnergy.absoluteError; }, ""},
-    CellField{"entropy_kB", [](const State& s) { return s.entropy.absoluteError; }, ""},
-    CellField{"electrons", [](const State& s) { return s.electrons.absoluteError; }, ""},
+    CellField{"mu_hartree", [](const State& s) { return s.mu.error; }, ""},
+    CellField{"zstar", [](const State& s) { return s.zstar.error; }, ""},
+    CellField{"pressure_hartree_bohr3", [](const State& s) { return s.pressure.error; }, ""},
+    CellField{"pressure_GPa", [](const State& s) { return s.pressureGpa.error; }, ""},
+    CellField{"energy_hartree", [](const State& s) { return s.energy.error; }, ""},
+    CellField{"free_energy_hartree", [](const State& s) { return s.freeEnergy.error; }, ""},
+    CellField{"entropy_kB", [](const State& s) { return s.entropy.error; }, ""},
+    CellField{"electrons", [](const State& s) { return s.electrons.error; }, ""},
 };
 
 }  // namespace

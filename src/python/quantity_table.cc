@@ -30,15 +30,14 @@ constexpr std::array kQuantities = {
 };
 
 constexpr std::array kErrors = {
-    QuantityField{"x0", [](const Quantities& q) { return q.x0.relativeError; }, ""},
-    QuantityField{"r0", [](const Quantities& q) { return q.r0.relativeError; }, ""},
-    QuantityField{"minus_phi_prime_0",
-                  [](const Quantities& q) { return q.minusPhiPrime0.relativeError; }, ""},
-    QuantityField{"Ef", [](const Quantities& q) { return q.ef.relativeError; }, ""},
-    QuantityField{"electrons", [](const Quantities& q) { return q.electrons.relativeError; }, ""},
-    QuantityField{"mean_radius", [](const Quantities& q) { return q.meanRadius.relativeError; },
+    QuantityField{"x0", [](const Quantities& q) { return q.x0.error; }, ""},
+    QuantityField{"r0", [](const Quantities& q) { return q.r0.error; }, ""},
+    QuantityField{"minus_phi_prime_0", [](const Quantities& q) { return q.minusPhiPrime0.error; },
                   ""},
-    QuantityField{"E", [](const Quantities& q) { return q.energy.relativeError; }, ""},
+    QuantityField{"Ef", [](const Quantities& q) { return q.ef.error; }, ""},
+    QuantityField{"electrons", [](const Quantities& q) { return q.electrons.error; }, ""},
+    QuantityField{"mean_radius", [](const Quantities& q) { return q.meanRadius.error; }, ""},
+    QuantityField{"E", [](const Quantities& q) { return q.energy.error; }, ""},
 };
 
 }  // namespace

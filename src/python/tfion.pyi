@@ -17,6 +17,8 @@ _Radii = float | numpy.floating[Any] | numpy.typing.ArrayLike
 class NoSolutionError(RuntimeError):
     """The input is good, but the solver found no solution it stands behind."""
 
+    status: str  # "no convergence", "accuracy not reached" or "overflow"
+
 class Extended:
     """The quantities of a solved ion as numpy.longdouble, bit for bit."""
 

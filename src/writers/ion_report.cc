@@ -23,11 +23,11 @@ void IonJson(JsonObject& json, const Quantities& ion, const EchoedIon& echo, int
   json.Number("E", ion.energy.value, digits);
   // The estimates are bounds, not values: three digits say all they mean.
   json.Begin("relative_error")
-      .Number("x0", ion.neutral ? HUGE_VALL : ion.x0.relativeError, 3)
-      .Number("minus_phi_prime_0", ion.minusPhiPrime0.relativeError, 3)
-      .Number("electrons", ion.electrons.relativeError, 3)
-      .Number("mean_radius", ion.meanRadius.relativeError, 3)
-      .Number("E", ion.energy.relativeError, 3)
+      .Number("x0", ion.neutral ? HUGE_VALL : ion.x0.error, 3)
+      .Number("minus_phi_prime_0", ion.minusPhiPrime0.error, 3)
+      .Number("electrons", ion.electrons.error, 3)
+      .Number("mean_radius", ion.meanRadius.error, 3)
+      .Number("E", ion.energy.error, 3)
       .End();
   json.Begin("units").Text("length", "bohr").Text("energy", "hartree").End();
   json.Integer("shots", ion.shots);

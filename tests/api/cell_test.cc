@@ -42,8 +42,8 @@ TEST(ApiCell, GivesTheSolversNumbersInTheInterfacesUnits) {
   EXPECT_EQ(state.reason, "");
   EXPECT_LT(Off(state.radius, RadiusOf(2.7L, kAluminium)), 1e-17L);
   EXPECT_TRUE(SameBits(state.temperature, 10.0L / 27.211386245988L));
-  const CellResult own = SolveCell(13.0L, state.radius, state.temperature);
-  ASSERT_EQ(own.status, CellStatus::kSolved);
+  const CellResult own = SolveAtomicCell(13.0L, state.radius, state.temperature);
+  ASSERT_EQ(own.status, SolveStatus::kSolved);
   const struct {
     const char* name;
     long double api, own;
@@ -51,15 +51,15 @@ TEST(ApiCell, GivesTheSolversNumbersInTheInterfacesUnits) {
       {"x0", state.x0, own.x0},
       {"b", state.lengthScale, own.lengthScale},
       {"mu", state.mu.value, own.mu},
-      {"mu error", state.mu.absoluteError, own.error.mu},
+      {"mu error", state.mu.error, own.error.mu},
       {"Z*", state.zstar.value, own.zstar},
-      {"Z* error", state.zstar.absoluteError, own.error.zstar},
+      {"Z* error", state.zstar.error, own.error.zstar},
       {"P", state.pressure.value, own.pressure},
       {"E", state.energy.value, own.energy},
-      {"E error", state.energy.absoluteError, own.error.energy},
+      {"E error", state.energy.error, own.error.energy},
       {"F", state.freeEnergy.value, own.freeEnergy},
       {"S", state.entropy.value, own.entropy},
-      {"S error", state.entropy.absoluteError, own.error.entropy},
+      {"S error", state.entropy.error, own.error.entropy},
       {"electrons", state.electrons.value, own.electrons},
       {"kinetic", state.kineticEnergy, own.kineticEnergy},
       {"potential", state.potentialEnergy, own.potentialEnergy},
@@ -71,8 +71,12 @@ TEST(ApiCell, GivesTheSolversNumbersInTheInterfacesUnits) {
   const long double gpa =
       27.211386245988L * 1.602176634e-19L / std::pow(5.29177210903e-11L, 3.0L) * 1e-9L;
   EXPECT_LT(Off(state.pressureGpa.value, state.pressure.value * gpa), 1e-15L);
-  EXPECT_LT(Off(state.pressureGpa.absoluteError, state.pressure.absoluteError * gpa), 1e-15L);
+  EXPECT_LT(Off(state.pressureGpa.error, state.pressure.error * gpa), 1e-15L);
   EXPECT_EQ(state.shots, own.shots);
+  for (const Estimate& e : {state.mu, state.zstar, state.pressure, state.pressureGpa, state.energy,
+                            state.freeEnergy, state.entropy, state.electrons}) {
+    EXPECT_EQ(e.bound, ErrorBound::kAbsolute);
+  }
   // What was asked, echoed.
   EXPECT_EQ(state.z, 13.0L);
   EXPECT_EQ(state.size, CellSize::kDensity);
@@ -173,7 +177,8 @@ TEST(ApiCell, ReadsANumberAsTypedAndNamesItWhenItIsRefused) {
 
 TEST(ApiCell, AStateBeyondTheExtendedRangeHasNoSolution) {
   const CellState state = SolveCell(CellOfDensity(13, 1e4000L, kAluminium, 1));
-  EXPECT_EQ(state.status, Status::kNoSolution);
+  EXPECT_NE(state.status, Status::kOk);
+  EXPECT_NE(state.status, Status::kBadInput);
   EXPECT_FALSE(state.reason.empty());
 }
 

@@ -93,12 +93,14 @@ TEST(SolveClassicScheme, RefusesWhatTheSchemeCannotTake) {
   EXPECT_EQ(neutral.reason, SolveClassicScheme("10", "10").reason);
 }
 
-TEST(SolveClassicScheme, AFailureOfTheDialoguesArithmeticIsNoSolution) {
+TEST(SolveClassicScheme, AnOverflowOfTheDialoguesArithmeticIsOverflow) {
   // The first radius far too large: the inward sweep overflows.
   ClassicSettings settings;
   settings.start = 1e30L;
   const ClassicSchemeResult result = SolveClassicScheme("10", "9", settings);
-  EXPECT_EQ(result.status, Status::kNoSolution);
+  EXPECT_EQ(result.status, Status::kOverflow);
+  EXPECT_TRUE(IsNoSolution(result.status));
+  EXPECT_NE(result.reason.find("Overflow"), std::string::npos) << result.reason;
   EXPECT_EQ(result.reason.rfind("the classic scheme failed: ", 0), 0u) << result.reason;
   EXPECT_EQ(result.reason, SolveClassic(10, 9, 500, 1e30L).reason);
 }

@@ -73,13 +73,12 @@ TEST(Profile, MeetsTheEndsAndHoldsNothingBeyondX0) {
     EXPECT_TRUE(SameBits(x0, q.x0.value));
     // phi(0) = 1 is what the shooting aims at; it stops within the estimates.
     EXPECT_LT(std::fabs(profile.Phi(0) - 1.0L), q.largestError);
-    EXPECT_LT(std::fabs(-profile.Slope(0) / q.minusPhiPrime0.value - 1.0L),
-              q.minusPhiPrime0.relativeError);
+    EXPECT_LT(std::fabs(-profile.Slope(0) / q.minusPhiPrime0.value - 1.0L), q.minusPhiPrime0.error);
     EXPECT_EQ(profile.ElectronsInside(0), 0.0L);
     EXPECT_EQ(profile.RadialDensity(0), 0.0L);
     EXPECT_TRUE(std::isinf(profile.Density(0)));
     EXPECT_EQ(profile.Phi(x0), 0.0L);
-    EXPECT_LT(std::fabs(profile.ElectronsInside(x0) / n - 1.0L), q.electrons.relativeError);
+    EXPECT_LT(std::fabs(profile.ElectronsInside(x0) / n - 1.0L), q.electrons.error);
     for (long double x : {x0 * (1.0L + 1e-18L), 2.0L * x0, 1e30L, kInf}) {
       const ProfilePoint p = profile.At(x);
       EXPECT_EQ(p.status, Status::kOk) << x;

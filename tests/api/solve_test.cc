@@ -34,19 +34,19 @@ void ExpectSameAsSolver(const Quantities& api, const IonQuantities& own) {
       {"q", api.q, own.q},
       {"b", api.b, own.b},
       {"x0", api.x0.value, own.x0},
-      {"x0 error", api.x0.relativeError, e.x0},
+      {"x0 error", api.x0.error, e.x0},
       {"r0", api.r0.value, own.r0},
-      {"r0 error", api.r0.relativeError, e.x0},
+      {"r0 error", api.r0.error, e.x0},
       {"-phi'(0)", api.minusPhiPrime0.value, own.slope0},
-      {"-phi'(0) error", api.minusPhiPrime0.relativeError, e.slope0},
+      {"-phi'(0) error", api.minusPhiPrime0.error, e.slope0},
       {"Ef", api.ef.value, own.ef},
-      {"Ef error", api.ef.relativeError, e.x0},
+      {"Ef error", api.ef.error, e.x0},
       {"electrons", api.electrons.value, own.electrons},
-      {"electrons error", api.electrons.relativeError, e.electrons},
+      {"electrons error", api.electrons.error, e.electrons},
       {"<r>", api.meanRadius.value, own.meanRadius},
-      {"<r> error", api.meanRadius.relativeError, e.meanRadius},
+      {"<r> error", api.meanRadius.error, e.meanRadius},
       {"E", api.energy.value, own.energy},
-      {"E error", api.energy.relativeError, e.energy},
+      {"E error", api.energy.error, e.energy},
       {"largest error", api.largestError, LargestError(e)},
   };
   for (const auto& pair : pairs) {
@@ -176,16 +176,16 @@ TEST(Solve, SettingsOutsideTheirRangeAreBadInput) {
   }
 }
 
-TEST(Solve, AnIonTheSolverCannotFinishIsNoSolution) {
+TEST(Solve, AnIonTheSolverCannotFinishSaysWhy) {
   SolverSettings oneShot;
   oneShot.maxShots = 1;
   const IonResult shots = Solve(26, 20, oneShot);
-  EXPECT_EQ(shots.status, Status::kNoSolution);
+  EXPECT_EQ(shots.status, Status::kNoConvergence);
   EXPECT_EQ(shots.reason, "the boundary radius did not converge");
   EXPECT_FALSE(shots.profile.Solved());
   // Z^(7/3) beyond the range of long double: no energy to give.
   const IonResult huge = Solve(1e4000L, 5e3999L);
-  EXPECT_EQ(huge.status, Status::kNoSolution);
+  EXPECT_EQ(huge.status, Status::kOverflow);
   EXPECT_EQ(huge.reason, "the quantities of this ion lie beyond the range of extended numbers");
 }
 
@@ -195,10 +195,11 @@ TEST(Solve, TheNeutralAtomHasNoBoundary) {
   EXPECT_TRUE(std::isinf(atom.x0.value));
   EXPECT_TRUE(std::isinf(atom.r0.value));
   EXPECT_EQ(atom.ef.value, 0.0L);
-  EXPECT_EQ(atom.x0.relativeError, 0.0L);
+  EXPECT_EQ(atom.x0.error, 0.0L);
+  EXPECT_EQ(atom.x0.bound, ErrorBound::kRelative);
   // The published slope of the neutral atom, 1.588071022611375312718684509.
   EXPECT_LT(std::fabs(atom.minusPhiPrime0.value - 1.588071022611375312718684509L),
-            atom.minusPhiPrime0.relativeError * 1.6L);
+            atom.minusPhiPrime0.error * 1.6L);
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ constexpr int kThreads = 8;
 
 void Append(std::string& out, const Estimate& e) {
   out += BitsOf(e.value);
-  out += BitsOf(e.relativeError);
+  out += BitsOf(e.error);
 }
 
 // Every number a profile gives at a spread of points, as bytes.
@@ -65,10 +65,10 @@ std::string Work() {
   for (const CellInput& cell : cells) {
     const CellState state = SolveCell(cell);
     out += StatusName(state.status);
-    for (const CellEstimate& e : {state.mu, state.zstar, state.pressure, state.energy,
-                                  state.freeEnergy, state.entropy, state.electrons}) {
+    for (const Estimate& e : {state.mu, state.zstar, state.pressure, state.energy, state.freeEnergy,
+                              state.entropy, state.electrons}) {
       out += BitsOf(e.value);
-      out += BitsOf(e.absoluteError);
+      out += BitsOf(e.error);
     }
     out += BitsOf(state.zstarMoreFit);
   }

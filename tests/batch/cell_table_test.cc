@@ -25,7 +25,7 @@ CellState StandIn(const CellInput& input) {
   state.density = input.density;
   state.temperatureEv = input.temperature;
   if (input.temperature == 7) {
-    state.status = Status::kNoSolution;
+    state.status = Status::kNoConvergence;
     state.reason = "the chemical potential does not converge";
     return state;
   }

@@ -46,8 +46,8 @@ TEST(CellSolverLimits, ColdCellMatchesAnIndependentIntegration) {
   const long double z = 13.0L;
   const long double b = LengthConstant() / std::cbrt(z);
   for (const auto& row : rows) {
-    const CellResult r = SolveCell(z, b * row[0], 0.0L);
-    ASSERT_EQ(r.status, CellStatus::kSolved) << r.reason;
+    const CellResult r = SolveAtomicCell(z, b * row[0], 0.0L);
+    ASSERT_EQ(r.status, SolveStatus::kSolved) << r.reason;
     EXPECT_LT(std::fabs(r.mu * b / z / row[1] - 1.0L), 1e-15L) << row[0];
     EXPECT_LT(std::fabs(r.slope0 / row[2] - 1.0L), 1e-15L) << row[0];
     EXPECT_LT(std::fabs(r.energy * b / (z * z) / row[3] - 1.0L), 1e-15L) << row[0];
@@ -64,26 +64,26 @@ TEST(CellSolverLimits, ColdCellMatchesAnIndependentIntegration) {
 TEST(CellSolverLimits, LargeColdCellIsTheFreeNeutralAtom) {
   const long double c = LengthConstant();
   for (long double z : {1.0L, 26.0L, 92.0L}) {
-    const CellResult r = SolveCell(z, 1e4L * c / std::cbrt(z), 0.0L);
-    ASSERT_EQ(r.status, CellStatus::kSolved) << r.reason;
+    const CellResult r = SolveAtomicCell(z, 1e4L * c / std::cbrt(z), 0.0L);
+    ASSERT_EQ(r.status, SolveStatus::kSolved) << r.reason;
     EXPECT_LT(std::fabs(r.slope0 / kNeutralSlope - 1.0L), 1e-15L) << z;
     const long double atom = -(3.0L / 7.0L) * std::pow(z, 7.0L / 3.0L) / c * kNeutralSlope;
     EXPECT_LT(std::fabs(r.energy / atom - 1.0L), 1e-15L) << z;
     EXPECT_LT(r.mu, 1e-12L * z);
     EXPECT_LT(r.pressure, 1e-20L);
   }
-  const CellResult iron = SolveCell(26.0L, 1e4L, 0.0L);
+  const CellResult iron = SolveAtomicCell(26.0L, 1e4L, 0.0L);
   EXPECT_NEAR(static_cast<double>(iron.energy), -1539.525379869048, 1e-12);
 }
 
 TEST(CellSolverLimits, WarmCellCoolsSmoothlyIntoTheColdOne) {
   const long double radius = CellRadiusFromDensity(2.7L, 26.9815385L);
-  const CellResult cold = SolveCell(13.0L, radius, 0.0L);
+  const CellResult cold = SolveAtomicCell(13.0L, radius, 0.0L);
   const long double t = 0.01L / kHartreeEv;
-  const CellResult warm = SolveCell(13.0L, radius, t);
-  const CellResult warmer = SolveCell(13.0L, radius, 2.0L * t);
-  ASSERT_EQ(warm.status, CellStatus::kSolved) << warm.reason;
-  ASSERT_EQ(warmer.status, CellStatus::kSolved) << warmer.reason;
+  const CellResult warm = SolveAtomicCell(13.0L, radius, t);
+  const CellResult warmer = SolveAtomicCell(13.0L, radius, 2.0L * t);
+  ASSERT_EQ(warm.status, SolveStatus::kSolved) << warm.reason;
+  ASSERT_EQ(warmer.status, SolveStatus::kSolved) << warmer.reason;
   // A degenerate gas: mu, P and E move by T^2 from their cold values and S
   // grows as T, so doubling T quadruples the moves and doubles S.
   EXPECT_NEAR(static_cast<double>((warmer.mu - cold.mu) / (warm.mu - cold.mu)), 4.0, 1e-3);
@@ -102,9 +102,9 @@ TEST(CellSolverLimits, HotThinCellIsAnIdealGasOfZElectronsPerAtom) {
   } cases[] = {
       {1, 1.008L, 1e-4L, 1e5L}, {13, 26.9815385L, 1e-3L, 1e4L}, {79, 196.96657L, 1e-4L, 1e5L}};
   for (const Hot& h : cases) {
-    const CellResult r =
-        SolveCell(h.z, CellRadiusFromDensity(h.density, h.molarMass), h.temperatureEv / kHartreeEv);
-    ASSERT_EQ(r.status, CellStatus::kSolved) << r.reason;
+    const CellResult r = SolveAtomicCell(h.z, CellRadiusFromDensity(h.density, h.molarMass),
+                                         h.temperatureEv / kHartreeEv);
+    ASSERT_EQ(r.status, SolveStatus::kSolved) << r.reason;
     const long double t = r.temperature;
     EXPECT_LE(r.relativeError, 1e-12L);
     EXPECT_GT(r.zstar / h.z, 1.0L - 1e-3L) << h.z;

@@ -43,13 +43,13 @@ std::string Errors(const CellResult& r) {
 void Check(const Element& element, long double density, long double temperatureEv,
            std::string* failures) {
   const long double radius = CellRadiusFromDensity(density, element.molarMass);
-  const CellResult r = SolveCell(element.z, radius, temperatureEv / kHartreeEv);
+  const CellResult r = SolveAtomicCell(element.z, radius, temperatureEv / kHartreeEv);
   const long double bound = temperatureEv > 0.0L ? 1e-12L : 1e-15L;
-  if (r.status == CellStatus::kSolved && r.relativeError <= bound) return;
+  if (r.status == SolveStatus::kSolved && r.relativeError <= bound) return;
   char state[128];
   std::snprintf(state, sizeof state, "Z %Lg, %.17Lg g/cm3, %.17Lg eV: ", element.z, density,
                 temperatureEv);
-  *failures += state + (r.status == CellStatus::kSolved ? Errors(r) : r.reason) + "\n";
+  *failures += state + (r.status == SolveStatus::kSolved ? Errors(r) : r.reason) + "\n";
 }
 
 TEST(CellSolverRange, EveryStateIsSolvedWithinItsBound) {

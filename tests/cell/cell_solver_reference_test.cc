@@ -54,8 +54,8 @@ TEST(CellSolverReference, WarmCellsMatchAnIndependentSolution) {
   std::vector<CellResult> ours;
   std::string input;
   for (const ReferenceState& s : kStates) {
-    ours.push_back(SolveCell(Read(s.z), Read(s.radius), Read(s.temperature)));
-    ASSERT_EQ(ours.back().status, CellStatus::kSolved) << ours.back().reason;
+    ours.push_back(SolveAtomicCell(Read(s.z), Read(s.radius), Read(s.temperature)));
+    ASSERT_EQ(ours.back().status, SolveStatus::kSolved) << ours.back().reason;
     char mu[64];
     std::snprintf(mu, sizeof mu, "%.21Lg", ours.back().mu);
     input += std::string(s.z) + " " + s.radius + " " + s.temperature + " " + mu + " " +

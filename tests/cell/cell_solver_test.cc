@@ -26,8 +26,8 @@ struct State {
 };
 
 CellResult Solve(const State& s, const CellSettings& settings = {}) {
-  return SolveCell(s.z, CellRadiusFromDensity(s.density, s.molarMass), s.temperatureEv / kHartreeEv,
-                   settings);
+  return SolveAtomicCell(s.z, CellRadiusFromDensity(s.density, s.molarMass),
+                         s.temperatureEv / kHartreeEv, settings);
 }
 
 long double Volume(const CellResult& r) {
@@ -49,7 +49,7 @@ const std::vector<State> kStates = {
 TEST(CellSolver, HoldsZElectronsAndKeepsTheVirialTheorem) {
   for (const State& s : kStates) {
     const CellResult r = Solve(s);
-    ASSERT_EQ(r.status, CellStatus::kSolved) << s.z << " " << s.density << ": " << r.reason;
+    ASSERT_EQ(r.status, SolveStatus::kSolved) << s.z << " " << s.density << ": " << r.reason;
     EXPECT_LE(r.relativeError, Promised(r)) << s.z << " " << s.density << " " << s.temperatureEv;
     EXPECT_LE(std::fabs(r.electrons - s.z), r.error.electrons) << s.z << " " << s.density;
     EXPECT_LE(std::fabs(r.electrons / s.z - 1.0L), Promised(r));
@@ -77,21 +77,22 @@ TEST(CellSolver, PressureAndEntropyAreDerivativesOfTheFreeEnergy) {
   for (const State& s : states) {
     const long double radius = CellRadiusFromDensity(s.density, s.molarMass);
     const long double temperature = s.temperatureEv / kHartreeEv;
-    const CellResult r = SolveCell(s.z, radius, temperature);
-    ASSERT_EQ(r.status, CellStatus::kSolved) << r.reason;
+    const CellResult r = SolveAtomicCell(s.z, radius, temperature);
+    ASSERT_EQ(r.status, SolveStatus::kSolved) << r.reason;
     const long double h = 1e-3L;
     // P = -dF/dV at constant T, with V scaled by (1 + h).
     const long double dFdV =
         Derivative(
             [&](long double v) {
-              return SolveCell(s.z, radius * std::cbrt(v), temperature).freeEnergy;
+              return SolveAtomicCell(s.z, radius * std::cbrt(v), temperature).freeEnergy;
             },
             h) /
         Volume(r);
     // S = -dF/dT at constant V.
     const long double dFdT =
         Derivative(
-            [&](long double f) { return SolveCell(s.z, radius, temperature * f).freeEnergy; }, h) /
+            [&](long double f) { return SolveAtomicCell(s.z, radius, temperature * f).freeEnergy; },
+            h) /
         temperature;
     EXPECT_LT(std::fabs(-dFdV / r.pressure - 1.0L), 1e-7L) << s.z << " " << s.density;
     EXPECT_LT(std::fabs(-dFdT / r.entropy - 1.0L), 1e-7L) << s.z << " " << s.density;
@@ -106,7 +107,7 @@ TEST(CellSolver, ErrorEstimateBoundsTheDifferenceFromAMuchTighterRun) {
   for (const State& s : kStates) {
     const CellResult r = Solve(s);
     const CellResult t = Solve(s, tight);
-    ASSERT_EQ(t.status, CellStatus::kSolved) << t.reason;
+    ASSERT_EQ(t.status, SolveStatus::kSolved) << t.reason;
     const std::string at = std::to_string(static_cast<double>(s.z)) + " " +
                            std::to_string(static_cast<double>(s.density)) + " " +
                            std::to_string(static_cast<double>(s.temperatureEv));
@@ -122,7 +123,7 @@ TEST(CellSolver, ErrorEstimateBoundsTheDifferenceFromAMuchTighterRun) {
 
 TEST(CellSolver, GoldAtAThousandGramsAndTenElectronVoltsHasLittleEntropy) {
   const CellResult r = Solve({79, 196.96657L, 1000.0L, 10.0L});
-  ASSERT_EQ(r.status, CellStatus::kSolved) << r.reason;
+  ASSERT_EQ(r.status, SolveStatus::kSolved) << r.reason;
   EXPECT_NEAR(static_cast<double>(r.entropy / 79.0L), 0.0305, 0.0005);
   EXPECT_LE(r.error.entropy / r.entropy, 1e-12L);
 }
@@ -145,8 +146,8 @@ TEST(CellSolver, RefusesBadInputWithAReason) {
       {13.0L, 3.0L, inf, "the temperature must be a finite number not below 0"},
   };
   for (const Bad& b : cases) {
-    const CellResult r = SolveCell(b.z, b.radius, b.temperature);
-    EXPECT_EQ(r.status, CellStatus::kBadInput);
+    const CellResult r = SolveAtomicCell(b.z, b.radius, b.temperature);
+    EXPECT_EQ(r.status, SolveStatus::kBadInput);
     EXPECT_EQ(r.reason, b.reason);
   }
 }
@@ -155,11 +156,18 @@ TEST(CellSolver, AStateOutOfReachIsRefusedWithoutNumbers) {
   CellSettings impossible;
   impossible.acceptable = 1e-30L;
   const CellResult r = Solve({13, 26.9815385L, 2.7L, 10.0L}, impossible);
-  EXPECT_EQ(r.status, CellStatus::kUnresolved);
+  EXPECT_EQ(r.status, SolveStatus::kAccuracyNotReached);
   EXPECT_EQ(r.reason, "the cell cannot be solved to the accuracy asked for");
   EXPECT_EQ(r.mu, 0.0L);
   EXPECT_EQ(r.zstar, 0.0L);
   EXPECT_EQ(r.energy, 0.0L);
+}
+
+TEST(CellSolver, ACellBeyondTheExtendedRangeIsAnOverflow) {
+  // Z = 1e-4900: b / Z, which scales T into tau, passes the largest extended number.
+  const CellResult r = SolveAtomicCell(1e-4900L, 1.0L, 1.0L);
+  EXPECT_EQ(r.status, SolveStatus::kOverflow);
+  EXPECT_EQ(r.reason, "the cell lies beyond the range of extended numbers");
 }
 
 TEST(CellSolver, GivesTheSameResultsFromManyThreads) {

@@ -40,15 +40,15 @@ int main(int argc, char** argv) {
   }
   const tfion::Quantities& q = fe.quantities;
   const tfion::Profile& phi = fe.profile;
-  std::printf("x0 %.19Lg (%La) +- %.2Lg relative\n", q.x0.value, q.x0.value, q.x0.relativeError);
+  std::printf("x0 %.19Lg (%La) +- %.2Lg relative\n", q.x0.value, q.x0.value, q.x0.error);
   std::printf("-phi'(0) %.19Lg +- %.2Lg relative\n", q.minusPhiPrime0.value,
-              q.minusPhiPrime0.relativeError);
+              q.minusPhiPrime0.error);
 
   // An independent solution of the same ion (q = 3/13): shooting outwards
   // from the nucleus with mpmath's Taylor integrator at 32 digits.
   Check(Near(q.x0.value, 6.263350908790336258847944L, 1e-17L), "x0");
   Check(Near(q.minusPhiPrime0.value, 1.589184115803735855716652L, 1e-17L), "-phi'(0)");
-  Check(q.x0.relativeError > 0 && q.x0.relativeError < 1e-16L, "the error estimate of x0");
+  Check(q.x0.error > 0 && q.x0.error < 1e-16L, "the error estimate of x0");
   const struct {
     long double x, phi;
   } points[] = {{0.5L, 0.6063570932426202717986358L},

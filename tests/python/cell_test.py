@@ -298,7 +298,7 @@ class CellMany(unittest.TestCase):
         density = numpy.array(["2.7", "2.7", "-1", "1e4000", None], dtype=object)
         many = tfion.cell_many(z, density=density, mass=27, temperature=1, jobs=2)
         self.assertEqual(list(many["status"]),
-                         ["ok", "bad input", "bad input", "no solution", "bad input"])
+                         ["ok", "bad input", "bad input", "no convergence", "bad input"])
         self.assertEqual(many["zstar"][0], tfion.cell(13, density=2.7, mass=27,
                                                       temperature=1).zstar)
         for k in range(1, 5):

@@ -125,6 +125,8 @@ class BadInput(unittest.TestCase):
             tfion.solve("1e4000", "1e4000")
         self.assertEqual("tfion solve: no solution: " + str(caught.exception), err.strip())
         self.assertTrue(issubclass(tfion.NoSolutionError, RuntimeError))
+        # Z^(7/3) beyond the extended range: the status names the overflow.
+        self.assertEqual(caught.exception.status, "overflow")
 
     def test_what_is_not_a_real_number_is_a_type_error(self):
         for z in [None, [26], 26 + 1j, numpy.complex128(26)]:

@@ -78,7 +78,7 @@ class SolveMany(unittest.TestCase):
         n = numpy.array(["20", "30", "1", "1e4000", None, "1"], dtype=object)
         results = tfion.solve_many(z, n, jobs=4)
         self.assertEqual(list(results["status"]),
-                         ["ok", "bad input", "bad input", "no solution", "bad input",
+                         ["ok", "bad input", "bad input", "overflow", "bad input",
                           "bad input"])
         self.assertEqual(list(results["reason"]), [
             "", "N must not exceed Z (the model has no bound negative ion)",

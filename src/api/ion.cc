@@ -1,0 +1,71 @@
+// Solve: the precise solver's result in the public types. The numbers are
+// copied, never recomputed, so they are the solver's to the last bit; the
+// solver's profile moves into a shared handle.
+#include <tfion/ion.h>
+
+#include <utility>
+
+#include "api/guarded_call.h"
+#include "api/ion_input.h"
+#include "api/profile_data.h"
+#include "api/public_status.h"
+#include "api/solver_settings.h"
+#include "precise/ion_quantities.h"
+#include "precise/solve_ion.h"
+
+namespace tfion {
+namespace {
+
+Quantities PublicQuantities(const IonQuantities& ion) {
+  const IonErrors& e = ion.error;
+  Quantities out;
+  out.z = ion.z;
+  out.n = ion.n;
+  out.q = ion.q;
+  out.b = ion.b;
+  out.neutral = ion.neutral;
+  // The error of x0 is also that of r0 and Ef.
+  out.x0 = RelativeEstimate(ion.x0, e.x0);
+  out.r0 = RelativeEstimate(ion.r0, e.x0);
+  out.minusPhiPrime0 = RelativeEstimate(ion.slope0, e.slope0);
+  out.ef = RelativeEstimate(ion.ef, e.x0);
+  out.electrons = RelativeEstimate(ion.electrons, e.electrons);
+  out.meanRadius = RelativeEstimate(ion.meanRadius, e.meanRadius);
+  out.energy = RelativeEstimate(ion.energy, e.energy);
+  out.largestError = LargestError(e);
+  out.shots = ion.shots;
+  out.steps = ion.steps;
+  return out;
+}
+
+// The work of Solve, which GuardedCall runs.
+IonResult SolveChecked(const IonInput& ion, const SolverSettings& settings) {
+  IonResult result;
+  const SolverInput input = InternalInput(ion);
+  result.reason = CheckIonInput(input);
+  if (result.reason.empty()) result.reason = SettingsProblem(settings);
+  if (!result.reason.empty()) return result;
+  IonSolution solution = SolveIon(input, InternalSettings(settings));
+  result.status = PublicStatus(solution.status);
+  result.reason = std::move(solution.reason);
+  if (solution.status != SolveStatus::kSolved) return result;
+  result.quantities = PublicQuantities(solution.quantities);
+  result.profile =
+      MakeProfile(std::move(solution.profile), solution.quantities.z, solution.quantities.b);
+  return result;
+}
+
+}  // namespace
+
+IonResult Solve(const IonInput& ion, const SolverSettings& settings) noexcept {
+  return GuardedCall<IonResult>(SolveChecked, ion, settings);
+}
+
+IonResult Solve(long double z, long double n, const SolverSettings& settings) noexcept {
+  IonInput ion;
+  ion.z = z;
+  ion.n = n;
+  return Solve(ion, settings);
+}
+
+}  // namespace tfion

@@ -47,7 +47,7 @@ void CheckValues(const CellValues& values, bool linear) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const ParsedCellArguments parsed = ParseCellArguments(testing::FuzzArguments(data, size));
-  const CellRequest& request = parsed.request;
+  const CellArguments& request = parsed.request;
   if (!parsed.error.empty()) {
     CheckReason(parsed.error);
   } else if (!request.help) {

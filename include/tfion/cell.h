@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include <tfion/export.h>
+#include <tfion/request.h>
 #include <tfion/status.h>
 
 namespace tfion {
@@ -22,39 +23,33 @@ enum class CellSize : int {
   kRadius = 1,   // the radius itself; a molar mass, when given, then gives the density
 };
 
-// One state of the cell. Fill the fields that `size` names and leave the
-// others 0; CellOfDensity and CellOfRadius do it for you.
-struct CellInput {
-  long double z = 0.0L;                // nuclear charge Z > 0 (need not be whole)
-  CellSize size = CellSize::kDensity;  // which of the fields below give the size
-  long double density = 0.0L;          // mass density, g/cm^3 (kDensity)
-  long double molarMass = 0.0L;        // A, g/mol: needed with kDensity, 0 for none with kRadius
-  long double radius = 0.0L;           // cell radius R, bohr (kRadius)
-  long double temperature = 0.0L;      // T, eV, 0 or more (0 is the cold cell)
-};
-
 // The state of an element at a mass density (g/cm^3) and a temperature (eV).
-inline CellInput CellOfDensity(long double z, long double density, long double molarMass,
-                               long double temperatureEv) noexcept {
-  CellInput input;
-  input.z = z;
-  input.density = density;
-  input.molarMass = molarMass;
-  input.temperature = temperatureEv;
-  return input;
+inline CellRequest CellOfDensity(long double z, long double density, long double molarMass,
+                                 long double temperatureEv) {
+  CellRequest request;
+  request.z = z;
+  request.density = density;
+  request.molarMass = molarMass;
+  request.temperature = temperatureEv;
+  return request;
 }
 
-// The state of a cell of radius R (bohr) at a temperature (eV); a molar mass
-// (g/mol) gives its density and More's fit too.
-inline CellInput CellOfRadius(long double z, long double radius, long double temperatureEv,
-                              long double molarMass = 0.0L) noexcept {
-  CellInput input;
-  input.z = z;
-  input.size = CellSize::kRadius;
-  input.radius = radius;
-  input.molarMass = molarMass;
-  input.temperature = temperatureEv;
-  return input;
+// The state of a cell of radius R (bohr) at a temperature (eV), without a
+// molar mass: no density and no More's fit.
+inline CellRequest CellOfRadius(long double z, long double radius, long double temperatureEv) {
+  CellRequest request;
+  request.z = z;
+  request.radius = radius;
+  request.temperature = temperatureEv;
+  return request;
+}
+
+// The same with a molar mass (g/mol), which gives its density and More's fit.
+inline CellRequest CellOfRadius(long double z, long double radius, long double temperatureEv,
+                                long double molarMass) {
+  CellRequest request = CellOfRadius(z, radius, temperatureEv);
+  request.molarMass = molarMass;
+  return request;
 }
 
 // A solved cell, or the status and reason why there is none. Each Estimate
@@ -92,17 +87,14 @@ struct CellState {
   int shots = 0;  // integrations from the edge to the nucleus
 };
 
-// Solves the cell. kBadInput when the input is out of range (the reason as
-// CheckCell gives it); kNoConvergence when the search for the chemical
-// potential does not converge, kAccuracyNotReached when the state cannot be
-// reached to a relative error of 1e-10, kOverflow when its numbers lie
-// beyond the range of long double.
-TFION_API CellState SolveCell(const CellInput& input) noexcept;
-
-// kOk when the input is a cell the model has: Z > 0, the density, molar mass
-// or radius that `size` names > 0, T >= 0, all finite, and no field of the
-// other size given; otherwise kBadInput and the reason, as SolveCell gives it.
-TFION_API InputCheck CheckCell(const CellInput& input) noexcept;
+// Solves the cell the request names. kBadInput when it is not a cell the
+// model has (the reason as CheckCell gives it, in the words of `names`);
+// kNoConvergence when the search for the chemical potential does not
+// converge, kAccuracyNotReached when the state cannot be reached to a
+// relative error of 1e-10, kOverflow when its numbers lie beyond the range
+// of long double.
+TFION_API CellState SolveCell(const CellRequest& cell,
+                              const CellNames& names = CellNames()) noexcept;
 
 // One number of a cell's input from the text a user typed (blanks around it
 // ignored), as the command line and a batch line read it: kOk with the value
@@ -121,7 +113,9 @@ struct MoreFitResult {
 };
 
 // More's fit of Z* for the state (from Z, the density, the molar mass and
-// T; a cell given by its radius needs a molar mass). Costs a few powers.
-TFION_API MoreFitResult MoreFit(const CellInput& input) noexcept;
+// T; a cell given by its radius needs a molar mass), after the checks of
+// CheckCell. Costs a few powers.
+TFION_API MoreFitResult MoreFit(const CellRequest& cell,
+                                const CellNames& names = CellNames()) noexcept;
 
 }  // namespace tfion

@@ -12,6 +12,7 @@
 
 #include <tfion/export.h>
 #include <tfion/profile.h>
+#include <tfion/request.h>
 #include <tfion/status.h>
 
 namespace tfion {
@@ -77,10 +78,15 @@ struct IonResult {
   Profile profile;        // phi(x) and what follows from it, when kOk
 };
 
-// Solves the ion. kBadInput when Z, N or the settings are out of range;
+// Solves the ion. The request (request.h) reads Z and N as a user gives
+// them, exactly; an IonInput holds them already read, with q and 1 - q;
+// Solve(z, n) takes two extended values as they are. kBadInput when Z, N
+// or the settings are out of range (the reason names which);
 // kNoConvergence when the shooting for the boundary radius does not
 // converge, kAccuracyNotReached when the solution's error bound passes
 // 1e-12, kOverflow when its values lie beyond the range of long double.
+TFION_API IonResult Solve(const IonRequest& ion,
+                          const SolverSettings& settings = SolverSettings()) noexcept;
 TFION_API IonResult Solve(const IonInput& ion,
                           const SolverSettings& settings = SolverSettings()) noexcept;
 TFION_API IonResult Solve(long double z, long double n,

@@ -1,6 +1,6 @@
-// The cell behind the public API: the input's reading and checks in the
-// interface's units, the radius from the density (or the density from the radius), the
-// cell solver's result copied into the public types with the units of the
+// The cell behind the public API: the request's rules (cell_rules.h), the
+// radius from the density (or the density from the radius), the cell
+// solver's result copied into the public types with the units of the
 // interface beside the atomic ones, and More's fit.
 #include <tfion/cell.h>
 
@@ -8,65 +8,33 @@
 #include <limits>
 #include <string>
 
+#include "api/cell_rules.h"
 #include "api/guarded_call.h"
 #include "api/public_status.h"
+#include "api/request_reading.h"
 #include "cell/cell_solver.h"
 #include "cell/cell_units.h"
 #include "cell/more_fit.h"
-#include "core/blank_text.h"
-#include "precise/decimal_number.h"
-#include "textout/quoted_input.h"
 
 namespace tfion {
 namespace {
 
 constexpr long double kNaN = std::numeric_limits<long double>::quiet_NaN();
 
-// "" when value is a finite number above 0 (or 0 too, with zeroAllowed).
-std::string Refusal(const char* name, long double value, bool zeroAllowed = false) {
-  if (!std::isfinite(value)) return std::string(name) + " must be a finite number";
-  if (zeroAllowed ? value < 0.0L : !(value > 0.0L)) {
-    return std::string(name) + (zeroAllowed ? " must not be below 0" : " must be greater than 0");
-  }
-  return "";
-}
-
-std::string Problem(const CellInput& input) {
-  std::string reason = Refusal("Z", input.z);
-  if (!reason.empty()) return reason;
-  if (input.size == CellSize::kDensity) {
-    if (input.radius != 0.0L) return "a cell given by its density takes no radius";
-    reason = Refusal("the density", input.density);
-    if (reason.empty()) reason = Refusal("the molar mass", input.molarMass);
-  } else if (input.size == CellSize::kRadius) {
-    if (input.density != 0.0L) return "a cell given by its radius takes no density";
-    reason = Refusal("the radius", input.radius);
-    // A molar mass is optional here, but a given one must be good.
-    if (reason.empty() && input.molarMass != 0.0L) {
-      reason = Refusal("the molar mass", input.molarMass);
-    }
-  } else {
-    return "the cell's size must be given by its density or by its radius";
-  }
-  if (reason.empty()) reason = Refusal("the temperature", input.temperature, true);
-  return reason;
-}
-
 // The state asked for, in both sets of units, before it is solved.
-CellState Asked(const CellInput& input) {
+CellState Asked(const CellRead& read) {
   CellState state;
-  state.z = input.z;
-  state.size = input.size;
-  state.temperatureEv = input.temperature;
-  state.temperature = input.temperature / kHartreeEv;
-  const bool massGiven = input.molarMass != 0.0L;
-  state.molarMass = massGiven ? input.molarMass : kNaN;
-  if (input.size == CellSize::kDensity) {
-    state.density = input.density;
-    state.radius = CellRadiusFromDensity(input.density, input.molarMass);
+  state.z = read.z;
+  state.size = read.size;
+  state.temperatureEv = read.temperature;
+  state.temperature = read.temperature / kHartreeEv;
+  state.molarMass = read.massGiven ? read.molarMass : kNaN;
+  if (read.size == CellSize::kDensity) {
+    state.density = read.density;
+    state.radius = CellRadiusFromDensity(read.density, read.molarMass);
   } else {
-    state.radius = input.radius;
-    state.density = massGiven ? DensityFromCellRadius(input.radius, input.molarMass) : kNaN;
+    state.radius = read.radius;
+    state.density = read.massGiven ? DensityFromCellRadius(read.radius, read.molarMass) : kNaN;
   }
   return state;
 }
@@ -90,24 +58,22 @@ void CopyQuantities(const CellResult& cell, CellState& state) {
   state.shots = cell.shots;
 }
 
-// The work of CheckCell, which GuardedCall runs.
-InputCheck CheckCellRules(const CellInput& input) {
-  std::string reason = Problem(input);
-  if (reason.empty()) return InputCheck{};
-  return InputCheck{Status::kBadInput, std::move(reason)};
-}
-
 // The work of SolveCell, which GuardedCall runs.
-CellState SolveCellState(const CellInput& input) {
-  CellState state;
-  state.reason = Problem(input);
-  if (!state.reason.empty()) return state;
-  state = Asked(input);
-  const CellResult cell = SolveAtomicCell(state.z, state.radius, state.temperature);
-  state.status = PublicStatus(cell.status);
-  state.reason = cell.reason;
+CellState SolveCellRequest(const CellRequest& cell, const CellNames& names) {
+  CellRead read;
+  const InputCheck check = ReadCellRequest(cell, names, &read);
+  if (check.status != Status::kOk) {
+    CellState refused;
+    refused.status = check.status;
+    refused.reason = check.reason;
+    return refused;
+  }
+  CellState state = Asked(read);
+  const CellResult solved = SolveAtomicCell(state.z, state.radius, state.temperature);
+  state.status = PublicStatus(solved.status);
+  state.reason = solved.reason;
   if (state.status != Status::kOk) return state;
-  CopyQuantities(cell, state);
+  CopyQuantities(solved, state);
   if (std::isfinite(state.density)) {
     state.zstarMoreFit =
         MoreIonization(state.z, state.density, state.molarMass, state.temperatureEv);
@@ -119,27 +85,26 @@ CellState SolveCellState(const CellInput& input) {
 
 // The work of ReadCellNumber, which GuardedCall runs.
 InputCheck ReadCellText(std::string_view name, std::string_view text, long double* value) {
-  const std::string number(TrimBlanks(text));
   long double read = 0.0L;
-  if (!ParseDecimal(number, &read)) {
-    return InputCheck{Status::kBadInput,
-                      std::string(name) + " is not a number: " + QuoteInput(text)};
-  }
-  std::string tooSmall = UnderflowReason(name, number);
-  if (!tooSmall.empty()) return InputCheck{Status::kBadInput, std::move(tooSmall)};
+  std::string reason = ReadNumberValue(TextNumber(text), name, &read);
+  if (!reason.empty()) return InputCheck{Status::kBadInput, std::move(reason)};
   *value = read;
   return InputCheck{};
 }
 
 // The work of MoreFit, which GuardedCall runs.
-MoreFitResult FitMore(const CellInput& input) {
+MoreFitResult FitMore(const CellRequest& cell, const CellNames& names) {
   MoreFitResult fit;
-  fit.reason = Problem(input);
-  if (fit.reason.empty() && input.molarMass == 0.0L) {
-    fit.reason = "More's fit needs the molar mass";
+  CellRead read;
+  const InputCheck check = ReadCellRequest(cell, names, &read);
+  fit.status = check.status;
+  fit.reason = check.reason;
+  if (fit.status == Status::kOk && !read.massGiven) {
+    fit.status = Status::kBadInput;
+    fit.reason = "More's fit needs " + std::string(names.molarMass);
   }
-  if (!fit.reason.empty()) return fit;
-  const CellState state = Asked(input);
+  if (fit.status != Status::kOk) return fit;
+  const CellState state = Asked(read);
   fit.zstar = MoreIonization(state.z, state.density, state.molarMass, state.temperatureEv);
   fit.status = std::isfinite(fit.zstar) ? Status::kOk : Status::kOverflow;
   if (fit.status != Status::kOk) fit.reason = "the fit lies beyond the range of extended numbers";
@@ -148,15 +113,17 @@ MoreFitResult FitMore(const CellInput& input) {
 
 }  // namespace
 
-InputCheck CheckCell(const CellInput& input) noexcept { return GuardedCall(CheckCellRules, input); }
-
-CellState SolveCell(const CellInput& input) noexcept { return GuardedCall(SolveCellState, input); }
+CellState SolveCell(const CellRequest& cell, const CellNames& names) noexcept {
+  return GuardedCall(SolveCellRequest, cell, names);
+}
 
 InputCheck ReadCellNumber(std::string_view name, std::string_view text,
                           long double* value) noexcept {
   return GuardedCall(ReadCellText, name, text, value);
 }
 
-MoreFitResult MoreFit(const CellInput& input) noexcept { return GuardedCall(FitMore, input); }
+MoreFitResult MoreFit(const CellRequest& cell, const CellNames& names) noexcept {
+  return GuardedCall(FitMore, cell, names);
+}
 
 }  // namespace tfion

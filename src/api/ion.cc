@@ -3,6 +3,7 @@
 // solver's profile moves into a shared handle.
 #include <tfion/ion.h>
 
+#include <string>
 #include <utility>
 
 #include "api/guarded_call.h"
@@ -38,11 +39,10 @@ Quantities PublicQuantities(const IonQuantities& ion) {
   return out;
 }
 
-// The work of Solve, which GuardedCall runs.
-IonResult SolveChecked(const IonInput& ion, const SolverSettings& settings) {
+// The ion solved, once its input has been read; the reason says why not.
+IonResult SolveRead(const SolverInput& input, std::string reason, const SolverSettings& settings) {
   IonResult result;
-  const SolverInput input = InternalInput(ion);
-  result.reason = CheckIonInput(input);
+  result.reason = std::move(reason);
   if (result.reason.empty()) result.reason = SettingsProblem(settings);
   if (!result.reason.empty()) return result;
   IonSolution solution = SolveIon(input, InternalSettings(settings));
@@ -55,10 +55,27 @@ IonResult SolveChecked(const IonInput& ion, const SolverSettings& settings) {
   return result;
 }
 
+// The work of Solve for an input, which GuardedCall runs.
+IonResult SolveInput(const IonInput& ion, const SolverSettings& settings) {
+  const SolverInput input = InternalInput(ion);
+  return SolveRead(input, CheckIonInput(input), settings);
+}
+
+// The work of Solve for a request, which GuardedCall runs.
+IonResult SolveRequest(const IonRequest& ion, const SolverSettings& settings) {
+  SolverInput input;
+  std::string reason = ReadIonRequest(ion, &input);
+  return SolveRead(input, std::move(reason), settings);
+}
+
 }  // namespace
 
+IonResult Solve(const IonRequest& ion, const SolverSettings& settings) noexcept {
+  return GuardedCall(SolveRequest, ion, settings);
+}
+
 IonResult Solve(const IonInput& ion, const SolverSettings& settings) noexcept {
-  return GuardedCall<IonResult>(SolveChecked, ion, settings);
+  return GuardedCall(SolveInput, ion, settings);
 }
 
 IonResult Solve(long double z, long double n, const SolverSettings& settings) noexcept {

@@ -7,6 +7,7 @@
 
 #include "api/guarded_call.h"
 #include "api/ion_input.h"
+#include "api/request_reading.h"
 #include "precise/decimal_ion.h"
 #include "precise/decimal_number.h"
 #include "precise/solve_ion.h"
@@ -43,25 +44,16 @@ InputCheck NormalDecimalText(std::string_view text, std::string* normal) {
 
 // The work of ReadIonInput, which GuardedCall runs.
 InputCheck ReadIonTexts(std::string_view zText, std::string_view nText, IonInput* ion) {
-  const std::string_view texts[2] = {zText, nText};
-  Decimal typed[2];
-  for (std::size_t k = 0; k < 2; ++k) {
-    const char* name = k == 0 ? "Z" : "N";
-    const std::string_view trimmed = TrimBlanks(texts[k]);
-    if (!ParseDecimal(trimmed, &typed[k])) {
-      return Refused(std::string(name) + " is not a number: " + QuoteInput(texts[k]));
-    }
-    // A positive number below the extended range is no 0: its own reason.
-    InputCheck tiny = Refused(UnderflowReason(name, std::string(trimmed)));
-    if (tiny.status != Status::kOk) return tiny;
-  }
-  DecimalIon read;
-  InputCheck check = Refused(ReadDecimalIon(typed[0], typed[1], &read));
+  IonRequest request;
+  request.z = TextNumber(zText);
+  request.n = TextNumber(nText);
+  SolverInput read;
+  InputCheck check = Refused(ReadIonRequest(request, &read));
   if (check.status == Status::kOk) {
-    ion->z = read.input.z;
-    ion->n = read.input.n;
-    ion->q = read.input.q;
-    ion->oneMinusQ = read.input.oneMinusQ;
+    ion->z = read.z;
+    ion->n = read.n;
+    ion->q = read.q;
+    ion->oneMinusQ = read.oneMinusQ;
   }
   return check;
 }
@@ -73,6 +65,19 @@ SolverInput InternalInput(const IonInput& ion) {
   // are checked as given (a NaN among them is refused there).
   if (std::isnan(ion.q) && std::isnan(ion.oneMinusQ)) return BinaryIonInput(ion.z, ion.n);
   return SolverInput{ion.z, ion.n, ion.q, ion.oneMinusQ};
+}
+
+std::string ReadIonRequest(const IonRequest& ion, SolverInput* input) {
+  const Number* numbers[2] = {&ion.z, &ion.n};
+  Decimal typed[2];
+  for (std::size_t k = 0; k < 2; ++k) {
+    std::string reason = ReadNumberDecimal(*numbers[k], k == 0 ? "Z" : "N", &typed[k]);
+    if (!reason.empty()) return reason;
+  }
+  DecimalIon read;
+  std::string reason = ReadDecimalIon(typed[0], typed[1], &read);
+  if (reason.empty()) *input = read.input;
+  return reason;
 }
 
 InputCheck CheckIon(const IonInput& ion) noexcept { return GuardedCall(CheckIonRules, ion); }

@@ -32,6 +32,7 @@ CellBatchLine ParseCellBatchLine(std::string_view line) {
     parsed.reason = ReadCellNumber(names[k], fields[k], &values[k]).reason;
     if (!parsed.reason.empty()) return parsed;
   }
+  // Read in the line's order, Z first, then given to the library as values.
   parsed.input = CellOfDensity(values[0], values[2], values[1], values[3]);
   parsed.reason = CheckCell(parsed.input).reason;
   if (parsed.reason.empty()) parsed.kind = CellBatchLine::Kind::kCell;

@@ -15,7 +15,7 @@ namespace tfion {
 struct CellBatchLine {
   enum class Kind { kEmpty, kCell, kBad };
   Kind kind = Kind::kEmpty;
-  CellInput input;     // a state the model has (when kCell)
+  CellRequest input;   // a state the model has, its numbers as values (when kCell)
   std::string reason;  // why the line is refused (when kBad)
 };
 

@@ -19,17 +19,23 @@ struct Outcome {
   std::unique_ptr<CellState> kept;  // the state, when solved and asked for
 };
 
+// A number of an entry, which the table's makers give as a value; one not
+// given is 0.
+long double ValueOf(const std::optional<Number>& number) {
+  return number ? number->extended : 0.0L;
+}
+
 // Where a message is about: the batch line, or the state of the ranges.
 std::string Where(const CellTableEntry& entry, const CellTableSettings& settings) {
   if (entry.lineNumber > 0) {
     return settings.sourceName + ":" + std::to_string(entry.lineNumber) + ": ";
   }
-  const CellInput& input = entry.input;
-  const std::string size = input.size == CellSize::kRadius
-                               ? "R = " + InputNumberText(input.radius) + " bohr"
-                               : "density " + InputNumberText(input.density) + " g/cm3";
-  return "tfion cell: no solution at " + size + ", T = " + InputNumberText(input.temperature) +
-         " eV: ";
+  const CellRequest& input = entry.input;
+  const std::string size = input.radius
+                               ? "R = " + InputNumberText(ValueOf(input.radius)) + " bohr"
+                               : "density " + InputNumberText(ValueOf(input.density)) + " g/cm3";
+  return "tfion cell: no solution at " + size +
+         ", T = " + InputNumberText(ValueOf(input.temperature)) + " eV: ";
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ namespace tfion {
 // of a batch.
 struct CellTableEntry {
   std::size_t lineNumber = 0;  // the batch line, from 1; 0 for a state of the ranges
-  CellInput input;             // the state, when there is no refusal
+  CellRequest input;           // the state, its numbers as values, when there is no refusal
   std::string refusal;         // why a batch line is bad ("" when it holds a state)
 };
 
@@ -29,7 +29,7 @@ struct CellTableSettings {
   std::string sourceName;  // the batch's file or "standard input"; "" for ranges
   unsigned jobs = 1;       // threads
   int digits = 17;         // significant digits of the numbers
-  std::function<CellState(const CellInput&)> solve;
+  std::function<CellState(const CellRequest&)> solve;
   std::function<void(std::string_view)> out;  // CSV text
   std::function<void(std::string_view)> err;  // messages, each a whole line
   // Called on the calling thread after each entry, with the count handled

@@ -18,13 +18,27 @@ namespace {
 
 // What the options set, with what the checks across options need to know.
 struct CellChoices {
-  CellRequest request;
+  CellArguments request;
+  long double mass = 0.0L;    // --mass, when massGiven
+  long double radius = 0.0L;  // --radius, when radiusGiven
   bool densityGiven = false;
   bool massGiven = false;
   bool radiusGiven = false;
   bool temperatureGiven = false;
   bool jobsGiven = false;
 };
+
+// The state the options give, Z left out: the density and T the first of
+// their values, the others as given.
+CellRequest StateOf(const CellChoices& choices) {
+  const CellArguments& request = choices.request;
+  CellRequest state;
+  if (choices.densityGiven) state.density = request.density.from;
+  if (choices.massGiven) state.molarMass = choices.mass;
+  if (choices.radiusGiven) state.radius = choices.radius;
+  state.temperature = request.temperature.from;
+  return state;
+}
 
 // The action of --density or --temperature: a number or FROM:TO:COUNT.
 OptionAction ValuesInto(CellValues& target, bool& given, std::string_view option,
@@ -77,8 +91,7 @@ OptionAction Flag(bool& target) {
 }
 
 std::vector<OptionRule> CellRules(CellChoices& choices) {
-  CellRequest& request = choices.request;
-  CellInput& state = request.state;
+  CellArguments& request = choices.request;
   return {
       {.name = "--help", .letter = "-h", .take = Flag(request.help), .ends = true},
       {.name = "--density",
@@ -86,20 +99,10 @@ std::vector<OptionRule> CellRules(CellChoices& choices) {
        .take = ValuesInto(request.density, choices.densityGiven, "--density", "the density")},
       {.name = "--mass",
        .takesValue = true,
-       .take =
-           [&state, &choices](const std::string& value) {
-             std::string reason =
-                 NumberInto(state.molarMass, choices.massGiven, "the molar mass")(value);
-             // The API reads a molar mass of 0 beside a radius as none given;
-             // one that is given must be good.
-             if (reason.empty() && state.molarMass == 0.0L) {
-               reason = "the molar mass must be greater than 0";
-             }
-             return reason;
-           }},
+       .take = NumberInto(choices.mass, choices.massGiven, "the molar mass")},
       {.name = "--radius",
        .takesValue = true,
-       .take = NumberInto(state.radius, choices.radiusGiven, "the radius")},
+       .take = NumberInto(choices.radius, choices.radiusGiven, "the radius")},
       {.name = "--temperature",
        .takesValue = true,
        .take = ValuesInto(request.temperature, choices.temperatureGiven, "--temperature",
@@ -163,7 +166,7 @@ std::vector<OptionRule> CellRules(CellChoices& choices) {
 
 // The checks across options, in the order a reader would make them.
 std::string CheckCombination(const CellChoices& choices, const std::vector<std::string>& operands) {
-  const CellRequest& request = choices.request;
+  const CellArguments& request = choices.request;
   if (!request.batchPath.empty()) {
     if (!operands.empty() || choices.densityGiven || choices.massGiven || choices.radiusGiven ||
         choices.temperatureGiven || request.linear) {
@@ -180,15 +183,9 @@ std::string CheckCombination(const CellChoices& choices, const std::vector<std::
   if (operands.size() > 1) {
     return "unexpected argument " + QuoteInput(operands[1]) + " (only Z is given)";
   }
-  if (choices.densityGiven && choices.radiusGiven) {
-    return "give the cell's size once: --density or --radius, not both";
-  }
-  if (!choices.densityGiven && !choices.radiusGiven) {
-    return "missing the cell's size: --density RHO with --mass A, or --radius R";
-  }
-  if (choices.densityGiven && !choices.massGiven) {
-    return "--density needs --mass A, the molar mass in g/mol";
-  }
+  // What goes with what in a cell is the library's rule, in the options' names.
+  const InputCheck size = CheckCellSize(StateOf(choices), CellCommandNames());
+  if (size.status != Status::kOk) return size.reason;
   const bool table = request.Table();
   if (request.linear && !table) return "--linear is for a range FROM:TO:COUNT";
   if (table && request.format == CellFormat::kJson) {
@@ -211,14 +208,12 @@ std::string CheckCombination(const CellChoices& choices, const std::vector<std::
 // The state's checks on the two ends of the ranges, which bound every
 // value between them; then a logarithmic range must start above 0 (only a
 // temperature can start at 0).
-std::string CheckStates(const CellRequest& request) {
+std::string CheckStates(const CellArguments& request) {
   for (const bool last : {false, true}) {
-    CellInput state = request.state;
-    if (state.size == CellSize::kDensity) {
-      state.density = last ? request.density.to : request.density.from;
-    }
+    CellRequest state = request.state;
+    if (state.density) state.density = last ? request.density.to : request.density.from;
     state.temperature = last ? request.temperature.to : request.temperature.from;
-    const InputCheck check = CheckCell(state);
+    const InputCheck check = CheckCell(state, CellCommandNames());
     if (check.status != Status::kOk) return check.reason;
   }
   if (request.temperature.range && !request.linear && request.temperature.from == 0.0L) {
@@ -229,6 +224,19 @@ std::string CheckStates(const CellRequest& request) {
 }
 
 }  // namespace
+
+const CellNames& CellCommandNames() {
+  static const CellNames names = [] {
+    CellNames own;
+    own.densityOption = "--density";
+    own.radiusOption = "--radius";
+    own.densityUse = "--density RHO";
+    own.massUse = "--mass A";
+    own.radiusUse = "--radius R";
+    return own;
+  }();
+  return names;
+}
 
 std::string CellUsage() {
   return "usage: tfion cell Z --density RHO --mass A [--temperature T]\n"
@@ -261,20 +269,16 @@ ParsedCellArguments ParseCellArguments(const std::vector<std::string>& args) {
   CellChoices choices;
   const OptionReading reading = ReadOptions(args, CellRules(choices));
   parsed.request = choices.request;
-  CellRequest& request = parsed.request;
+  CellArguments& request = parsed.request;
   if (reading.ended) return parsed;
   parsed.error = reading.error;
   if (parsed.error.empty()) parsed.error = CheckCombination(choices, reading.rest);
   if (!parsed.error.empty() || !request.batchPath.empty()) return parsed;
-  CellInput& state = request.state;
-  parsed.error = ReadCellNumber("Z", reading.rest[0], &state.z).reason;
+  long double z = 0.0L;
+  parsed.error = ReadCellNumber("Z", reading.rest[0], &z).reason;
   if (!parsed.error.empty()) return parsed;
-  if (choices.radiusGiven) {
-    state.size = CellSize::kRadius;
-  } else {
-    state.density = request.density.from;
-  }
-  state.temperature = request.temperature.from;
+  request.state = StateOf(choices);
+  request.state.z = z;
   parsed.error = CheckStates(request);
   return parsed;
 }

@@ -28,8 +28,8 @@ struct CellValues {
 
 enum class CellFormat { kText, kJson };
 
-struct CellRequest {
-  CellInput state;  // one state, or the first of the ranges; Z, A, R as given
+struct CellArguments {
+  CellRequest state;  // one state, or the first of the ranges, its numbers as values
   CellValues density;
   CellValues temperature;
   bool linear = false;  // --linear: ranges spaced evenly, not in the logarithm
@@ -45,9 +45,13 @@ struct CellRequest {
 };
 
 struct ParsedCellArguments {
-  CellRequest request;
+  CellArguments request;
   std::string error;  // empty when the arguments are good
 };
+
+// The names under which the library's reasons show the command's options
+// ("--density needs --mass A, the molar mass in g/mol").
+const CellNames& CellCommandNames();
 
 // The usage text of `tfion cell`, ending in a newline.
 std::string CellUsage();

@@ -23,8 +23,8 @@ namespace {
 
 constexpr const char* kName = "tfion cell: ";
 
-ExitStatus OneState(const CellRequest& request, const BatchStreams& streams) {
-  const CellState state = SolveCell(request.state);
+ExitStatus OneState(const CellArguments& request, const BatchStreams& streams) {
+  const CellState state = SolveCell(request.state, CellCommandNames());
   // Refused before any work (bad input, or a state outside the method's
   // range) is a usage fault, exit 2; every status without a solution, 1.
   if (state.status == Status::kBadInput || state.status == Status::kOutOfRange) {
@@ -42,7 +42,7 @@ ExitStatus OneState(const CellRequest& request, const BatchStreams& streams) {
 }
 
 // The states of the ranges, density outer and temperature inner.
-std::vector<CellTableEntry> RangeEntries(const CellRequest& request) {
+std::vector<CellTableEntry> RangeEntries(const CellArguments& request) {
   std::vector<CellTableEntry> entries;
   const std::vector<long double> densities = CellValueList(request.density, request.linear);
   const std::vector<long double> temperatures = CellValueList(request.temperature, request.linear);
@@ -51,7 +51,7 @@ std::vector<CellTableEntry> RangeEntries(const CellRequest& request) {
     for (const long double temperature : temperatures) {
       CellTableEntry entry;
       entry.input = request.state;
-      if (entry.input.size == CellSize::kDensity) entry.input.density = density;
+      if (entry.input.density) entry.input.density = density;
       entry.input.temperature = temperature;
       entries.push_back(entry);
     }
@@ -77,7 +77,7 @@ std::string BatchEntries(const std::string& path, std::vector<CellTableEntry>& e
   return ReadBatchInto(path, splitter);
 }
 
-ExitStatus Table(const CellRequest& request, FileSystem& files, const BatchStreams& streams) {
+ExitStatus Table(const CellArguments& request, FileSystem& files, const BatchStreams& streams) {
   std::vector<CellTableEntry> entries;
   const bool batch = !request.batchPath.empty();
   if (batch) {
@@ -95,7 +95,7 @@ ExitStatus Table(const CellRequest& request, FileSystem& files, const BatchStrea
   if (batch) settings.sourceName = BatchSourceName(request.batchPath);
   settings.jobs = request.jobs > 0 ? request.jobs : DefaultJobCount();
   settings.digits = request.digits > 0 ? request.digits : 17;
-  settings.solve = [](const CellInput& input) { return SolveCell(input); };
+  settings.solve = [](const CellRequest& input) { return SolveCell(input, CellCommandNames()); };
   settings.out = [&](std::string_view text) { progressed.Out(text); };
   settings.err = [&](std::string_view text) { progressed.Err(text); };
   settings.progress = [&](std::size_t done, std::size_t) { progressed.Update(done); };
@@ -132,7 +132,7 @@ ExitStatus Table(const CellRequest& request, FileSystem& files, const BatchStrea
 ExitStatus CellCommand(const std::vector<std::string>& args, FileSystem& files,
                        const BatchStreams& streams) {
   const ParsedCellArguments parsed = ParseCellArguments(args);
-  const CellRequest& request = parsed.request;
+  const CellArguments& request = parsed.request;
   try {
     if (request.help) {
       streams.out(CellUsage());

@@ -248,9 +248,9 @@ void BindCellMany(py::module_& module) {
       [](const py::object& z, const py::object& density, const py::object& mass,
          const py::object& radius, const py::object& temperature, const py::object& jobs,
          bool extended) {
-        const std::string refusal =
-            SizeRefusal(!density.is_none(), !mass.is_none(), !radius.is_none());
-        if (!refusal.empty()) throw py::value_error(refusal);
+        const InputCheck size =
+            CheckSizeGiven(!density.is_none(), !mass.is_none(), !radius.is_none());
+        if (size.status != Status::kOk) throw py::value_error(size.reason);
         const std::size_t threads = Jobs(jobs);
         const CellColumns columns = ReadColumns(z, density, mass, radius, temperature);
         return extended ? CellMany<long double>(columns, threads)

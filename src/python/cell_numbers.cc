@@ -1,85 +1,61 @@
-// The cell's numbers read for the library. A float goes to the library as
-// its shortest decimal text, so tfion.cell(13, density=2.7, ...) is the cell
-// of `tfion cell 13 --density 2.7`, the density the extended value nearest
-// to 2.7, not to the double 2.7.
+// The cell's numbers mapped onto the library's request: each keyword given
+// becomes that field of a CellRequest, in the number's own form (a float as
+// its shortest decimal, so tfion.cell(13, density=2.7, ...) is the cell of
+// `tfion cell 13 --density 2.7`), and the library reads and checks them,
+// its reasons naming the keywords by its own default names.
 #include "python/cell_numbers.h"
-
-#include <new>
-#include <utility>
 
 namespace tfion::python {
 namespace {
 
-InputCheck ReadNumber(const IonNumber& number, const char* name, long double* value) {
-  if (number.kind == IonNumber::Kind::kExtended) {
-    *value = number.exact;
-    return InputCheck{};
-  }
-  return ReadCellNumber(name, DecimalText(number), value);
-}
-
-template <typename Result>
-Result Refused(InputCheck check) {
-  Result result;
-  result.status = check.status;
-  result.reason = std::move(check.reason);
-  return result;
+std::optional<Number> Field(const IonNumber* number) {
+  if (number == nullptr) return std::nullopt;
+  return LibraryNumber(*number);
 }
 
 }  // namespace
 
-std::string SizeRefusal(bool density, bool mass, bool radius) {
-  if (density && radius) return "give the cell's size once: density or radius, not both";
-  if (!density && !radius) return "missing the cell's size: density with mass, or radius";
-  if (density && !mass) return "density needs mass, the molar mass in g/mol";
-  return "";
+InputCheck CheckSizeGiven(bool density, bool mass, bool radius) noexcept {
+  // Each keyword given stands in as the number 1, which reads and passes
+  // the size's own checks, so the reason is the rule's alone.
+  CellRequest given;
+  if (density) given.density = 1.0L;
+  if (mass) given.molarMass = 1.0L;
+  if (radius) given.radius = 1.0L;
+  return CheckCellSize(given);
 }
 
-InputCheck ReadCellNumbers(const CellNumbers& numbers, CellInput* input) noexcept {
-  try {
-    CellInput read;
-    const struct {
-      const IonNumber* number;
-      const char* name;
-      long double* value;
-    } fields[] = {{numbers.density, "the density", &read.density},
-                  {numbers.mass, "the molar mass", &read.molarMass},
-                  {numbers.radius, "the radius", &read.radius},
-                  {numbers.temperature, "the temperature", &read.temperature}};
-    for (const auto& field : fields) {
-      if (field.number == nullptr) continue;
-      const InputCheck check = ReadNumber(*field.number, field.name, field.value);
-      if (check.status != Status::kOk) return check;
-    }
-    // The API reads a molar mass of 0 beside a radius as none given; one
-    // that is given must be good, as the command says.
-    if (numbers.mass != nullptr && read.molarMass == 0.0L) {
-      return InputCheck{Status::kBadInput, "the molar mass must be greater than 0"};
-    }
-    std::string refusal =
-        SizeRefusal(numbers.density != nullptr, numbers.mass != nullptr, numbers.radius != nullptr);
-    if (!refusal.empty()) return InputCheck{Status::kBadInput, std::move(refusal)};
-    const InputCheck z = ReadNumber(*numbers.z, "Z", &read.z);
-    if (z.status != Status::kOk) return z;
-    read.size = numbers.radius != nullptr ? CellSize::kRadius : CellSize::kDensity;
-    *input = read;
-    return InputCheck{};
-  } catch (const std::bad_alloc&) {
-    // The texts of the reading ran out of memory; the library's calls never throw.
-    return InputCheck{Status::kOutOfMemory, "out of memory"};
-  }
+CellRequest RequestOf(const CellNumbers& numbers) {
+  CellRequest request;
+  request.z = LibraryNumber(*numbers.z);
+  request.density = Field(numbers.density);
+  request.molarMass = Field(numbers.mass);
+  request.radius = Field(numbers.radius);
+  request.temperature = Field(numbers.temperature);
+  return request;
 }
 
 CellState SolveCellNumbers(const CellNumbers& numbers) noexcept {
-  CellInput input;
-  const InputCheck read = ReadCellNumbers(numbers, &input);
-  return read.status == Status::kOk ? SolveCell(input) : Refused<CellState>(read);
+  try {
+    return SolveCell(RequestOf(numbers));
+  } catch (const std::bad_alloc&) {
+    // The request's texts ran out of memory; the library's calls never throw.
+    CellState state;
+    state.status = Status::kOutOfMemory;
+    state.reason = "out of memory";
+    return state;
+  }
 }
 
 MoreFitResult FitCellNumbers(const CellNumbers& numbers) noexcept {
-  CellInput input;
-  const InputCheck read = ReadCellNumbers(numbers, &input);
-  return read.status == Status::kOk ? MoreFit(input) : Refused<MoreFitResult>(read);
+  try {
+    return MoreFit(RequestOf(numbers));
+  } catch (const std::bad_alloc&) {
+    MoreFitResult fit;
+    fit.status = Status::kOutOfMemory;
+    fit.reason = "out of memory";
+    return fit;
+  }
 }
 
 }  // namespace tfion::python

@@ -1,10 +1,11 @@
-// A cell's numbers from Python, read as `tfion cell` reads its arguments:
-// texts, ints and floats (as their shortest decimals) through the library's
-// exact decimal reader, long doubles as they are, refused with the command's
-// words. The arguments tfion.cell takes by keyword stand for the command's
-// options, and its reasons about them name the keywords.
+// A cell's numbers from Python, mapped onto the library's request, which
+// reads them as `tfion cell` reads its arguments: texts, ints and floats (as
+// their shortest decimals) exactly, long doubles as they are. The arguments
+// tfion.cell takes by keyword stand for the command's options, and the
+// library's reasons about them name the keywords (its default names).
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include <tfion/cell.h>
@@ -22,16 +23,13 @@ struct CellNumbers {
   const IonNumber* temperature = nullptr;
 };
 
-// "" when the numbers given fix the cell's size (density with mass, or
-// radius, with or without mass); otherwise the command's reason, its
-// options named as the keywords ("density needs mass, the molar mass in g/mol").
-std::string SizeRefusal(bool density, bool mass, bool radius);
+// The library's rule of what goes with what, for the keywords given
+// before any of their numbers is read: kOk, or kBadInput and the reason
+// ("density needs mass, the molar mass in g/mol").
+InputCheck CheckSizeGiven(bool density, bool mass, bool radius) noexcept;
 
-// The input the numbers make, read in the command's order (the size and T,
-// then their combination, then Z): kOk, or kBadInput and the reason. The
-// values' ranges are left to SolveCell and MoreFit, which check them.
-// Never throws; needs no GIL.
-InputCheck ReadCellNumbers(const CellNumbers& numbers, CellInput* input) noexcept;
+// The library's request for the numbers: each one given is that field.
+CellRequest RequestOf(const CellNumbers& numbers);
 
 // The cell solved, as SolveCell gives it, or the reason the numbers are refused.
 CellState SolveCellNumbers(const CellNumbers& numbers) noexcept;

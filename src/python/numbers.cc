@@ -1,6 +1,7 @@
 // Z and N from Python objects, and NumPy scalars out. A float goes to the
-// library as its shortest decimal text, so that tfion.solve(1, 0.999) solves
-// the ion `tfion solve 1 0.999` solves, not the one of the nearest double.
+// library as a number to be read as its shortest decimal, so that
+// tfion.solve(1, 0.999) solves the ion `tfion solve 1 0.999` solves, not
+// the one of the nearest double; a numpy.longdouble goes as its exact value.
 #include "python/numbers.h"
 
 #include <charconv>
@@ -38,26 +39,6 @@ std::string ExtendedText(long double value) {
   return text;
 }
 
-// The value read from the number, or the reason why it is not one.
-std::string ReadNumber(const IonNumber& number, bool isZ, long double* value) {
-  switch (number.kind) {
-    case IonNumber::Kind::kDouble:
-      // The shortest text of a double always reads.
-      ReadDecimal(ShortestText(number.number), value);
-      return "";
-    case IonNumber::Kind::kExtended:
-      *value = number.exact;
-      return "";
-    case IonNumber::Kind::kText:
-      break;
-  }
-  const std::string& text = number.text;
-  if (ReadDecimal(text, value).status == Status::kOk) return "";
-  // The refusal names Z or N as the command line names it.
-  IonInput unused;
-  return isZ ? ReadIonInput(text, "1", &unused).reason : ReadIonInput("1", text, &unused).reason;
-}
-
 }  // namespace
 
 bool IsExtended(py::handle value) {
@@ -74,6 +55,10 @@ IonNumber ReadIonNumber(py::handle value, const char* what) {
   if (PyUnicode_Check(object)) return value.cast<std::string>();
   if (PyFloat_Check(object)) return PyFloat_AS_DOUBLE(object);
   if (PyLong_Check(object)) return py::str(value).cast<std::string>();
+  // A 0-d array stands for its one element, as NumPy's scalars do.
+  if (py::isinstance<py::array>(value) && py::reinterpret_borrow<py::array>(value).ndim() == 0) {
+    return ReadIonNumber(value[py::tuple()], what);
+  }
   // NumPy's scalars: long double exactly, integers by their digits, other reals as doubles.
   if (py::isinstance(value, py::module_::import("numpy").attr("number"))) {
     if (IsExtended(value)) return IonNumber(*py::array_t<long double>::ensure(value).data());
@@ -99,26 +84,29 @@ std::string DecimalText(const IonNumber& number) {
   return number.text;
 }
 
+Number LibraryNumber(const IonNumber& number) {
+  switch (number.kind) {
+    case IonNumber::Kind::kDouble:
+      return ShortestNumber(number.number);
+    case IonNumber::Kind::kExtended:
+      return number.exact;
+    case IonNumber::Kind::kText:
+      break;
+  }
+  return TextNumber(number.text);
+}
+
 IonResult SolveNumbers(const IonNumber& z, const IonNumber& n) noexcept {
-  IonResult result;
   try {
-    IonInput ion;
-    for (const bool isZ : {true, false}) {
-      result.reason = ReadNumber(isZ ? z : n, isZ, isZ ? &ion.z : &ion.n);
-      if (!result.reason.empty()) return result;  // kBadInput
-    }
-    // Read as the exact decimals they stand for, so that q and 1 - q come
-    // from the exact ratios, as the command forms them.
-    const InputCheck read = ReadIonInput(DecimalText(z), DecimalText(n), &ion);
-    if (read.status != Status::kOk) {
-      result.status = read.status;
-      result.reason = read.reason;
-      return result;
-    }
-    return Solve(ion);
+    // The library reads them as the exact decimals they stand for, so that
+    // q and 1 - q come from the exact ratios, as the command forms them.
+    IonRequest request;
+    request.z = LibraryNumber(z);
+    request.n = LibraryNumber(n);
+    return Solve(request);
   } catch (const std::bad_alloc&) {
-    // The texts of the reading ran out of memory; Solve itself never throws.
-    result = IonResult();
+    // The request's texts ran out of memory; Solve itself never throws.
+    IonResult result;
     result.status = Status::kOutOfMemory;
     result.reason = "out of memory";
     return result;

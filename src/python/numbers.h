@@ -11,6 +11,7 @@
 #include <pybind11/pybind11.h>
 
 #include <tfion/ion.h>
+#include <tfion/request.h>
 
 namespace tfion::python {
 
@@ -34,6 +35,10 @@ struct IonNumber {
 // digits, numpy.longdouble its exact value, other NumPy numbers a double or
 // digits. TypeError for anything else (complex numbers too); what names the argument ("Z").
 IonNumber ReadIonNumber(pybind11::handle value, const char* what);
+
+// The number in the library's form: a double, an extended value or a text,
+// each as it came.
+Number LibraryNumber(const IonNumber& number);
 
 // The decimal text of a number, which reads back to the same value.
 std::string DecimalText(const IonNumber& number);

@@ -107,14 +107,16 @@ TEST(ApiCell, ARadiusTakesAMolarMassForItsDensityAndFit) {
 }
 
 TEST(ApiCell, RefusesBadInputWithItsReason) {
-  CellInput both = CellOfDensity(13, 2.7L, kAluminium, 1);
+  CellRequest both = CellOfDensity(13, 2.7L, kAluminium, 1);
   both.radius = 3;
-  CellInput densityOnRadius = CellOfRadius(13, 3, 1);
+  CellRequest densityOnRadius = CellOfRadius(13, 3, 1);
   densityOnRadius.density = 2.7L;
-  CellInput noSize = CellOfRadius(13, 3, 1);
-  noSize.size = static_cast<CellSize>(7);
+  CellRequest noMass = CellOfDensity(13, 2.7L, kAluminium, 1);
+  noMass.molarMass.reset();
+  CellRequest noSize;
+  noSize.z = 13;
   const struct {
-    CellInput input;
+    CellRequest input;
     const char* reason;
   } cases[] = {
       {CellOfDensity(0, 2.7L, kAluminium, 1), "Z must be greater than 0"},
@@ -132,9 +134,10 @@ TEST(ApiCell, RefusesBadInputWithItsReason) {
       {CellOfRadius(13, 0, 1), "the radius must be greater than 0"},
       {CellOfRadius(13, -kInf, 1), "the radius must be a finite number"},
       {CellOfRadius(13, 3, 1, -5), "the molar mass must be greater than 0"},
-      {both, "a cell given by its density takes no radius"},
-      {densityOnRadius, "a cell given by its radius takes no density"},
-      {noSize, "the cell's size must be given by its density or by its radius"},
+      {both, "give the cell's size once: density or radius, not both"},
+      {densityOnRadius, "give the cell's size once: density or radius, not both"},
+      {noMass, "density needs mass, the molar mass in g/mol"},
+      {noSize, "missing the cell's size: density with mass, or radius"},
   };
   for (const auto& c : cases) {
     const InputCheck check = CheckCell(c.input);

@@ -137,11 +137,11 @@ TEST(Solve, BadInputIsAStatusAndAReason) {
     EXPECT_EQ(result.status, Status::kBadInput) << c.z << " " << c.n;
     EXPECT_EQ(result.reason, c.reason);
     EXPECT_FALSE(result.profile.Solved());
-    const InputCheck check = CheckIon({c.z, c.n});
+    const InputCheck check = CheckIon(IonInput{c.z, c.n});
     EXPECT_EQ(check.status, Status::kBadInput);
     EXPECT_EQ(check.reason, c.reason);
   }
-  const InputCheck good = CheckIon({26, 26});
+  const InputCheck good = CheckIon(IonInput{26, 26});
   EXPECT_EQ(good.status, Status::kOk);
   EXPECT_EQ(good.reason, "");
 }

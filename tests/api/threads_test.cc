@@ -60,9 +60,9 @@ std::string Work() {
     out += std::to_string(q.shots) + "/" + std::to_string(q.steps);
     out += ProfileBits(result.profile);
   }
-  const CellInput cells[] = {CellOfDensity(13, 2.7L, 26.9815385L, 10), CellOfRadius(79, 3, 0),
-                             CellOfDensity(79, 1e-3L, 196.96657L, 1)};
-  for (const CellInput& cell : cells) {
+  const CellRequest cells[] = {CellOfDensity(13, 2.7L, 26.9815385L, 10), CellOfRadius(79, 3, 0),
+                               CellOfDensity(79, 1e-3L, 196.96657L, 1)};
+  for (const CellRequest& cell : cells) {
     const CellState state = SolveCell(cell);
     out += StatusName(state.status);
     for (const Estimate& e : {state.mu, state.zstar, state.pressure, state.energy, state.freeEnergy,

@@ -27,11 +27,7 @@ TEST(CellBatchLine, ReadsZATheDensityAndTInEitherSeparator) {
   for (const auto& c : cases) {
     const CellBatchLine parsed = ParseCellBatchLine(c.line);
     ASSERT_EQ(parsed.kind, CellBatchLine::Kind::kCell) << c.line << ": " << parsed.reason;
-    EXPECT_EQ(parsed.input.size, CellSize::kDensity);
-    EXPECT_EQ(parsed.input.z, c.z) << c.line;
-    EXPECT_EQ(parsed.input.molarMass, c.molarMass) << c.line;
-    EXPECT_EQ(parsed.input.density, c.density) << c.line;
-    EXPECT_EQ(parsed.input.temperature, c.temperature) << c.line;
+    EXPECT_EQ(parsed.input, CellOfDensity(c.z, c.density, c.molarMass, c.temperature)) << c.line;
   }
   for (const char* empty : {"", "   ", "# Z A RHO T", "\t# note\r"}) {
     EXPECT_EQ(ParseCellBatchLine(empty).kind, CellBatchLine::Kind::kEmpty) << empty;

@@ -17,20 +17,21 @@ namespace {
 
 // "Solves" a state as Z* = T, slowly for a low T so that later states
 // finish first on several threads; T = 7 never converges.
-CellState StandIn(const CellInput& input) {
-  const auto pause = static_cast<int>(300 / (1 + input.temperature));
+CellState StandIn(const CellRequest& input) {
+  const long double temperature = input.temperature->extended;
+  const auto pause = static_cast<int>(300 / (1 + temperature));
   std::this_thread::sleep_for(std::chrono::microseconds(pause));
   CellState state;
-  state.z = input.z;
-  state.density = input.density;
-  state.temperatureEv = input.temperature;
-  if (input.temperature == 7) {
+  state.z = input.z.extended;
+  state.density = input.density->extended;
+  state.temperatureEv = temperature;
+  if (temperature == 7) {
     state.status = Status::kNoConvergence;
     state.reason = "the chemical potential does not converge";
     return state;
   }
   state.status = Status::kOk;
-  state.zstar.value = input.temperature;
+  state.zstar.value = temperature;
   return state;
 }
 
@@ -57,7 +58,7 @@ TableRun RunTable(const std::vector<CellTableEntry>& entries, const std::string&
     run.both += text;
   };
   settings.solved = [&](std::size_t index, const CellState& state) {
-    EXPECT_EQ(state.temperatureEv, entries[index].input.temperature);
+    EXPECT_EQ(state.temperatureEv, entries[index].input.temperature->extended);
     run.kept.push_back(index);
   };
   run.summary = RunCellTable(entries, settings);

@@ -18,7 +18,7 @@ long double Off(long double a, long double b) { return std::fabs(a / b - 1); }
 TEST(CellArguments, ReadsOneStateInAnyOrderAndSpelling) {
   const struct {
     std::vector<std::string> args;
-    CellInput state;
+    CellRequest state;
     int digits;
     CellFormat format;
   } cases[] = {
@@ -51,14 +51,9 @@ TEST(CellArguments, ReadsOneStateInAnyOrderAndSpelling) {
   for (const auto& c : cases) {
     const ParsedCellArguments parsed = ParseCellArguments(c.args);
     ASSERT_EQ(parsed.error, "") << c.args[0];
-    const CellRequest& request = parsed.request;
+    const CellArguments& request = parsed.request;
     EXPECT_FALSE(request.Table());
-    EXPECT_EQ(request.state.z, c.state.z);
-    EXPECT_EQ(request.state.size, c.state.size);
-    EXPECT_EQ(request.state.density, c.state.density);
-    EXPECT_EQ(request.state.molarMass, c.state.molarMass);
-    EXPECT_EQ(request.state.radius, c.state.radius);
-    EXPECT_EQ(request.state.temperature, c.state.temperature);
+    EXPECT_EQ(request.state, c.state) << c.args[0];
     EXPECT_EQ(request.digits, c.digits);
     EXPECT_EQ(request.format, c.format);
   }
@@ -71,7 +66,7 @@ TEST(CellArguments, ReadsTablesOfRangesAndBatches) {
       {"13", "--mass", "26.9815385", "--density", "1e-4:1e4:41", "--temperature=0:100:11",
        "--linear", "--jobs", "4", "--plot", "al.svg", "--force", "--digits", "9"});
   ASSERT_EQ(ranges.error, "");
-  const CellRequest& request = ranges.request;
+  const CellArguments& request = ranges.request;
   EXPECT_TRUE(request.Table());
   EXPECT_TRUE(request.density.range);
   EXPECT_EQ(request.density.from, 1e-4L);

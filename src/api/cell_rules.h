@@ -1,0 +1,31 @@
+// The rules of a cell's request, in one place: its numbers read, the size
+// given one way, each number in its range, with the reasons in the words
+// of the caller's names. SolveCell, MoreFit and CheckCell all go through
+// here, and so do the command line, the batch and the Python module.
+#pragma once
+
+#include <tfion/cell.h>
+#include <tfion/request.h>
+
+namespace tfion {
+
+// A cell's request read into numbers (not yet checked against the ranges).
+struct CellRead {
+  long double z = 0.0L;
+  CellSize size = CellSize::kDensity;
+  long double density = 0.0L;    // g/cm^3, with kDensity
+  long double molarMass = 0.0L;  // g/mol, when massGiven
+  bool massGiven = false;
+  long double radius = 0.0L;       // bohr, with kRadius
+  long double temperature = 0.0L;  // eV; 0 when not given
+};
+
+// The size's and T's numbers read and the size checked (a density with a
+// molar mass, or a radius): kOk with `read` filled but for Z, or kBadInput
+// and the reason.
+InputCheck ReadCellSize(const CellRequest& cell, const CellNames& names, CellRead* read);
+
+// Every rule: kOk with `read` filled, or the status and the reason.
+InputCheck ReadCellRequest(const CellRequest& cell, const CellNames& names, CellRead* read);
+
+}  // namespace tfion

@@ -30,7 +30,8 @@ Solves the Thomas-Fermi cell, as `tfion cell` does: a nucleus of charge Z
 at the temperature T. The sphere's size comes from the mass density
 (density, g/cm^3) and the molar mass (mass, g/mol), (4 pi / 3) R^3 =
 A / (rho N_A), or from its radius (radius, bohr; a mass then adds the
-density and More's fit). temperature is in eV (0: the cold cell).
+density and More's fit). temperature is in eV (0: the cold cell, the default;
+None is no number and raises TypeError).
 
 The model: the electron density n(r) = (sqrt 2 / pi^2) T^(3/2) F_1/2(eta),
 eta = (V(r) + mu) / T, with the potential V -> Z / r at the nucleus and
@@ -182,7 +183,9 @@ void BindCell(py::module_& module) {
         const IonNumber zNumber = ReadIonNumber(z, "Z");
         const std::optional<IonNumber> given[] = {Given(density, "density"), Given(mass, "mass"),
                                                   Given(radius, "radius"),
-                                                  Given(temperature, "temperature")};
+                                                  // T has a default, 0; None is refused
+                                                  // (TypeError), not taken for it.
+                                                  ReadIonNumber(temperature, "temperature")};
         auto pointer = [](const std::optional<IonNumber>& number) {
           return number ? &*number : nullptr;
         };

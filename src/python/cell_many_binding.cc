@@ -100,6 +100,10 @@ struct CellColumns {
 // GIL held. A Z of None is read as the text 'None', as solve_many reads it.
 CellColumns ReadColumns(const py::object& z, const py::object& density, const py::object& mass,
                         const py::object& radius, const py::object& temperature) {
+  // T has a default, 0; None is no temperature, refused as tfion.cell refuses it.
+  if (temperature.is_none()) {
+    throw py::type_error("temperature must be a real number or a decimal text, not NoneType");
+  }
   const py::module_ numpy = py::module_::import("numpy");
   struct Input {
     const py::object* value;

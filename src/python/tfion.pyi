@@ -255,7 +255,7 @@ def cell(
     radius: _Number | None = None,
     temperature: _Number = 0.0,
 ) -> Cell:
-    """One state of the cell; ValueError for bad input."""
+    """One state of the cell; ValueError for bad input, TypeError for temperature=None."""
 
 def cell_many(
     Z: numpy.typing.ArrayLike,

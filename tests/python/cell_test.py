@@ -256,6 +256,22 @@ class BadInput(unittest.TestCase):
                 with self.assertRaises(TypeError):
                     tfion.cell(z, radius=radius)
 
+    def test_a_temperature_of_none_is_refused_not_taken_for_0(self):
+        calls = [lambda: tfion.cell(13, radius=3, temperature=None),
+                 lambda: tfion.cell_many([13], radius=3, temperature=None),
+                 lambda: tfion.more_fit(13, 2.7, 27, temperature=None)]
+        for call in calls:
+            with self.assertRaisesRegex(TypeError, "^temperature must be a real number"):
+                call()
+
+    def test_a_zero_dimensional_array_is_taken_as_its_number(self):
+        plain = tfion.cell(13, radius=3, temperature=1)
+        for z in [numpy.array(13), numpy.array(numpy.longdouble(13)), numpy.array("13")]:
+            with self.subTest(Z=repr(z)):
+                state = tfion.cell(z, radius=numpy.array(3), temperature=numpy.array(1.0))
+                self.assertEqual(x87_bytes(state.extended.mu_hartree),
+                                 x87_bytes(plain.extended.mu_hartree))
+
     def test_more_fit_names_the_first_bad_entry(self):
         with self.assertRaisesRegex(ValueError, r"^the density must be greater than 0$"):
             tfion.more_fit(13, -1, 27)

@@ -128,6 +128,39 @@ class BadInput(unittest.TestCase):
         # Z^(7/3) beyond the extended range: the status names the overflow.
         self.assertEqual(caught.exception.status, "overflow")
 
+    def test_a_long_double_n_gives_q_from_the_exact_ratio(self):
+        # N = 26 - 2^-50 is an extended value no short decimal holds: q must be
+        # 2^-50 / 26 rounded once, where a 21-digit decimal of N moves it by 2e-5.
+        n = numpy.longdouble(26) - numpy.ldexp(numpy.longdouble(1), -50)
+        self.assertEqual(exact(n), 26 - Fraction(1, 2**50))
+        ion = tfion.solve(26, n)
+        truth = Fraction(1, 2**50 * 26)
+        q = ion.extended.q
+        self.assertLessEqual(abs(exact(q) - truth), exact(numpy.spacing(q)) / 2)
+        self.assertEqual(x87_bytes(ion.extended.N), x87_bytes(n))
+
+    def test_blanks_around_a_text_are_taken_as_the_command_takes_them(self):
+        plain = tfion.solve("26", "20")
+        _, by_command, _ = run("solve", "26", "20 ", "--format", "json")
+        self.assertEqual(by_command, run("solve", "26", "20", "--format", "json")[1])
+        for z, n in [("26", "20 "), (" 26", "20"), ("\t26 ", " 20\t")]:
+            with self.subTest(Z=z, N=n):
+                ion = tfion.solve(z, n)
+                self.assertEqual(x87_bytes(ion.extended.x0), x87_bytes(plain.extended.x0))
+        many = tfion.solve_many(numpy.array(["26", " 26"], dtype=object),
+                                numpy.array(["20 ", "20"], dtype=object), extended=True)
+        self.assertEqual(list(many["status"]), ["ok", "ok"])
+        for i in range(2):
+            self.assertEqual(x87_bytes(many["x0"][i]), x87_bytes(plain.extended.x0))
+
+    def test_a_zero_dimensional_array_is_taken_as_its_number(self):
+        plain = tfion.solve(26, 20)
+        for z, n in [(numpy.array(26), 20), (numpy.array(26.0), numpy.array(20)),
+                     (numpy.array(numpy.longdouble(26)), numpy.array("20"))]:
+            with self.subTest(Z=repr(z), N=repr(n)):
+                ion = tfion.solve(z, n)
+                self.assertEqual(x87_bytes(ion.extended.x0), x87_bytes(plain.extended.x0))
+
     def test_what_is_not_a_real_number_is_a_type_error(self):
         for z in [None, [26], 26 + 1j, numpy.complex128(26)]:
             with self.subTest(Z=z):

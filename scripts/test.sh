@@ -125,6 +125,11 @@ export PKG_CONFIG_PATH="$libdir/pkgconfig"
 # shellcheck disable=SC2046  # the flags are words
 c++ tests/consumer/main.cc $(pkg-config --cflags --libs tfion) -o build/consumer-pkg-config
 LD_LIBRARY_PATH="$libdir" build/consumer-pkg-config "$version" | cmp - build/consumer-shared/out.txt
+# --static: libtfion.a, with the mark of a static user.
+# shellcheck disable=SC2046  # the flags are words
+c++ tests/consumer/main.cc -DTFION_CONSUMER_STATIC $(pkg-config --static --cflags tfion) \
+  "$libdir/libtfion.a" -lm -o build/consumer-pkg-config-static
+build/consumer-pkg-config-static "$version" | cmp - build/consumer-shared/out.txt
 echo "the shared and the static library, found by CMake and by pkg-config, give the same numbers"
 
 echo "== build with sanitizers"

@@ -14,7 +14,8 @@
 
 namespace tfion {
 
-struct ProfileData;  // the solution's steps and series, inside the library
+struct ProfileData;     // the solution's steps and series, inside the library
+struct ProfileFactory;  // the library's maker of profiles, inside it
 
 // What a profile can give at x, one at a time over an array.
 enum class ProfileField : int {
@@ -52,8 +53,6 @@ struct ArrayOutcome {
 class TFION_API Profile {
  public:
   Profile() noexcept = default;
-  // Made by Solve; the data cannot be made outside the library.
-  explicit Profile(std::shared_ptr<const ProfileData> data) noexcept;
 
   bool Solved() const noexcept;     // false for a default-constructed profile
   bool Neutral() const noexcept;    // N = Z: no boundary
@@ -77,6 +76,10 @@ class TFION_API Profile {
                         std::size_t count) const noexcept;
 
  private:
+  // Made by Solve alone, through the library's factory.
+  friend struct ProfileFactory;
+  explicit Profile(std::shared_ptr<const ProfileData> data) noexcept;
+
   std::shared_ptr<const ProfileData> data_;
 };
 

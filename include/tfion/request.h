@@ -29,9 +29,14 @@ struct Number {
   long double extended = 0.0L;
   double shortest = 0.0;
   std::string text;
-
-  bool operator==(const Number&) const = default;  // the same number given the same way
 };
+
+// The same number given the same way (a value and its text are not equal).
+inline bool operator==(const Number& a, const Number& b) {
+  return a.form == b.form && a.extended == b.extended && a.shortest == b.shortest &&
+         a.text == b.text;
+}
+inline bool operator!=(const Number& a, const Number& b) { return !(a == b); }
 
 // The number a user typed: "2.7", " 1e-3 ", "-0.5e+2"; inf and nan are
 // numbers too, which the rules then refuse.
@@ -47,8 +52,6 @@ TFION_API Number ShortestNumber(double value) noexcept;
 struct IonRequest {
   Number z;  // nuclear charge Z
   Number n;  // number of electrons N
-
-  bool operator==(const IonRequest&) const = default;
 };
 
 // A state of the Thomas-Fermi cell: Z, and the cell's size by its mass
@@ -60,9 +63,14 @@ struct CellRequest {
   std::optional<Number> molarMass;    // A, g/mol
   std::optional<Number> radius;       // cell radius R, bohr
   std::optional<Number> temperature;  // T, eV, 0 or more; not given: 0
-
-  bool operator==(const CellRequest&) const = default;
 };
+
+// The same request, field by field (for tests and for callers that keep requests).
+inline bool operator==(const CellRequest& a, const CellRequest& b) {
+  return a.z == b.z && a.density == b.density && a.molarMass == b.molarMass &&
+         a.radius == b.radius && a.temperature == b.temperature;
+}
+inline bool operator!=(const CellRequest& a, const CellRequest& b) { return !(a == b); }
 
 // The names under which a caller shows a cell's fields in the reasons: the
 // defaults are the library's (and the Python module's); the command line

@@ -77,7 +77,7 @@ Profile MakeProfile(IonProfile profile, long double z, long double b) {
   const long double pi = std::numbers::pi_v<long double>;
   data->densityScale = z / (4 * pi * b * b * b);
   data->radialScale = z / b;
-  return Profile(std::move(data));
+  return ProfileFactory::Make(std::move(data));
 }
 
 Profile::Profile(std::shared_ptr<const ProfileData> data) noexcept : data_(std::move(data)) {}

@@ -5,6 +5,8 @@
 
 #include <cmath>
 #include <limits>
+#include <memory>
+#include <type_traits>
 #include <vector>
 
 #include <tfion/ion.h>
@@ -16,6 +18,10 @@
 
 namespace tfion {
 namespace {
+
+// A profile is made by Solve alone: its constructor from the data is private.
+static_assert(!std::is_constructible_v<Profile, std::shared_ptr<const ProfileData>>);
+static_assert(std::is_default_constructible_v<Profile>);
 
 using testing::SameBits;
 

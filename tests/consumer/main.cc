@@ -10,6 +10,12 @@
 
 #include <tfion/tfion.h>
 
+// The static library's users get the export mark empty from the package
+// itself; the shared library's keep it.
+#if defined(TFION_CONSUMER_STATIC) != defined(TFION_STATIC_DEFINE)
+#error "tfion::tfion_static, and it alone, must define TFION_STATIC_DEFINE"
+#endif
+
 namespace {
 
 int failures = 0;

@@ -3,6 +3,9 @@
 // typed, or a value. What may be left out is a std::optional, so that no
 // number doubles as "not given". The library reads the numbers and holds
 // every rule about them; each function reads only its arguments.
+// A model added later (the equation of state) enters the same way: a
+// request of Numbers, a names table with the library's defaults, a Check
+// function and a Solve that runs the same rules.
 #pragma once
 
 #include <optional>

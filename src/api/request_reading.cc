@@ -48,8 +48,9 @@ std::string TextOf(const Number& number) {
     case Number::Form::kExtended:
       return ExactText(number.extended);
     case Number::Form::kDouble:
-      return std::isfinite(number.shortest) ? ShortestText(number.shortest)
-                                            : NonFiniteText(number.shortest);
+      return std::isfinite(number.shortest)
+                 ? ShortestText(number.shortest)
+                 : NonFiniteText(static_cast<long double>(number.shortest));
     case Number::Form::kText:
       break;
   }

@@ -103,20 +103,13 @@ class Unpacker {
   std::string_view rest_;
 };
 
-// An estimate's value and its bound: the one place that names the bound's
-// fields, whichever of the forms below the estimate type has (one error
-// with its kind, or an error named by its kind).
+// An estimate's value and its bound: the one place that names the fields
+// of the library's Estimate (the error and whether it is relative or absolute).
 template <typename Codec, typename Value>
 void EstimateFields(Codec& codec, Value& estimate) {
   codec.Field(estimate.value);
-  if constexpr (requires { estimate.bound; }) {
-    codec.Field(estimate.error);
-    codec.Field(estimate.bound);
-  } else if constexpr (requires { estimate.relativeError; }) {
-    codec.Field(estimate.relativeError);
-  } else {
-    codec.Field(estimate.absoluteError);
-  }
+  codec.Field(estimate.error);
+  codec.Field(estimate.bound);
 }
 
 template <typename Codec, typename Value>

@@ -53,6 +53,13 @@ struct ClassicSchemeResult {
   float meanRadius = 0.0f;  // <r>, bohr
 };
 
+// kOk when the texts name an ion as the precise solver reads them (the
+// reasons of ReadIonInput) that is not the neutral atom, which the classic
+// scheme does not have ("the classic scheme has no neutral atom (N = Z);
+// ..."); otherwise kBadInput and the reason. The command line and the
+// Python module check this first, then the scheme's own reading.
+TFION_API InputCheck CheckIonForClassic(std::string_view zText, std::string_view nText) noexcept;
+
 // kOk when the scheme takes Z and N as the dialogue reads these texts;
 // otherwise kBadInput and the reason, as SolveClassicScheme would give it.
 TFION_API InputCheck CheckClassicIon(std::string_view zText, std::string_view nText) noexcept;

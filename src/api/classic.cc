@@ -54,6 +54,19 @@ Status FailedRunStatus(int failure) {
   return Status::kNoConvergence;
 }
 
+// The work of CheckIonForClassic, which GuardedCall runs.
+InputCheck CheckPreciseIonNotNeutral(std::string_view zText, std::string_view nText) {
+  IonInput ion;
+  InputCheck read = ReadIonInput(zText, nText, &ion);
+  if (read.status == Status::kOk && ion.q == 0.0L) {
+    read.status = Status::kBadInput;
+    read.reason =
+        "the classic scheme has no neutral atom (N = Z); the precise solver, without "
+        "--method, solves it";
+  }
+  return read;
+}
+
 // The work of CheckClassicIon, which GuardedCall runs.
 InputCheck CheckClassicTexts(std::string_view zText, std::string_view nText) {
   float z = 0.0f, n = 0.0f;
@@ -120,6 +133,10 @@ ClassicSchemeResult RunClassicScheme(std::string_view zText, std::string_view nT
 ClassicSettings::ClassicSettings() noexcept : intervals(kDefaultIntervals), start(0) {}
 
 int MaxClassicIntervals() noexcept { return kMaxLastSubscript; }
+
+InputCheck CheckIonForClassic(std::string_view zText, std::string_view nText) noexcept {
+  return GuardedCall(CheckPreciseIonNotNeutral, zText, nText);
+}
 
 InputCheck CheckClassicIon(std::string_view zText, std::string_view nText) noexcept {
   return GuardedCall(CheckClassicTexts, zText, nText);

@@ -174,13 +174,8 @@ ParsedSolveArguments ParseSolveArguments(const std::vector<std::string>& args) {
     error = std::move(read.reason);
     return parsed;
   }
-  if (request.ion.q == 0.0L) {
-    error =
-        "the classic scheme has no neutral atom (N = Z); the precise solver, without "
-        "--method, solves it";
-    return parsed;
-  }
-  error = CheckClassicIon(request.zText, request.nText).reason;
+  error = CheckIonForClassic(request.zText, request.nText).reason;
+  if (error.empty()) error = CheckClassicIon(request.zText, request.nText).reason;
   return parsed;
 }
 

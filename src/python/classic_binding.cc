@@ -190,14 +190,8 @@ void BindClassic(py::module_& module) {
         settings.start = ReadStart(start);
         // Texts that are no numbers, or no ion, are refused first, as the
         // command refuses them.
-        IonInput ion;
-        const InputCheck read = ReadIonInput(zText, nText, &ion);
+        const InputCheck read = CheckIonForClassic(zText, nText);
         if (read.status != Status::kOk) RaiseFor(read.status, read.reason);
-        if (ion.q == 0.0L) {
-          RaiseFor(Status::kBadInput,
-                   "the classic scheme has no neutral atom (N = Z); the precise solver, without "
-                   "--method, solves it");
-        }
         ClassicSchemeResult result;
         {
           const py::gil_scoped_release release;

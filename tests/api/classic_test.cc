@@ -93,6 +93,30 @@ TEST(SolveClassicScheme, RefusesWhatTheSchemeCannotTake) {
   EXPECT_EQ(neutral.reason, SolveClassicScheme("10", "10").reason);
 }
 
+TEST(CheckIonForClassic, RefusesWhatThePreciseReadingRefusesAndTheNeutralAtom) {
+  const char* neutral =
+      "the classic scheme has no neutral atom (N = Z); the precise solver, without --method, "
+      "solves it";
+  const struct {
+    const char* z;
+    const char* n;
+    const char* reason;  // "" when taken
+  } cases[] = {
+      {"26", "20", ""},
+      {"26", "26", neutral},
+      {"1e1", "10.000", neutral},  // equal as decimals, however written
+      // Below Z by 1e-23: no neutral atom, though Z and N are one single.
+      {"26", "25.99999999999999999999999", ""},
+      {"x", "1", "Z is not a number: 'x'"},
+      {"26", "30", "N must not exceed Z (the model has no bound negative ion)"},
+  };
+  for (const auto& c : cases) {
+    const InputCheck check = CheckIonForClassic(c.z, c.n);
+    EXPECT_EQ(check.reason, c.reason) << c.z << " " << c.n;
+    EXPECT_EQ(check.status, c.reason[0] == '\0' ? Status::kOk : Status::kBadInput) << c.z;
+  }
+}
+
 TEST(SolveClassicScheme, AnOverflowOfTheDialoguesArithmeticIsOverflow) {
   // The first radius far too large: the inward sweep overflows.
   ClassicSettings settings;

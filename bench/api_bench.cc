@@ -1,12 +1,16 @@
 // The public API's own cost: Solve beside the solver call it wraps (the
 // copy into the public types and the shared profile handle), and the
 // profile evaluated over an array of a million points, in long double and
-// in double, as bindings call it.
+// in double, as bindings call it; and the reading of a request alone, from
+// texts and from an extended value whose exact decimal is long, beside it.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <vector>
 
+#include <tfion/cell.h>
 #include <tfion/ion.h>
+#include <tfion/request.h>
 
 #include "precise/solve_ion.h"
 
@@ -28,6 +32,32 @@ void BM_SolveThroughTheApi(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_SolveThroughTheApi)->Unit(benchmark::kMicrosecond);
+
+void BM_ReadAnIonRequestOfTexts(benchmark::State& state) {
+  IonRequest ion;
+  ion.z = TextNumber("26");
+  ion.n = TextNumber("20");
+  for (auto _ : state) benchmark::DoNotOptimize(CheckIon(ion).status);
+}
+BENCHMARK(BM_ReadAnIonRequestOfTexts)->Unit(benchmark::kMicrosecond);
+
+void BM_ReadAnIonRequestOfAnExtendedValue(benchmark::State& state) {
+  IonRequest ion;
+  ion.z = 26.0L;
+  ion.n = 26.0L - std::ldexp(1.0L, -50);  // 50 binary digits after the point
+  for (auto _ : state) benchmark::DoNotOptimize(CheckIon(ion).status);
+}
+BENCHMARK(BM_ReadAnIonRequestOfAnExtendedValue)->Unit(benchmark::kMicrosecond);
+
+void BM_ReadACellRequestOfTexts(benchmark::State& state) {
+  CellRequest cell;
+  cell.z = TextNumber("13");
+  cell.density = TextNumber("2.7");
+  cell.molarMass = TextNumber("26.9815385");
+  cell.temperature = TextNumber("10");
+  for (auto _ : state) benchmark::DoNotOptimize(CheckCell(cell).status);
+}
+BENCHMARK(BM_ReadACellRequestOfTexts)->Unit(benchmark::kMicrosecond);
 
 template <typename Number>
 void BM_PhiOnAMillionPoints(benchmark::State& state) {

@@ -6,6 +6,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <system_error>
 
 #include "textout/quoted_input.h"
 
@@ -14,8 +15,6 @@ namespace {
 
 // Bits of the x87 significand.
 constexpr int kSignificandBits = 64;
-// Decimal digits before the point of the largest extended number, with room.
-constexpr std::size_t kIntegerDigits = 4940;
 
 std::string ShortestText(double value) {
   char text[32];
@@ -35,9 +34,12 @@ std::string ExactText(long double value) {
   int exponent = 0;
   std::frexp(value, &exponent);
   const int precision = exponent < kSignificandBits ? kSignificandBits - exponent : 0;
-  std::string text(kIntegerDigits + static_cast<std::size_t>(precision), '\0');
+  // Digits before the point: at most exponent log10(2) + 1 of them.
+  const std::size_t integer = exponent > 0 ? static_cast<std::size_t>(exponent) * 31 / 100 + 2 : 1;
+  std::string text(integer + static_cast<std::size_t>(precision) + 3, '\0');
   const std::to_chars_result end = std::to_chars(text.data(), text.data() + text.size(), value,
                                                  std::chars_format::fixed, precision);
+  if (end.ec != std::errc()) return "nan";  // cannot happen: the room is counted above
   text.resize(static_cast<std::size_t>(end.ptr - text.data()));
   return text;
 }

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <string>
 
 #include <tfion/cell.h>
@@ -57,6 +58,28 @@ TEST(IonRequest, ReadsEachFormOfANumberExactly) {
   }
   // A double is not the extended value nearest its decimal.
   EXPECT_NE(static_cast<long double>(0.999), Nearest("0.999"));
+}
+
+TEST(IonRequest, ReadsTheExtremeExtendedValues) {
+  // Their exact decimals run to 4933 digits before the point and to 16445
+  // after it; a value whose decimal did not fit would be refused as no number.
+  const long double largest = std::numeric_limits<long double>::max();
+  const long double smallest = std::numeric_limits<long double>::denorm_min();
+  const struct {
+    long double z, n;
+    const char* reason;
+  } cases[] = {
+      {largest, largest, ""},
+      {largest, largest / 3, ""},
+      {1, smallest, ""},
+      {smallest * 3, smallest, ""},
+      {-largest, 1, "Z must be greater than 0"},
+      // Read, but N / Z = 2^-16445 / 2^16384 is below every extended number.
+      {largest, smallest, "N / Z lies below the range of extended numbers"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(CheckIon(Ion(c.z, c.n)).reason, c.reason) << c.z << " " << c.n;
+  }
 }
 
 TEST(IonRequest, RefusesWithTheReasonsOfTheCommandLine) {

@@ -164,6 +164,32 @@ TEST(CellCommandEndToEnd, AHugeColdCellIsTheFreeNeutralAtom) {
   EXPECT_EQ(line.count("Z* fit"), 0u);
 }
 
+TEST(CellCommandEndToEnd, AVanishingTemperatureGivesTheColdCellWithAnEntropyInProportion) {
+  // Far below the Fermi energy mu, P and E are the cold cell's to every digit
+  // printed (their thermal terms go as T^2) and S = gamma T.
+  const std::vector<std::string> state = {"13", "--density", "2.7", "--mass", kAluminium};
+  auto at = [&](const std::string& temperature) {
+    std::vector<std::string> args = state;
+    args.insert(args.end(), {"--temperature", temperature});
+    const testing::BinaryRun run = RunCell(args);
+    EXPECT_EQ(run.exitCode, 0) << temperature << ": " << run.err;
+    EXPECT_EQ(run.err, "") << temperature;
+    return Lines(run.out);
+  };
+  std::map<std::string, std::string> cold = at("0");
+  EXPECT_EQ(cold["S"], "0 kB");
+  const long double gamma = Number(at("1e-100")["S"]) / 1e-100L;
+  EXPECT_GT(gamma, 0);
+  for (const char* temperature : {"1e-300", "1e-1000", "1e-4000"}) {
+    std::map<std::string, std::string> line = at(temperature);
+    for (const char* label : {"mu", "Z*", "P", "E", "F"}) {
+      EXPECT_EQ(line[label], cold[label]) << label << " at " << temperature;
+    }
+    const long double t = std::strtold(temperature, nullptr);
+    EXPECT_LT(Off(Number(line["S"]) / t, gamma), 1e-14L) << temperature;
+  }
+}
+
 TEST(CellCommandEndToEnd, JsonHasExactlyTheKeysWithNullWhereAValueDoesNotApply) {
   if (!testing::HavePython()) GTEST_SKIP() << "python3 is not installed";
   const testing::BinaryRun dense =

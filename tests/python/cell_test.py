@@ -68,7 +68,7 @@ def fermi_dirac(j, eta):
 def published_more_fit(z, density, mass, temperature):
     """More's fit of Z* (QEOS, 1988) from decimal texts, term by term."""
     z, density, mass, t = (mpmath.mpf(str(v)) for v in (z, density, mass, temperature))
-    a1, a2, a3, a4 = (mpmath.mpf(v) for v in ("0.003323", "0.9718", "9.26148e-5", "3.10165"))
+    a1, a2, a3, a4 = (mpmath.mpf(v) for v in ("0.003323", "0.971832", "9.26148e-5", "3.10165"))
     b0, b1, b2 = (mpmath.mpf(v) for v in ("-1.7630", "1.43175", "0.31546"))
     c1, c2 = mpmath.mpf("-0.366667"), mpmath.mpf("0.983333")
     alpha, beta = mpmath.mpf("14.3139"), mpmath.mpf("0.6624")

@@ -10,6 +10,7 @@
 
 #include "cell/cell_guess.h"
 #include "cell/cell_quantities.h"
+#include "cell/cell_range.h"
 #include "cell/cell_shooting.h"
 #include "cell/cold_limit.h"
 #include "core/length_constant.h"
@@ -104,10 +105,16 @@ CellResult SolveCell(long double z, long double radius, long double temperature,
     return Refused(result, "the cell lies beyond the range of extended numbers");
   }
   // A cell far colder than its Fermi energy is the cold cell with its
-  // thermal terms; the cold cell's guess tells where that may be.
-  if (tau > 0.0L && IsColdLimit(0.1L * std::exp(ColdTheta(result.x0)), tau)) {
+  // thermal terms; the cold cell's guess tells where that may be. (Below
+  // kSmallestX0 the cold equations lose the density to rounding.)
+  if (tau > 0.0L && result.x0 >= kSmallestX0 &&
+      IsColdLimit(0.1L * std::exp(ColdTheta(result.x0)), tau)) {
     CellResult cold = SolveCell(z, radius, 0.0L, settings);
-    if (cold.status == CellStatus::kSolved && IsColdLimit(cold.mu * result.lengthScale / z, tau)) {
+    if (cold.status != CellStatus::kSolved) {
+      cold.temperature = temperature;
+      return cold;
+    }
+    if (IsColdLimit(cold.mu * result.lengthScale / z, tau)) {
       return WarmedColdCell(std::move(cold), temperature, tau,
                             settings.coldTolerance * settings.checkFactor);
     }

@@ -101,6 +101,31 @@ TEST(CellCommandEndToEnd, EveryBadInputIsOneLineOnStandardErrorWithStatusTwo) {
   }
 }
 
+TEST(CellCommandEndToEnd, AStateOutsideTheRangeCoveredIsRefusedBeforeAnyWorkWithStatusTwo) {
+  // Each names the quantity that passes a bound, the bound at this cell and
+  // the bound on x0 = R / b behind it (b = 0.8853 Z^(-1/3) bohr).
+  const struct {
+    std::vector<std::string> args;
+    std::string start;
+  } cases[] = {
+      {{"13", "--density", "1e4000", "--mass", kAluminium},
+       "the density is above the range the method covers: at most "},
+      {{"13", "--density", "1e-30", "--mass", kAluminium},
+       "the density is below the range the method covers: at least "},
+      {{"13", "--radius", "1e30"}, "the radius is above the range the method covers: at most "},
+      {{"1e-300", "--radius", "3"}, "the radius is below the range the method covers: at least "},
+      {{"13", "--density", "1e-300", "--mass", kAluminium, "--temperature", "1"},
+       "the density is below the range the method covers: at least "},
+  };
+  for (const auto& c : cases) {
+    const testing::BinaryRun run = RunCell(c.args);
+    EXPECT_EQ(run.exitCode, 2) << c.start;
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err.rfind("tfion cell: " + c.start, 0), 0u) << run.err;
+    EXPECT_TRUE(run.err.ends_with(", b = 0.8853 Z^(-1/3) bohr)\n")) << run.err;
+  }
+}
+
 TEST(CellCommandEndToEnd, AStatePrintsEveryQuantityWithItsUnit) {
   const testing::BinaryRun run =
       RunCell({"13", "--density", "2.7", "--mass", kAluminium, "--temperature", "10"});
@@ -291,8 +316,8 @@ TEST(CellCommandEndToEnd, ATableHasARowPerStateInOrderWithThePublishedFit) {
 
 TEST(CellCommandEndToEnd, ABatchGoesOnPastABadLineAndAnUnsolvedStateAndEndsWithStatusOne) {
   const testing::BinaryRun run = RunCell({"--batch", "-", "--jobs", "2", "--digits", "6"},
-                                         "# Z A RHO T\n13 26.9815385 2.7 10\n13 26.98 0 1\n13, "
-                                         "26.98, 1e4000, 1\n79 196.96657 19.3 0\n");
+                                         "# Z A RHO T\n13 26.9815385 2.7 10\n13 26.98 0 1\n1e3000, "
+                                         "27, 1e3002, 1\n79 196.96657 19.3 0\n");
   EXPECT_EQ(run.exitCode, 1);
   std::istringstream out(run.out);
   std::vector<std::string> rows;
@@ -311,11 +336,14 @@ TEST(CellCommandEndToEnd, ABatchGoesOnPastABadLineAndAnUnsolvedStateAndEndsWithS
 }
 
 TEST(CellCommandEndToEnd, AStateThatCannotBeSolvedGivesItsReasonAndNoNumbers) {
-  const testing::BinaryRun run = RunCell({"13", "--density", "1e4000", "--mass", kAluminium});
+  // In the range the method covers (x0 = R Z^(1/3) / 0.8853 = 1.13), but its
+  // energy, Z^2 / b = 1e7000 hartree, is beyond extended numbers.
+  const testing::BinaryRun run = RunCell({"1e3000", "--radius", "1e-1000"});
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_EQ(run.out, "");
-  EXPECT_EQ(run.err.rfind("tfion cell: no solution: ", 0), 0u) << run.err;
-  EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+  EXPECT_EQ(run.err,
+            "tfion cell: no solution: the quantities of this cell lie beyond the range of "
+            "extended numbers\n");
 }
 
 TEST(CellCommandEndToEnd, ThePlotHoldsTheTablesStatesAndReplacesAFileOnlyWithForce) {

@@ -13,12 +13,21 @@
 namespace tfion {
 namespace {
 
-// A number to `digits` significant digits: 3 for a bound, 6 for an input.
-std::string Short(long double value, int digits = 3) {
+// A number to `digits` significant digits: 6 for an input.
+std::string Short(long double value, int digits) {
   char text[64];
   const auto end =
       std::to_chars(text, text + sizeof text, value, std::chars_format::general, digits);
   return std::string(text, end.ptr);
+}
+
+// A bound to 3 digits, rounded into the range (down for an upper bound, up
+// for a lower one), so that the number printed is itself covered.
+std::string Bound(long double value, bool upper) {
+  if (!std::isfinite(value) || !(value > 0.0L)) return Short(value, 3);
+  const long double unit = std::pow(10.0L, std::floor(std::log10(value)) - 2.0L);
+  const long double steps = value / unit;
+  return Short((upper ? std::floor(steps) : std::ceil(steps)) * unit, 3);
 }
 
 // " for Z = 13, A = 26.98" or " for Z = 13".
@@ -35,15 +44,16 @@ const char* kScale = "b = 0.8853 Z^(-1/3) bohr";
 std::string SizeRefusal(const CellRangeInput& cell, long double b, long double bound, bool small,
                         const std::string& when) {
   const std::string why = " (R / b " + std::string(small ? "at least " : "at most ") +
-                          Short(bound) + when + ", " + kScale + ")";
+                          Short(bound, 3) + when + ", " + kScale + ")";
   if (std::isnan(cell.density)) {
     return std::string("the radius is ") + (small ? "below" : "above") +
            " the range the method covers: " + (small ? "at least " : "at most ") +
-           Short(bound * b) + " bohr" + ForCell(cell) + why;
+           Bound(bound * b, !small) + " bohr" + ForCell(cell) + why;
   }
   return std::string("the density is ") + (small ? "above" : "below") +
          " the range the method covers: " + (small ? "at most " : "at least ") +
-         Short(DensityFromCellRadius(bound * b, cell.molarMass)) + " g/cm3" + ForCell(cell) + why;
+         Bound(DensityFromCellRadius(bound * b, cell.molarMass), small) + " g/cm3" + ForCell(cell) +
+         why;
 }
 
 // The radius in the words of the caller's input: " and R = 3 bohr".
@@ -70,7 +80,9 @@ std::string CellRangeRefusal(const CellRangeInput& cell) {
   if (InCellRange(x0, tau)) return "";
   const bool warm = cell.temperatureEv > 0.0L;
   // The temperature at which tau is `bound`, in eV.
-  auto temperatureAt = [&](long double bound) { return Short(bound * cell.z / b * kHartreeEv); };
+  auto temperatureAt = [&](long double bound, bool upper) {
+    return Bound(bound * cell.z / b * kHartreeEv, upper);
+  };
   if (!warm) {
     if (x0 < kSmallestX0) return SizeRefusal(cell, b, kSmallestX0, true, " at T = 0");
     return SizeRefusal(cell, b, kLargestColdX0, false, " at T = 0");
@@ -79,19 +91,20 @@ std::string CellRangeRefusal(const CellRangeInput& cell) {
   if (x0 > kLargestWarmX0) return SizeRefusal(cell, b, kLargestWarmX0, false, "");
   if (x0 * tau > kLargestX0Tau) {
     return "the temperature is above the range the method covers: at most " +
-           temperatureAt(kLargestX0Tau / x0) + " eV" + AtRadius(cell) +
+           temperatureAt(kLargestX0Tau / x0, true) + " eV" + AtRadius(cell) +
            " (R T / Z at most 1e+24 bohr hartree)";
   }
   // A cell far from 1 in x0 and nearly cold: tau is below kLowestWideTau.
   if (x0 < kSmallestX0) {
     return "the temperature is below the range the method covers: at least " +
-           temperatureAt(kLowestWideTau) + " eV" + AtRadius(cell) +
+           temperatureAt(kLowestWideTau, false) + " eV" + AtRadius(cell) +
            " (b T / Z at least 1e-20 where R / b is below 1e-18, " + kScale + ")";
   }
   return "the temperature lies in a gap of the range the method covers: at most " +
-         temperatureAt(kHighestColdTau) + " eV or at least " + temperatureAt(kLowestWideTau) +
-         " eV" + AtRadius(cell) + " (b T / Z at most 1e-50 or at least 1e-20 where R / b is " +
-         "above 1e+06, " + kScale + ")";
+         temperatureAt(kHighestColdTau, true) + " eV or at least " +
+         temperatureAt(kLowestWideTau, false) + " eV" + AtRadius(cell) +
+         " (b T / Z at most 1e-50 or at least 1e-20 where R / b is " + "above 1e+06, " + kScale +
+         ")";
 }
 
 }  // namespace tfion

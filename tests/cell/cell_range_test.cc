@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "cell/cell_solver.h"
@@ -59,10 +60,19 @@ TEST(CellRange, EveryStateOfASweepInsideTheRangeIsSolved) {
   }
 }
 
-std::string G(long double v, int digits) {
+std::string G(long double v) {
   char text[64];
-  std::snprintf(text, sizeof text, "%.*Lg", digits, v);
+  std::snprintf(text, sizeof text, "%.3Lg", v);
   return text;
+}
+
+// A bound to 3 digits on the covered side of it: printf's nearest, moved by
+// one in the third digit when that lies outside.
+std::string Inward(long double v, bool upper) {
+  const long double near = std::strtold(G(v).c_str(), nullptr);
+  if (upper ? near <= v : near >= v) return G(near);
+  const long double unit = std::pow(10.0L, std::floor(std::log10(v)) - 2);
+  return G(upper ? near - unit : near + unit);
 }
 
 TEST(CellRange, ARefusalNamesTheQuantityAndItsBoundAtThisCell) {
@@ -80,22 +90,24 @@ TEST(CellRange, ARefusalNamesTheQuantityAndItsBoundAtThisCell) {
     std::string reason;
   } cases[] = {
       {{13, 0.0L, 0, 1e4000L, al},
-       "the density is above the range the method covers: at most " + G(density(1e-18L * b13), 3) +
+       "the density is above the range the method covers: at most " +
+           Inward(density(1e-18L * b13), true) +
            " g/cm3 for Z = 13, A = 26.9815 (R / b at least 1e-18 at T = 0, " + scale + ")"},
       {{13, 0.0L, 1, 1e-300L, al},
-       "the density is below the range the method covers: at least " + G(density(1e16L * b13), 3) +
+       "the density is below the range the method covers: at least " +
+           Inward(density(1e16L * b13), false) +
            " g/cm3 for Z = 13, A = 26.9815 (R / b at most 1e+16, " + scale + ")"},
       {{13, 1e30L, 0, nan, nan},
-       "the radius is above the range the method covers: at most " + G(5e8L * b13, 3) +
+       "the radius is above the range the method covers: at most " + Inward(5e8L * b13, true) +
            " bohr for Z = 13 (R / b at most 5e+08 at T = 0, " + scale + ")"},
       {{13, 3, 1e30L, nan, nan},
        "the temperature is above the range the method covers: at most " +
-           G(1e24L * 13 / 3 * 27.211386245988L, 3) +
+           Inward(1e24L * 13 / 3 * 27.211386245988L, true) +
            " eV for Z = 13 and R = 3 bohr (R T / Z at most 1e+24 bohr hartree)"},
       {{13, 1e8L, 1e-25L, nan, nan},
        "the temperature lies in a gap of the range the method covers: at most " +
-           G(1e-50L * 13 / b13 * 27.211386245988L, 3) + " eV or at least " +
-           G(1e-20L * 13 / b13 * 27.211386245988L, 3) +
+           Inward(1e-50L * 13 / b13 * 27.211386245988L, true) + " eV or at least " +
+           Inward(1e-20L * 13 / b13 * 27.211386245988L, false) +
            " eV for Z = 13 and R = 1e+08 bohr (b T / Z at most 1e-50 or at least 1e-20 where R / "
            "b is above 1e+06, " +
            scale + ")"},
@@ -106,6 +118,14 @@ TEST(CellRange, ARefusalNamesTheQuantityAndItsBoundAtThisCell) {
     EXPECT_EQ(CellRangeRefusal(cell), c.reason);
   }
   EXPECT_EQ(CellRangeRefusal({13, CellRadiusFromDensity(2.7L, al), 10, 2.7L, al}), "");
+  // The bound as printed is itself covered.
+  for (long double given : {1e4000L, 1e-30L}) {
+    const std::string reason =
+        CellRangeRefusal({13, CellRadiusFromDensity(given, al), 0, given, al});
+    const std::size_t at = reason.find("at ", reason.find(": ")) + 9;
+    const long double bound = std::strtold(reason.c_str() + at, nullptr);
+    EXPECT_EQ(CellRangeRefusal({13, CellRadiusFromDensity(bound, al), 0, bound, al}), "") << reason;
+  }
 }
 
 }  // namespace

@@ -20,13 +20,16 @@ constexpr long double kColdLimit = 1e10L;
 constexpr long double kCheckFactor = 1e-2L;
 
 // S / Z of the cold cell at theta = ln(mu b / Z) for reduced temperature tau,
-// or NaN when the shot does not reach the nucleus.
+// or NaN when the shot does not reach the nucleus; the shot is counted in
+// `counted`.
 long double EntropyPerCharge(long double x0, long double theta, long double tau,
-                             long double tolerance) {
+                             long double tolerance, CellResult* counted) {
   CellEquations cell = MakeCellEquations(x0, 0.0L, theta);
   cell.coldEntropy = true;
   StepHint hint;
   const CellShot shot = IntegrateInward(cell, ShotContent::kCheckedIntegrals, tolerance, &hint);
+  ++counted->shots;
+  counted->evaluations += shot.evaluations;
   if (shot.end != ShotEnd::kOrigin) return std::numeric_limits<long double>::quiet_NaN();
   // The shot ran from the edge inwards: its integral is minus the one outwards.
   return -shot.y[kEntropy] * tau;
@@ -41,9 +44,22 @@ CellResult WarmedColdCell(CellResult cold, long double temperature, long double 
   CellResult warm = std::move(cold);
   const long double z = warm.z;
   const long double theta = std::log(warm.mu * warm.lengthScale / z);
-  const long double loose = EntropyPerCharge(warm.x0, theta, tau, tolerance);
-  const long double fine = EntropyPerCharge(warm.x0, theta, tau, tolerance * kCheckFactor);
+  const long double loose = EntropyPerCharge(warm.x0, theta, tau, tolerance, &warm);
+  const long double fine = EntropyPerCharge(warm.x0, theta, tau, tolerance * kCheckFactor, &warm);
   warm.temperature = temperature;
+  if (!std::isfinite(loose) || !std::isfinite(fine)) {
+    CellResult refused;
+    refused.z = z;
+    refused.radius = warm.radius;
+    refused.temperature = temperature;
+    refused.lengthScale = warm.lengthScale;
+    refused.x0 = warm.x0;
+    refused.shots = warm.shots;
+    refused.evaluations = warm.evaluations;
+    refused.status = CellStatus::kUnresolved;
+    refused.reason = "the integration of the entropy cannot reach the nucleus";
+    return refused;
+  }
   warm.entropy = z * fine;
   // The entropy's integral is as good as the cold cell's own (it shares its
   // steps and its root), and within the difference of the two shots.

@@ -15,10 +15,11 @@ namespace tfion {
 bool IsColdLimit(long double e0, long double tau);
 
 // The solved cold cell `cold` (atomic units) warmed to temperature (hartree,
-// with tau = b T / Z in the cold limit): its entropy from one more cold shot
-// at its root, at `tolerance`, which carries the entropy's coefficient, and
-// E and F moved by their T^2 terms; each error bound widened to match.
-// Thread-safe.
+// with tau = b T / Z in the cold limit): its entropy from two more cold shots
+// at its root, at `tolerance` and a hundred times finer, which carry the
+// entropy's coefficient (their difference bounds its error), and
+// E and F moved by their T^2 terms; each error bound widened to match. A
+// cell whose entropy shot fails is refused with its reason. Thread-safe.
 CellResult WarmedColdCell(CellResult cold, long double temperature, long double tau,
                           long double tolerance);
 

@@ -16,8 +16,6 @@
 namespace tfion {
 namespace {
 
-constexpr long double kPi = 3.141592653589793238462643383279502884L;
-
 // The cold cell phi'' = phi^(3/2) / sqrt(x) in t = sqrt(x) from an edge x0 with
 // phi(x0) = x0 phi'(x0) = e0 x0, integrated by mpmath's Taylor method with
 // K = the integral of t^4 phi^(1/2) dt; scaled by lambda^3 phi(lambda x) to

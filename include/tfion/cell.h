@@ -88,7 +88,8 @@ struct CellState {
 };
 
 // Solves the cell the request names. kBadInput when it is not a cell the
-// model has (the reason as CheckCell gives it, in the words of `names`);
+// model has (the reason as CheckCell gives it, in the words of `names`),
+// kOutOfRange when the method does not cover it (refused before any work);
 // kNoConvergence when the search for the chemical potential does not
 // converge, kAccuracyNotReached when the state cannot be reached to a
 // relative error of 1e-10, kOverflow when its numbers lie beyond the range

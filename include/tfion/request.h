@@ -109,11 +109,13 @@ TFION_API InputCheck CheckIon(const IonRequest& ion) noexcept;
 TFION_API InputCheck CheckCellSize(const CellRequest& cell,
                                    const CellNames& names = CellNames()) noexcept;
 
-// kOk when the request is a cell the model has; otherwise kBadInput and
-// the reason, as SolveCell would give it. The checks in their order: the
-// numbers of the size and T read (a molar mass of 0 refused as it is read),
-// the size given one way, Z read, then each number in its range: Z > 0, the
-// density, the molar mass and the radius > 0, T >= 0, all finite.
+// kOk when the request is a cell the model has and the method covers;
+// otherwise kBadInput (kOutOfRange) and the reason, as SolveCell would give
+// it. The checks in their order: the numbers of the size and T read (a
+// molar mass of 0 refused as it is read), the size given one way, Z read,
+// then each number in its range: Z > 0, the density, the molar mass and the
+// radius > 0, T >= 0, all finite; then the state within the range the method
+// covers (kOutOfRange, the quantity that passes a bound named with the bound).
 TFION_API InputCheck CheckCell(const CellRequest& cell,
                                const CellNames& names = CellNames()) noexcept;
 

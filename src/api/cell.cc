@@ -61,7 +61,7 @@ void CopyQuantities(const CellResult& cell, CellState& state) {
 // The work of SolveCell, which GuardedCall runs.
 CellState SolveCellRequest(const CellRequest& cell, const CellNames& names) {
   CellRead read;
-  const InputCheck check = ReadCellRequest(cell, names, &read);
+  const InputCheck check = ReadCellState(cell, names, &read);
   if (check.status != Status::kOk) {
     CellState refused;
     refused.status = check.status;
@@ -96,6 +96,7 @@ InputCheck ReadCellText(std::string_view name, std::string_view text, long doubl
 MoreFitResult FitMore(const CellRequest& cell, const CellNames& names) {
   MoreFitResult fit;
   CellRead read;
+  // A formula: the solver's range does not bound it.
   const InputCheck check = ReadCellRequest(cell, names, &read);
   fit.status = check.status;
   fit.reason = check.reason;

@@ -4,9 +4,12 @@
 #include "api/cell_rules.h"
 
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "api/request_reading.h"
+#include "cell/cell_range.h"
+#include "cell/cell_units.h"
 
 namespace tfion {
 namespace {
@@ -83,6 +86,20 @@ InputCheck ReadCellRequest(const CellRequest& cell, const CellNames& names, Cell
   check = Refused(ReadNumberValue(cell.z, names.z, &read->z));
   if (check.status != Status::kOk) return check;
   return Refused(RangeProblem(*read, names));
+}
+
+InputCheck ReadCellState(const CellRequest& cell, const CellNames& names, CellRead* read) {
+  InputCheck check = ReadCellRequest(cell, names, read);
+  if (check.status != Status::kOk) return check;
+  const bool byDensity = read->size == CellSize::kDensity;
+  const long double nan = std::numeric_limits<long double>::quiet_NaN();
+  const long double radius =
+      byDensity ? CellRadiusFromDensity(read->density, read->molarMass) : read->radius;
+  std::string outside =
+      CellRangeRefusal({read->z, radius, read->temperature, byDensity ? read->density : nan,
+                        read->massGiven ? read->molarMass : nan});
+  if (outside.empty()) return check;
+  return {Status::kOutOfRange, std::move(outside)};
 }
 
 }  // namespace tfion

@@ -25,7 +25,13 @@ struct CellRead {
 // and the reason.
 InputCheck ReadCellSize(const CellRequest& cell, const CellNames& names, CellRead* read);
 
-// Every rule: kOk with `read` filled, or the status and the reason.
+// Every rule of the input: kOk with `read` filled, or kBadInput and the
+// reason. More's fit, a formula, needs no more.
 InputCheck ReadCellRequest(const CellRequest& cell, const CellNames& names, CellRead* read);
+
+// Every rule of the input, then the range the solver covers: a state
+// outside it is kOutOfRange, refused before any work, with the quantity
+// that passes a bound and the bound (cell/cell_range.h).
+InputCheck ReadCellState(const CellRequest& cell, const CellNames& names, CellRead* read);
 
 }  // namespace tfion

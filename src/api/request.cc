@@ -27,7 +27,7 @@ InputCheck CheckCellSizeRules(const CellRequest& cell, const CellNames& names) {
 // The work of CheckCell, which GuardedCall runs.
 InputCheck CheckCellRules(const CellRequest& cell, const CellNames& names) {
   CellRead read;
-  return ReadCellRequest(cell, names, &read);
+  return ReadCellState(cell, names, &read);
 }
 
 }  // namespace

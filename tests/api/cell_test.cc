@@ -178,10 +178,27 @@ TEST(ApiCell, ReadsANumberAsTypedAndNamesItWhenItIsRefused) {
   }
 }
 
+TEST(ApiCell, AStateTheMethodDoesNotCoverIsOutOfRangeBeforeAnyWork) {
+  // A density of 1e4000 g/cm^3 makes x0 about 1e-1334, far below the range.
+  for (const CellRequest& cell :
+       {CellOfDensity(13, 1e4000L, kAluminium, 1), CellOfRadius(13, 1e30L, 0)}) {
+    const CellState state = SolveCell(cell);
+    EXPECT_EQ(state.status, Status::kOutOfRange) << state.reason;
+    EXPECT_FALSE(state.reason.empty());
+    EXPECT_EQ(state.shots, 0);
+    const InputCheck check = CheckCell(cell);
+    EXPECT_EQ(check.status, Status::kOutOfRange);
+    EXPECT_EQ(check.reason, state.reason);
+  }
+  // More's fit is a formula: the method's range does not bound it.
+  EXPECT_EQ(MoreFit(CellOfDensity(13, 1e4000L, kAluminium, 1)).status, Status::kOk);
+}
+
 TEST(ApiCell, AStateBeyondTheExtendedRangeHasNoSolution) {
-  const CellState state = SolveCell(CellOfDensity(13, 1e4000L, kAluminium, 1));
-  EXPECT_NE(state.status, Status::kOk);
-  EXPECT_NE(state.status, Status::kBadInput);
+  // x0 = R Z^(1/3) / 0.8853 = 1.13 is in the range, but E ~ Z^2 / b = 1e7000
+  // hartree is not an extended number.
+  const CellState state = SolveCell(CellOfRadius(1e3000L, 1e-1000L, 1));
+  EXPECT_EQ(state.status, Status::kOverflow);
   EXPECT_FALSE(state.reason.empty());
 }
 

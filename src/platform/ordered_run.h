@@ -30,23 +30,25 @@ unsigned DefaultJobCount();
 // One ordered run, its results kept by the caller's own code (see RunInOrder).
 struct OrderedJobs {
   std::size_t count = 0;  // jobs 0 .. count-1
-  unsigned threads = 1;   // threads to work them; 0 or 1: the calling thread alone
+  unsigned threads = 1;   // threads to work them, the calling one among them (0 or 1: it alone)
   // Does job i, on any thread, each job once; writes nothing another job reads.
   std::function<void(std::size_t i)> work;
   // Called on the calling thread for i = 0, 1, 2, ... in order, once job i is
-  // done; false stops the run.
+  // done (between the jobs the calling thread works itself); false stops the run.
   std::function<bool(std::size_t i)> take;
   ThreadStarter start = StartSystemThread;  // a test's starter may fail on command
 };
 
-// Runs the jobs. Threads that cannot be started (std::system_error) are done
-// without: the jobs run on the threads that did start, or on the calling
-// thread alone when none did. An exception from work or take stops the run
+// Runs the jobs on the calling thread and threads-1 more. Threads that
+// cannot be started (std::system_error) are done without: the jobs run on
+// the threads that did start and the calling one, or on the calling thread
+// alone when none did. An exception from work or take stops the run
 // after the running jobs end and is rethrown here. False when take stopped
 // the run, true when every job was taken.
 bool RunOrderedJobs(const OrderedJobs& jobs);
 
-// Calls work(i) for i = 0..count-1 on up to `jobs` threads and take(i,
+// Calls work(i) for i = 0..count-1 on up to `jobs` threads (the calling
+// one among them) and take(i,
 // result) on the calling thread for i = 0, 1, 2, ... in order, each result
 // moved to take and freed after it. take returns void, or bool where false
 // stops the run (the jobs not started are then never worked). The result

@@ -15,6 +15,7 @@
 #include <tfion/ion.h>
 #include <tfion/many.h>
 
+#include "platform/ordered_run.h"
 #include "python/bindings.h"
 #include "python/columns.h"
 #include "python/numbers.h"
@@ -131,22 +132,32 @@ py::dict SolveMany(const std::vector<IonNumber>& z, const std::vector<IonNumber>
   const Pointers<Number> out(results);
   {
     const py::gil_scoped_release release;
-    // The numbers read on the calling thread, the good ions solved as one run.
+    // The numbers read on the threads too (an exact decimal's ratios cost a
+    // few microseconds an ion), then the good ions solved as one run.
+    struct Read {
+      InputCheck check;
+      IonInput ion;
+    };
     std::vector<IonManyInput> ions;
     std::vector<std::size_t> at;  // the index of each of them in the input
-    for (std::size_t i = 0; i < count; ++i) {
-      IonInput ion;
-      const InputCheck read = ReadIonNumbers(z[i], n[i], &ion);
-      if (read.status == Status::kOk) {
-        ions.push_back(ion);
-        at.push_back(i);
-      } else {
-        IonResult refused;
-        refused.status = read.status;
-        refused.reason = read.reason;
-        Store(out, i, refused);
-      }
-    }
+    RunInOrder<Read>(
+        count, ThreadCount(jobs),
+        [&](std::size_t i) {
+          Read read;
+          read.check = ReadIonNumbers(z[i], n[i], &read.ion);
+          return read;
+        },
+        [&](std::size_t i, Read&& read) {
+          if (read.check.status == Status::kOk) {
+            ions.push_back(read.ion);
+            at.push_back(i);
+          } else {
+            IonResult refused;
+            refused.status = read.check.status;
+            refused.reason = std::move(read.check.reason);
+            Store(out, i, refused);
+          }
+        });
     SolveMany(
         ions,
         [&](std::size_t k, IonResult&& ion) {

@@ -150,17 +150,10 @@ struct RefusingStarter {
 TEST(OrderedRunTest, ThreadsThatCannotStartLeaveTheWorkToThoseThatDid) {
   constexpr std::size_t kCount = 200;
   struct Case {
-    unsigned jobs;
-    unsigned allowed;     // threads the system starts
-    std::size_t workers;  // the threads expected to work the jobs
-    bool onCaller;        // the calling thread works them itself
+    unsigned jobs;     // threads asked for, the calling one among them
+    unsigned allowed;  // threads the system starts beside it
   };
-  const Case cases[] = {
-      {4, 0, 1, true},   // none started: the calling thread alone
-      {8, 1, 1, false},  // one started: it does every job
-      {8, 3, 3, false},  // three of eight
-      {16, 100, 16, false},
-  };
+  const Case cases[] = {{4, 0}, {8, 1}, {8, 3}, {16, 100}};
   for (const Case& c : cases) {
     std::mutex mutex;
     std::set<std::thread::id> workers;
@@ -187,11 +180,10 @@ TEST(OrderedRunTest, ThreadsThatCannotStartLeaveTheWorkToThoseThatDid) {
     ASSERT_EQ(taken.size(), kCount) << c.allowed << " started";
     for (std::size_t i = 0; i < kCount; ++i) EXPECT_EQ(taken[i], "row " + std::to_string(i));
     // Once refused, the run asks for no more threads.
-    EXPECT_EQ(*starter.tried, std::min(c.jobs, c.allowed + 1)) << c.allowed << " started";
-    EXPECT_LE(workers.size(), c.workers) << c.allowed << " started";
-    EXPECT_EQ(workers.count(caller) == 1, c.onCaller) << c.allowed << " started";
-    if (c.onCaller) {
-      EXPECT_EQ(workers.size(), 1u);
+    EXPECT_EQ(*starter.tried, std::min(c.jobs - 1, c.allowed + 1)) << c.allowed << " started";
+    EXPECT_LE(workers.size(), std::min(c.jobs, c.allowed + 1)) << c.allowed << " started";
+    if (c.allowed == 0) {
+      EXPECT_EQ(workers, std::set<std::thread::id>{caller});
     }
   }
 }

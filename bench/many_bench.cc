@@ -53,13 +53,12 @@ void BM_SolveManyIons(benchmark::State& state) {
   static const std::vector<IonManyInput> ions = EveryIon();
   for (auto _ : state) {
     std::size_t solved = 0;
-    SolveMany(
-        ions,
-        [&](std::size_t, IonResult&& result) {
-          solved += result.status == Status::kOk;
-          return true;
-        },
-        static_cast<unsigned>(state.range(0)));
+    SolveMany(ions,
+              [&](std::size_t, IonResult&& result) {
+                solved += result.status == Status::kOk;
+                return true;
+              },
+              {.threads = static_cast<unsigned>(state.range(0))});
     if (solved != ions.size()) state.SkipWithError("an ion was not solved");
   }
   PerItem(state, ions.size(), "us_per_ion");
@@ -69,13 +68,12 @@ void BM_SolveManyCells(benchmark::State& state) {
   static const std::vector<CellManyInput> cells = AluminiumTable();
   for (auto _ : state) {
     std::size_t solved = 0;
-    SolveMany(
-        cells,
-        [&](std::size_t, CellState&& result) {
-          solved += result.status == Status::kOk;
-          return true;
-        },
-        static_cast<unsigned>(state.range(0)));
+    SolveMany(cells,
+              [&](std::size_t, CellState&& result) {
+                solved += result.status == Status::kOk;
+                return true;
+              },
+              {.threads = static_cast<unsigned>(state.range(0))});
     if (solved != cells.size()) state.SkipWithError("a state was not solved");
   }
   PerItem(state, cells.size(), "us_per_state");

@@ -11,15 +11,17 @@
 namespace tfion {
 namespace {
 
-unsigned Threads(unsigned threads) { return threads > 0 ? threads : DefaultJobCount(); }
+unsigned Threads(const ManyOptions& options) {
+  return options.threads > 0 ? options.threads : DefaultJobCount();
+}
 
 // An empty sink takes each result and drops it.
 template <typename Result, typename Input, typename SolveOne>
-std::size_t RunMany(const std::vector<Input>& inputs, unsigned threads, SolveOne&& solve,
+std::size_t RunMany(const std::vector<Input>& inputs, const ManyOptions& options, SolveOne&& solve,
                     const std::function<bool(std::size_t, Result&&)>& sink) {
   std::size_t taken = 0;
   RunInOrder<Result>(
-      inputs.size(), Threads(threads), [&](std::size_t i) { return solve(inputs[i]); },
+      inputs.size(), Threads(options), [&](std::size_t i) { return solve(inputs[i]); },
       [&](std::size_t i, Result&& result) {
         ++taken;
         return sink ? sink(i, std::move(result)) : true;
@@ -38,30 +40,35 @@ auto KeepInto(std::vector<Result>& kept) {
 
 }  // namespace
 
-std::size_t SolveMany(const std::vector<IonManyInput>& ions, const IonSink& sink, unsigned threads,
-                      const SolverSettings& settings) {
-  return RunMany<IonResult>(
-      ions, threads, [&settings](const IonManyInput& ion) { return Solve(ion, settings); }, sink);
+std::size_t SolveMany(const std::vector<IonManyInput>& ions, const IonSink& sink,
+                      const ManyOptions& options, const SolverSettings& settings) {
+  auto solve = [&](const IonManyInput& ion) {
+    IonResult result = Solve(ion, settings);
+    if (!options.profiles) result.profile = Profile();  // freed where it was made
+    return result;
+  };
+  return RunMany<IonResult>(ions, options, solve, sink);
 }
 
-std::vector<IonResult> SolveMany(const std::vector<IonManyInput>& ions, unsigned threads,
+std::vector<IonResult> SolveMany(const std::vector<IonManyInput>& ions, const ManyOptions& options,
                                  const SolverSettings& settings) {
   std::vector<IonResult> results;
   results.reserve(ions.size());
-  SolveMany(ions, KeepInto(results), threads, settings);
+  SolveMany(ions, KeepInto(results), options, settings);
   return results;
 }
 
 std::size_t SolveMany(const std::vector<CellManyInput>& cells, const CellSink& sink,
-                      unsigned threads) {
+                      const ManyOptions& options) {
   return RunMany<CellState>(
-      cells, threads, [](const CellManyInput& cell) { return SolveCell(cell); }, sink);
+      cells, options, [](const CellManyInput& cell) { return SolveCell(cell); }, sink);
 }
 
-std::vector<CellState> SolveMany(const std::vector<CellManyInput>& cells, unsigned threads) {
+std::vector<CellState> SolveMany(const std::vector<CellManyInput>& cells,
+                                 const ManyOptions& options) {
   std::vector<CellState> states;
   states.reserve(cells.size());
-  SolveMany(cells, KeepInto(states), threads);
+  SolveMany(cells, KeepInto(states), options);
   return states;
 }
 

@@ -80,7 +80,7 @@ CellTableSummary RunCellTable(const std::vector<CellTableEntry>& entries,
     std::vector<CellManyInput> inputs;
     inputs.reserve(states.size());
     for (const std::size_t i : states) inputs.push_back(entries[i].input);
-    SolveMany(inputs, take, jobs);
+    SolveMany(inputs, take, {.threads = jobs});
   }
   badLinesUpTo(entries.size());
   output.Flush();

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <thread>
 #include <type_traits>
@@ -57,20 +58,33 @@ template <typename Result, typename Work, typename Take>
 bool RunInOrder(std::size_t count, unsigned jobs, Work&& work, Take&& take,
                 const ThreadStarter& start = StartSystemThread) {
   // Each slot is written by the one thread that works its job and read by the
-  // calling thread after the run's lock says the job is done.
-  std::vector<std::optional<Result>> results(jobs > 1 && count > 1 ? count : 0);
+  // calling thread after the job's state says it is done. A result is held
+  // only from its job's end to its take, so a long run costs a pointer a job.
+  std::vector<std::unique_ptr<Result>> results(jobs > 1 && count > 1 ? count : 0);
   std::optional<Result> alone;  // the result of the job in hand, on one thread
-  auto slot = [&](std::size_t i) -> std::optional<Result>& {
-    return results.empty() ? alone : results[i];
+  auto put = [&](std::size_t i, Result&& result) {
+    if (results.empty()) {
+      alone.emplace(std::move(result));
+    } else {
+      results[i] = std::make_unique<Result>(std::move(result));
+    }
+  };
+  auto get = [&](std::size_t i) {
+    Result result = std::move(results.empty() ? *alone : *results[i]);
+    if (results.empty()) {
+      alone.reset();
+    } else {
+      results[i].reset();
+    }
+    return result;
   };
   OrderedJobs run;
   run.count = count;
   run.threads = jobs;
   run.start = start;
-  run.work = [&](std::size_t i) { slot(i).emplace(work(i)); };
+  run.work = [&](std::size_t i) { put(i, work(i)); };
   run.take = [&](std::size_t i) {
-    Result result = std::move(*slot(i));
-    slot(i).reset();
+    Result result = get(i);
     if constexpr (std::is_same_v<decltype(take(i, std::move(result))), bool>) {
       return take(i, std::move(result));
     } else {

@@ -193,13 +193,12 @@ py::dict CellMany(const CellColumns& columns, std::size_t jobs) {
         results.Store(i, refused);
       }
     }
-    SolveMany(
-        cells,
-        [&](std::size_t k, CellState&& state) {
-          results.Store(at[k], state);
-          return true;
-        },
-        ThreadCount(jobs));
+    SolveMany(cells,
+              [&](std::size_t k, CellState&& state) {
+                results.Store(at[k], state);
+                return true;
+              },
+              {.threads = ThreadCount(jobs)});
   }
   const py::object& shape = columns.shape;
   py::dict out;

@@ -158,13 +158,12 @@ py::dict SolveMany(const std::vector<IonNumber>& z, const std::vector<IonNumber>
             Store(out, i, refused);
           }
         });
-    SolveMany(
-        ions,
-        [&](std::size_t k, IonResult&& ion) {
-          Store(out, at[k], ion);
-          return true;
-        },
-        ThreadCount(jobs));
+    SolveMany(ions,
+              [&](std::size_t k, IonResult&& ion) {
+                Store(out, at[k], ion);
+                return true;
+              },
+              {.threads = ThreadCount(jobs), .profiles = false});
   }
   if constexpr (std::is_same_v<Number, long double>) {
     for (auto& array : results.quantities) ClearPadding(array.mutable_data(), count);

@@ -79,7 +79,7 @@ TEST(SolveMany, EachIonIsWhatSolveGivesInInputOrderOnAnyNumberOfThreads) {
   std::vector<std::string> alone;
   for (const IonInput& ion : ions) alone.push_back(Bits(Solve(ion)));
   for (const unsigned threads : {0u, 1u, 3u, 16u}) {
-    const std::vector<IonResult> results = SolveMany(ions, threads);
+    const std::vector<IonResult> results = SolveMany(ions, {threads});
     ASSERT_EQ(results.size(), ions.size()) << threads << " threads";
     for (std::size_t i = 0; i < ions.size(); ++i) {
       EXPECT_EQ(Bits(results[i]), alone[i]) << "ion " << i << ", " << threads << " threads";
@@ -88,7 +88,7 @@ TEST(SolveMany, EachIonIsWhatSolveGivesInInputOrderOnAnyNumberOfThreads) {
 }
 
 TEST(SolveMany, ABadIonStopsNothingAndKeepsItsReason) {
-  const std::vector<IonResult> results = SolveMany(Ions(), 4);
+  const std::vector<IonResult> results = SolveMany(Ions(), {4});
   ASSERT_EQ(results.size(), 8u);
   EXPECT_EQ(results[2].status, Status::kBadInput);
   EXPECT_EQ(results[2].reason, "N must not exceed Z (the model has no bound negative ion)");
@@ -106,20 +106,20 @@ TEST(SolveMany, TheSettingsReachEverySolve) {
   coarse.taylorOrder = 8;
   coarse.stepTolerance = 1e-12L;
   const std::vector<IonManyInput> ions = Ions();
-  const std::vector<IonResult> results = SolveMany(ions, 2, coarse);
+  const std::vector<IonResult> results = SolveMany(ions, {2}, coarse);
   for (std::size_t i = 0; i < ions.size(); ++i) {
     EXPECT_EQ(Bits(results[i]), Bits(Solve(ions[i], coarse))) << "ion " << i;
   }
   EXPECT_NE(Bits(results[1]), Bits(Solve(ions[1])));  // they are not the solver's own
   SolverSettings wrong;
   wrong.taylorOrder = 2;
-  for (const IonResult& r : SolveMany(ions, 2, wrong)) EXPECT_EQ(r.status, Status::kBadInput);
+  for (const IonResult& r : SolveMany(ions, {2}, wrong)) EXPECT_EQ(r.status, Status::kBadInput);
 }
 
 TEST(SolveMany, EachCellIsWhatSolveCellGivesInInputOrder) {
   const std::vector<CellManyInput> cells = Cells();
   for (const unsigned threads : {1u, 4u}) {
-    const std::vector<CellState> states = SolveMany(cells, threads);
+    const std::vector<CellState> states = SolveMany(cells, {threads});
     ASSERT_EQ(states.size(), cells.size());
     for (std::size_t i = 0; i < cells.size(); ++i) {
       EXPECT_EQ(Bits(states[i]), Bits(SolveCell(cells[i]))) << "cell " << i;
@@ -134,27 +134,25 @@ TEST(SolveMany, TheSinkTakesEachResultOnTheCallingThreadInOrder) {
   const std::thread::id caller = std::this_thread::get_id();
   for (const unsigned threads : {1u, 4u}) {
     std::vector<std::string> taken;
-    const std::size_t count = SolveMany(
-        ions,
-        [&](std::size_t index, IonResult&& result) {
-          EXPECT_EQ(std::this_thread::get_id(), caller);
-          EXPECT_EQ(index, taken.size());
-          taken.push_back(Bits(result));
-          return true;
-        },
-        threads);
+    const std::size_t count = SolveMany(ions,
+                                        [&](std::size_t index, IonResult&& result) {
+                                          EXPECT_EQ(std::this_thread::get_id(), caller);
+                                          EXPECT_EQ(index, taken.size());
+                                          taken.push_back(Bits(result));
+                                          return true;
+                                        },
+                                        {threads});
     EXPECT_EQ(count, ions.size());
     ASSERT_EQ(taken.size(), ions.size());
     for (std::size_t i = 0; i < ions.size(); ++i) EXPECT_EQ(taken[i], Bits(Solve(ions[i])));
   }
   std::vector<std::size_t> cells;
-  EXPECT_EQ(SolveMany(
-                Cells(),
-                [&](std::size_t index, const CellState&) {
-                  cells.push_back(index);
-                  return true;
-                },
-                3),
+  EXPECT_EQ(SolveMany(Cells(),
+                      [&](std::size_t index, const CellState&) {
+                        cells.push_back(index);
+                        return true;
+                      },
+                      {3}),
             6u);
   EXPECT_EQ(cells, (std::vector<std::size_t>{0, 1, 2, 3, 4, 5}));
 }
@@ -164,13 +162,12 @@ TEST(SolveMany, ASinkThatSaysStopEndsTheRun) {
   for (int z = 1; z <= 60; ++z) ions.push_back(IonInput{static_cast<long double>(z), 1});
   for (const unsigned threads : {1u, 4u}) {
     std::vector<std::size_t> taken;
-    const std::size_t count = SolveMany(
-        ions,
-        [&](std::size_t index, IonResult&&) {
-          taken.push_back(index);
-          return index < 2;
-        },
-        threads);
+    const std::size_t count = SolveMany(ions,
+                                        [&](std::size_t index, IonResult&&) {
+                                          taken.push_back(index);
+                                          return index < 2;
+                                        },
+                                        {threads});
     EXPECT_EQ(count, 3u) << threads << " threads";
     EXPECT_EQ(taken, (std::vector<std::size_t>{0, 1, 2})) << threads << " threads";
   }
@@ -178,23 +175,34 @@ TEST(SolveMany, ASinkThatSaysStopEndsTheRun) {
 
 TEST(SolveMany, AnExceptionFromTheSinkReachesTheCaller) {
   std::size_t taken = 0;
-  EXPECT_THROW(SolveMany(
-                   Cells(),
-                   [&](std::size_t index, CellState&&) -> bool {
-                     ++taken;
-                     if (index == 1) throw std::runtime_error("output closed");
-                     return true;
-                   },
-                   4),
+  EXPECT_THROW(SolveMany(Cells(),
+                         [&](std::size_t index, CellState&&) -> bool {
+                           ++taken;
+                           if (index == 1) throw std::runtime_error("output closed");
+                           return true;
+                         },
+                         {4}),
                std::runtime_error);
   EXPECT_EQ(taken, 2u);
 }
 
+TEST(SolveMany, WithoutProfilesTheQuantitiesStayAndTheProfilesAreEmpty) {
+  const std::vector<IonManyInput> ions = Ions();
+  const std::vector<IonResult> kept = SolveMany(ions, {3});
+  const std::vector<IonResult> bare = SolveMany(ions, {.threads = 3, .profiles = false});
+  ASSERT_EQ(bare.size(), ions.size());
+  for (std::size_t i = 0; i < ions.size(); ++i) {
+    EXPECT_EQ(Bits(bare[i]), Bits(kept[i])) << "ion " << i;
+    EXPECT_FALSE(bare[i].profile.Solved()) << "ion " << i;
+  }
+  EXPECT_TRUE(kept[1].profile.Solved());
+}
+
 TEST(SolveMany, NoInputsGiveNoResults) {
-  EXPECT_TRUE(SolveMany(std::vector<IonManyInput>{}, 4).empty());
-  EXPECT_TRUE(SolveMany(std::vector<CellManyInput>{}, 4).empty());
+  EXPECT_TRUE(SolveMany(std::vector<IonManyInput>{}, {4}).empty());
+  EXPECT_TRUE(SolveMany(std::vector<CellManyInput>{}, {4}).empty());
   // An empty sink takes the results and drops them.
-  EXPECT_EQ(SolveMany(Ions(), IonSink(), 2), 8u);
+  EXPECT_EQ(SolveMany(Ions(), IonSink(), {2}), 8u);
 }
 
 }  // namespace

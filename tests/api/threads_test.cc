@@ -124,19 +124,18 @@ TEST(ApiThreads, EightThreadsEvaluatingOneProfileGiveTheBitsOfOne) {
 std::string ManyWork() {
   std::string out;
   const std::vector<IonManyInput> ions = {{26, 20}, {26, 26}, {1, 0.001L}, {92, 50}, {10, 9.5L}};
-  SolveMany(
-      ions,
-      [&](std::size_t index, IonResult&& result) {
-        out += std::to_string(index) + StatusName(result.status);
-        out += BitsOf(result.quantities.x0.value) + BitsOf(result.quantities.energy.value);
-        out += ProfileBits(result.profile);
-        return true;
-      },
-      3);
+  SolveMany(ions,
+            [&](std::size_t index, IonResult&& result) {
+              out += std::to_string(index) + StatusName(result.status);
+              out += BitsOf(result.quantities.x0.value) + BitsOf(result.quantities.energy.value);
+              out += ProfileBits(result.profile);
+              return true;
+            },
+            {3});
   const std::vector<CellManyInput> cells = {CellOfDensity(13, 2.7L, 26.9815385L, 10),
                                             CellOfRadius(79, 3, 0),
                                             CellOfDensity(79, 1e-3L, 196.96657L, 1)};
-  for (const CellState& state : SolveMany(cells, 3)) {
+  for (const CellState& state : SolveMany(cells, {3})) {
     out += StatusName(state.status) + BitsOf(state.mu.value) + BitsOf(state.freeEnergy.value);
   }
   return out;

@@ -1,8 +1,9 @@
 // Many at once through the library's SolveMany: every ion Z = 1..120,
 // N = 1..Z (7,260 ions), and the 41 x 41 table of aluminium (density 1e-4 ..
 // 1e4 g/cm^3 by temperature 0.01 .. 1e5 eV, both evenly in the logarithm),
-// each on 1, 2, 4, 8 and all cores; and the same table as `tfion cell`
-// runs it, with its CSV rows, to set beside the batch's figures.
+// each on 1, 2, 4, 8 and all cores; the ions with their quantities alone, as
+// the batch solves them, and with their profiles; and the same table as
+// `tfion cell` runs it, with its CSV rows.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -49,7 +50,9 @@ void PerItem(benchmark::State& state, std::size_t items, const char* name) {
                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
-void BM_SolveManyIons(benchmark::State& state) {
+// The ions with their quantities alone, as the batch solves them, or with
+// each result's profile too, which the calling thread then frees.
+void BM_SolveManyIons(benchmark::State& state, bool profiles) {
   static const std::vector<IonManyInput> ions = EveryIon();
   for (auto _ : state) {
     std::size_t solved = 0;
@@ -58,7 +61,7 @@ void BM_SolveManyIons(benchmark::State& state) {
                 solved += result.status == Status::kOk;
                 return true;
               },
-              {.threads = static_cast<unsigned>(state.range(0))});
+              {.threads = static_cast<unsigned>(state.range(0)), .profiles = profiles});
     if (solved != ions.size()) state.SkipWithError("an ion was not solved");
   }
   PerItem(state, ions.size(), "us_per_ion");
@@ -95,19 +98,14 @@ void BM_CellTable(benchmark::State& state) {
   benchmark::DoNotOptimize(bytes);
 }
 
-#define TFION_THREADS(bench)                     \
-  BENCHMARK(bench)                               \
-      ->Arg(1)                                   \
-      ->Arg(2)                                   \
-      ->Arg(4)                                   \
-      ->Arg(8)                                   \
-      ->Arg(static_cast<int>(DefaultJobCount())) \
-      ->Unit(benchmark::kMillisecond)            \
-      ->UseRealTime()                            \
-      ->MinTime(2)
-
-TFION_THREADS(BM_SolveManyIons);
-TFION_THREADS(BM_SolveManyCells);
-TFION_THREADS(BM_CellTable);
+// 1, 2, 4, 8 and all cores, timed by the clock on the wall.
+void OnThreads(benchmark::internal::Benchmark* bench) {
+  bench->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Arg(static_cast<int>(DefaultJobCount()));
+  bench->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
+}
+BENCHMARK_CAPTURE(BM_SolveManyIons, quantities, false)->Apply(OnThreads);
+BENCHMARK_CAPTURE(BM_SolveManyIons, with_profiles, true)->Apply(OnThreads);
+BENCHMARK(BM_SolveManyCells)->Apply(OnThreads);
+BENCHMARK(BM_CellTable)->Apply(OnThreads);
 
 }  // namespace

@@ -1,8 +1,8 @@
 // The ordered run: the threads, the calling one among them, take the next
 // job from a shared counter and mark it done in its own atomic; the calling
 // thread hands the done jobs over in order between jobs of its own, and at
-// the end waits for the job it must hand over next. A thread the system refuses to start is
-// done without.
+// the end waits for the job it must hand over next. A thread the system
+// refuses to start is done without.
 #include "platform/ordered_run.h"
 
 #include <atomic>
@@ -18,8 +18,8 @@ namespace tfion {
 namespace {
 
 // On the calling thread alone: each job worked and taken in turn.
-bool RunAlone(const OrderedJobs& jobs, std::size_t from) {
-  for (std::size_t i = from; i < jobs.count; ++i) {
+bool RunAlone(const OrderedJobs& jobs) {
+  for (std::size_t i = 0; i < jobs.count; ++i) {
     jobs.work(i);
     if (!jobs.take(i)) return false;
   }
@@ -132,7 +132,7 @@ std::thread StartSystemThread(std::function<void()> body) { return std::thread(s
 unsigned DefaultJobCount() { return UsableCores(); }
 
 bool RunOrderedJobs(const OrderedJobs& jobs) {
-  if (jobs.threads <= 1 || jobs.count <= 1) return RunAlone(jobs, 0);
+  if (jobs.threads <= 1 || jobs.count <= 1) return RunAlone(jobs);
   Shared shared(jobs.count);
   // The calling thread is one of the threads.
   const std::size_t wanted = (jobs.threads < jobs.count ? jobs.threads : jobs.count) - 1;

@@ -118,4 +118,10 @@ TFION_API InputCheck NormalDecimal(std::string_view text, std::string* normal) n
 TFION_API InputCheck ReadIonInput(std::string_view zText, std::string_view nText,
                                   IonInput* ion) noexcept;
 
+// The same for a request (request.h), each number in its own form: kOk with
+// `ion` holding Z and N read exactly and q and 1 - q rounded once from the
+// exact ratios, or the status and reason Solve(request) would give. For a
+// caller that reads many requests before it solves them (SolveMany).
+TFION_API InputCheck ReadIon(const IonRequest& request, IonInput* ion) noexcept;
+
 }  // namespace tfion

@@ -42,11 +42,8 @@ InputCheck NormalDecimalText(std::string_view text, std::string* normal) {
   return InputCheck{};
 }
 
-// The work of ReadIonInput, which GuardedCall runs.
-InputCheck ReadIonTexts(std::string_view zText, std::string_view nText, IonInput* ion) {
-  IonRequest request;
-  request.z = TextNumber(zText);
-  request.n = TextNumber(nText);
+// The work of ReadIon, which GuardedCall runs.
+InputCheck ReadIonNumbers(const IonRequest& request, IonInput* ion) {
   SolverInput read;
   InputCheck check = Refused(ReadIonRequest(request, &read));
   if (check.status == Status::kOk) {
@@ -56,6 +53,14 @@ InputCheck ReadIonTexts(std::string_view zText, std::string_view nText, IonInput
     ion->oneMinusQ = read.oneMinusQ;
   }
   return check;
+}
+
+// The work of ReadIonInput, which GuardedCall runs.
+InputCheck ReadIonTexts(std::string_view zText, std::string_view nText, IonInput* ion) {
+  IonRequest request;
+  request.z = TextNumber(zText);
+  request.n = TextNumber(nText);
+  return ReadIonNumbers(request, ion);
 }
 
 }  // namespace
@@ -92,6 +97,10 @@ InputCheck NormalDecimal(std::string_view text, std::string* normal) noexcept {
 
 InputCheck ReadIonInput(std::string_view zText, std::string_view nText, IonInput* ion) noexcept {
   return GuardedCall(ReadIonTexts, zText, nText, ion);
+}
+
+InputCheck ReadIon(const IonRequest& request, IonInput* ion) noexcept {
+  return GuardedCall(ReadIonNumbers, request, ion);
 }
 
 }  // namespace tfion

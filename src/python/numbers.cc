@@ -96,14 +96,28 @@ Number LibraryNumber(const IonNumber& number) {
   return TextNumber(number.text);
 }
 
-IonResult SolveNumbers(const IonNumber& z, const IonNumber& n) noexcept {
+// The library's request for these Z and N, each number as it came.
+static IonRequest IonRequestOf(const IonNumber& z, const IonNumber& n) {
+  IonRequest request;
+  request.z = LibraryNumber(z);
+  request.n = LibraryNumber(n);
+  return request;
+}
+
+InputCheck ReadIonNumbers(const IonNumber& z, const IonNumber& n, IonInput* ion) noexcept {
   try {
     // The library reads them as the exact decimals they stand for, so that
     // q and 1 - q come from the exact ratios, as the command forms them.
-    IonRequest request;
-    request.z = LibraryNumber(z);
-    request.n = LibraryNumber(n);
-    return Solve(request);
+    return ReadIon(IonRequestOf(z, n), ion);
+  } catch (const std::bad_alloc&) {
+    // The request's texts ran out of memory; ReadIon itself never throws.
+    return InputCheck{Status::kOutOfMemory, "out of memory"};
+  }
+}
+
+IonResult SolveNumbers(const IonNumber& z, const IonNumber& n) noexcept {
+  try {
+    return Solve(IonRequestOf(z, n));
   } catch (const std::bad_alloc&) {
     // The request's texts ran out of memory; Solve itself never throws.
     IonResult result;

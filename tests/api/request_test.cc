@@ -58,6 +58,17 @@ TEST(IonRequest, ReadsEachFormOfANumberExactly) {
   }
   // A double is not the extended value nearest its decimal.
   EXPECT_NE(static_cast<long double>(0.999), Nearest("0.999"));
+  // ReadIon gives the same reading, to be solved later.
+  for (const auto& c : cases) {
+    IonInput read;
+    ASSERT_EQ(ReadIon(c.ion, &read).status, Status::kOk) << c.name;
+    EXPECT_TRUE(SameBits(read.n, c.n)) << c.name;
+    EXPECT_TRUE(SameBits(read.q, c.q)) << c.name;
+  }
+  IonInput untouched;
+  const InputCheck refused = ReadIon(Ion(26, TextNumber("x")), &untouched);
+  EXPECT_EQ(refused.reason, "N is not a number: 'x'");
+  EXPECT_EQ(untouched.n, 0.0L);
 }
 
 TEST(IonRequest, ReadsTheExtremeExtendedValues) {

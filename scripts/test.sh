@@ -154,8 +154,12 @@ if command -v clang++ >/dev/null 2>&1 && ls fuzz/*_fuzz.cc >/dev/null 2>&1; then
   for source in fuzz/*_fuzz.cc; do
     name=$(basename "$source" .cc)
     mkdir -p "build-fuzz/corpus-$name"
+    # The fuzzer adds what it finds to the first directory; the committed
+    # seeds (inputs that once broke a promise) are read from the second.
+    seeds=()
+    [ -d "fuzz/corpus/$name" ] && seeds=("fuzz/corpus/$name")
     "build-fuzz/$name" -max_total_time=5 -print_final_stats=0 "build-fuzz/corpus-$name" \
-      2> "build-fuzz/$name.log" || { tail -40 "build-fuzz/$name.log"; exit 1; }
+      "${seeds[@]}" 2> "build-fuzz/$name.log" || { tail -40 "build-fuzz/$name.log"; exit 1; }
     echo "$name: no crash in 5 s"
   done
 fi

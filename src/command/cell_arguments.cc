@@ -81,6 +81,7 @@ std::vector<OptionRule> CellRules(CellChoices& choices) {
   CellInput& state = request.state;
   return {
       {.name = "--help", .letter = "-h", .take = Flag(request.help), .ends = true},
+      {.name = "--version", .take = Flag(request.version), .ends = true},
       {.name = "--density",
        .takesValue = true,
        .take = ValuesInto(request.density, choices.densityGiven, "--density", "the density")},
@@ -231,7 +232,7 @@ std::string CheckStates(const CellRequest& request) {
 }  // namespace
 
 std::string CellUsage() {
-  return "usage: tfion cell Z --density RHO --mass A [--temperature T]\n"
+  return "Usage: tfion cell Z --density RHO --mass A [--temperature T]\n"
          "       tfion cell Z --radius R [--mass A] [--temperature T]\n"
          "                  [--digits D] [--format text|json]\n"
          "  Solves the Thomas-Fermi cell: a nucleus of charge Z in a neutral sphere\n"
@@ -241,7 +242,7 @@ std::string CellUsage() {
          "  the pressure in hartree/bohr3 and GPa, E, F, S and the electron count.\n"
          "  --digits D     significant digits, 1 to 21 (default 16 text, 17 JSON)\n"
          "  --format json  one JSON object, null where a value does not apply\n"
-         "usage: tfion cell Z --density FROM:TO:COUNT --mass A\n"
+         "Usage: tfion cell Z --density FROM:TO:COUNT --mass A\n"
          "                  --temperature FROM:TO:COUNT [--linear] [--jobs N]\n"
          "                  [--plot FILE.svg] [--force] [--digits D]\n"
          "  A range takes COUNT values from FROM to TO, spaced evenly in the\n"
@@ -249,9 +250,11 @@ std::string CellUsage() {
          "  one CSV row per state, density outer and temperature inner, on N\n"
          "  threads (default: cores); --plot draws Z* against T, one curve per\n"
          "  density with More's fit dashed beside it (--force replaces the file).\n"
-         "usage: tfion cell --batch FILE|- [--jobs N] [--digits D]\n"
+         "Usage: tfion cell --batch FILE|- [--jobs N] [--digits D]\n"
          "  Solves one state per line, \"Z A RHO T\" (blanks or a comma between,\n"
          "  # starts a comment), into CSV; - reads standard input.\n"
+         "Usage: tfion cell --help | --version\n"
+         "  Prints this text, or the version, and exits.\n"
          "A state the method cannot solve to 1e-10 is refused with its reason\n"
          "(exit status 1); a table reports it on standard error and goes on.\n";
 }

@@ -40,6 +40,7 @@ struct CellRequest {
   std::string plotPath;   // --plot; "" for none
   bool force = false;     // replace an existing plot file
   bool help = false;      // --help: print the usage and nothing else
+  bool version = false;   // --version: print the version and nothing else
 
   bool Table() const { return density.range || temperature.range || !batchPath.empty(); }
 };

@@ -13,6 +13,8 @@
 #include "batch/cell_table.h"
 #include "batch/ordered_runner.h"
 #include "command/cell_arguments.h"
+#include "command/command_line.h"
+#include "command/refusal_line.h"
 #include "files/host_file_system.h"
 #include "writers/atomic_file.h"
 #include "writers/cell_plot.h"
@@ -23,11 +25,16 @@ namespace {
 
 constexpr const char* kName = "tfion cell: ";
 
+// A refusal of the arguments, pointing to the help.
+ExitStatus Refuse(const BatchStreams& streams, const std::string& reason) {
+  streams.err(RefusalLine("tfion cell", reason));
+  return kExitBadInput;
+}
+
 ExitStatus OneState(const CellRequest& request, const BatchStreams& streams) {
   const CellState state = SolveCell(request.state);
   if (state.status == Status::kBadInput) {
-    streams.err(kName + state.reason + "\n");
-    return kExitBadInput;
+    return Refuse(streams, state.reason);
   }
   if (state.status != Status::kOk) {
     streams.err(kName + std::string("no solution: ") + state.reason + "\n");
@@ -81,8 +88,7 @@ ExitStatus Table(const CellRequest& request, FileSystem& files, const BatchStrea
   if (batch) {
     const std::string failure = BatchEntries(request.batchPath, entries);
     if (!failure.empty()) {
-      streams.err(kName + failure + "\n");
-      return kExitBadInput;
+      return Refuse(streams, failure);
     }
   } else {
     entries = RangeEntries(request);
@@ -117,9 +123,12 @@ ExitStatus Table(const CellRequest& request, FileSystem& files, const BatchStrea
     const AtomicWriteResult written =
         WriteFileAtomically(files, request.plotPath, CellPlotSvg(curves), request.force);
     if (written.status != AtomicWriteResult::Status::kWritten) {
-      streams.err(kName + written.message + "\n");
       // A file that appeared meanwhile is refused as it would have been before.
-      return written.status == AtomicWriteResult::Status::kFailed ? kExitFailed : kExitBadInput;
+      if (written.status != AtomicWriteResult::Status::kFailed) {
+        return Refuse(streams, written.message);
+      }
+      streams.err(kName + written.message + "\n");
+      return kExitFailed;
     }
   }
   return summary.ExitStatus();
@@ -132,20 +141,16 @@ ExitStatus CellCommand(const std::vector<std::string>& args, FileSystem& files,
   const ParsedCellArguments parsed = ParseCellArguments(args);
   const CellRequest& request = parsed.request;
   try {
-    if (request.help) {
-      streams.out(CellUsage());
+    if (request.help || request.version) {
+      streams.out(request.help ? CellUsage() : VersionText());
       return kExitOk;
     }
-    if (!parsed.error.empty()) {
-      streams.err(kName + parsed.error + "\n");
-      return kExitBadInput;
-    }
+    if (!parsed.error.empty()) return Refuse(streams, parsed.error);
     // A plot file that cannot be written is refused before the work.
     if (!request.plotPath.empty()) {
       const AtomicWriteResult check = CheckWritable(files, request.plotPath, request.force);
       if (check.status != AtomicWriteResult::Status::kWritten) {
-        streams.err(kName + check.message + "\n");
-        return kExitBadInput;
+        return Refuse(streams, check.message);
       }
     }
     return request.Table() ? Table(request, files, streams) : OneState(request, streams);

@@ -1,6 +1,7 @@
 // Recognising the options and command words, and the texts they print.
 #include "command/command_line.h"
 
+#include "command/refusal_line.h"
 #include "command/version.h"
 #include "core/exit_status.h"
 #include "textout/quoted_input.h"
@@ -11,7 +12,7 @@ namespace {
 // Every refusal is one line that names the argument and where to read about
 // the right ones.
 int Refuse(ByteSink& err, const std::string& what) {
-  err.Write("tfion: " + what + " (see tfion --help)\n");
+  err.Write(RefusalLine("tfion", what));
   return kExitBadInput;
 }
 

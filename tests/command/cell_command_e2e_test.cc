@@ -96,7 +96,7 @@ TEST(CellCommandEndToEnd, EveryBadInputIsOneLineOnStandardErrorWithStatusTwo) {
   for (const auto& c : cases) {
     const testing::BinaryRun run = RunCell(c.args);
     EXPECT_EQ(run.exitCode, 2) << c.err;
-    EXPECT_EQ(run.err, "tfion cell: " + c.err + "\n");
+    EXPECT_EQ(run.err, "tfion cell: " + c.err + " (see tfion cell --help)\n");
     EXPECT_EQ(run.out, "");
   }
 }
@@ -321,7 +321,7 @@ TEST(CellCommandEndToEnd, ThePlotHoldsTheTablesStatesAndReplacesAFileOnlyWithFor
 TEST(CellCommandEndToEnd, HelpNamesTheCellCommand) {
   const testing::BinaryRun help = RunCell({"--help"});
   EXPECT_EQ(help.exitCode, 0);
-  EXPECT_EQ(help.out.rfind("usage: tfion cell Z --density RHO --mass A", 0), 0u) << help.out;
+  EXPECT_EQ(help.out.rfind("Usage: tfion cell Z --density RHO --mass A", 0), 0u) << help.out;
   const testing::BinaryRun all = testing::RunBinary("", "/tmp", {}, {"--help"});
   EXPECT_NE(all.out.find("tfion cell Z --radius R"), std::string::npos);
 }

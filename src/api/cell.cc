@@ -143,7 +143,7 @@ InputCheck ReadCellNumber(std::string_view name, std::string_view text,
     }
     std::string tooSmall = UnderflowReason(name, number);
     if (!tooSmall.empty()) return InputCheck{Status::kBadInput, std::move(tooSmall)};
-    *value = read;
+    *value = read == 0.0L ? 0.0L : read;  // "-0" is the zero, which has no sign
     return InputCheck{};
   });
 }

@@ -31,9 +31,13 @@ int ShortestDigits(long double value) {
   return 21;
 }
 
+// An input is echoed as a quantity: a zero typed "-0" is the zero, "0".
+long double AsQuantity(long double value) { return value == 0.0L ? 0.0L : value; }
+
 }  // namespace
 
 std::string InputNumberText(long double value) {
+  value = AsQuantity(value);
   return SignificantText(value, ShortestDigits(value), false);
 }
 
@@ -72,11 +76,12 @@ std::string CellReportJson(const CellState& state, int digits) {
   // The inputs as typed; NaN (a value that does not apply) gives null.
   const bool byRadius = state.size == CellSize::kRadius;
   auto input = [](long double value) { return ShortestDigits(value); };
+  const long double temperature = AsQuantity(state.temperatureEv);
   JsonObject json;
   json.Number("Z", state.z, input(state.z));
   json.Number("A", state.molarMass, input(state.molarMass));
   json.Number("density_g_cm3", state.density, byRadius ? digits : input(state.density));
-  json.Number("temperature_eV", state.temperatureEv, input(state.temperatureEv));
+  json.Number("temperature_eV", temperature, input(temperature));
   json.Number("radius_bohr", state.radius, byRadius ? input(state.radius) : digits);
   json.Number("x0", state.x0, digits);
   json.Number("mu_hartree", state.mu.value, digits);
@@ -118,7 +123,7 @@ std::vector<std::string> CellCsvFields(const CellState& state, int digits) {
   return {number(state.z),
           number(state.molarMass),
           number(state.density),
-          number(state.temperatureEv),
+          number(AsQuantity(state.temperatureEv)),
           number(state.radius),
           number(state.x0),
           number(state.mu.value),

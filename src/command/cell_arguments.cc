@@ -12,6 +12,7 @@
 #include "command/count_option.h"
 #include "command/option_parser.h"
 #include "textout/quoted_input.h"
+#include "writers/cell_plot.h"
 
 namespace tfion {
 namespace {
@@ -200,6 +201,11 @@ std::string CheckCombination(const CellChoices& choices, const std::vector<std::
   if (!request.plotPath.empty() && !request.temperature.range) {
     return "--plot draws Z* against T: give --temperature a range FROM:TO:COUNT";
   }
+  if (!request.plotPath.empty() && request.density.count > kMaxCellPlotCurves) {
+    return "--plot tells at most " + std::to_string(kMaxCellPlotCurves) +
+           " curves apart, one a density: give --density at most that many values, not " +
+           std::to_string(request.density.count);
+  }
   if (request.force && request.plotPath.empty()) return "--force is for --plot";
   const std::size_t states = request.density.count * request.temperature.count;
   if (states > kMaxCellStates) {
@@ -249,7 +255,8 @@ std::string CellUsage() {
          "  logarithm (--linear: evenly); either option may be one number. Writes\n"
          "  one CSV row per state, density outer and temperature inner, on N\n"
          "  threads (default: cores); --plot draws Z* against T, one curve per\n"
-         "  density with More's fit dashed beside it (--force replaces the file).\n"
+         "  density with More's fit dashed beside it, up to 64 densities, told\n"
+         "  apart by colour and marker (--force replaces the file).\n"
          "Usage: tfion cell --batch FILE|- [--jobs N] [--digits D]\n"
          "  Solves one state per line, \"Z A RHO T\" (blanks or a comma between,\n"
          "  # starts a comment), into CSV; - reads standard input.\n"

@@ -154,7 +154,8 @@ TEST(ApiCell, ReadsANumberAsTypedAndNamesItWhenItIsRefused) {
       {" 1e-4\t", 1e-4L, ""},
       {"-3", -3, ""},  // read; CheckCell refuses it
       {"inf", kInf, ""},
-      {"-1e-5000", -0.0L, ""},
+      {"-1e-5000", 0.0L, ""},  // the zero, which has no sign
+      {"-0", 0.0L, ""},
       {"x", 0, "the density is not a number: 'x'"},
       {"2,7", 0, "the density is not a number: '2,7'"},
       {"", 0, "the density is not a number: ''"},
@@ -162,6 +163,12 @@ TEST(ApiCell, ReadsANumberAsTypedAndNamesItWhenItIsRefused) {
        "the density is too small: 1e-5000 rounds to 0 (the smallest extended number is about "
        "3.6e-4951)"},
   };
+  // A long number is echoed cut after 40 characters.
+  const std::string tiny = "0." + std::string(100, '0') + "1e-5000";
+  long double read = 99;
+  EXPECT_EQ(ReadCellNumber("the density", tiny, &read).reason,
+            "the density is too small: 0." + std::string(38, '0') +
+                "... rounds to 0 (the smallest extended number is about 3.6e-4951)");
   for (const auto& c : cases) {
     long double value = 99;
     const InputCheck check = ReadCellNumber("the density", c.text, &value);

@@ -191,6 +191,9 @@ TEST(CellArguments, RefusesBadInputWithItsReason) {
        "--plot draws Z* against T: give --temperature a range FROM:TO:COUNT"},
       {{"13", "--density", "1:2:3", mass, "--plot", "p.svg"},
        "--plot draws Z* against T: give --temperature a range FROM:TO:COUNT"},
+      {{"13", "--density", "1:2:65", mass, "--temperature", "1:2:2", "--plot", "p.svg"},
+       "--plot tells at most 64 curves apart, one a density: give --density at most that many "
+       "values, not 65"},
       {{"13", "--radius", "3", "--force"}, "--force is for --plot"},
       {{"13", "--radius", "3", "--plot="}, "--plot needs a file name, not an empty one"},
       {{"13", "--radius", "3", "--temperature", "1:2:2", "--plot", "-"},

@@ -56,15 +56,20 @@ CellTableSummary RunCellTable(const std::vector<CellTableEntry>& entries,
       outcome.message = Where(entry, settings) + state.reason + "\n";
       return outcome;
     }
-    std::vector<std::string> fields = CellCsvFields(state, settings.digits);
-    if (batch) fields.insert(fields.begin(), std::to_string(entry.lineNumber));
-    outcome.row = CsvRow(fields);
+    if (settings.jsonLines) {
+      outcome.row = CellJsonLine(state, settings.digits, batch ? entry.lineNumber : 0);
+    } else {
+      std::vector<std::string> fields = CellCsvFields(state, settings.digits);
+      if (batch) fields.insert(fields.begin(), std::to_string(entry.lineNumber));
+      outcome.row = CsvRow(fields);
+    }
     if (settings.solved) outcome.kept = std::make_unique<CellState>(std::move(state));
     return outcome;
   };
 
   CellTableSummary summary;
-  OrderedOutput output(CellTableHeader(batch), settings.out, settings.err);
+  OrderedOutput output(settings.jsonLines ? "" : CellTableHeader(batch), settings.out,
+                       settings.err);
   auto take = [&](std::size_t i, Outcome&& outcome) {
     if (!outcome.message.empty()) {
       output.Message(outcome.message);

@@ -49,8 +49,9 @@ ExitStatus OneState(const CellRequest& request, const BatchStreams& streams) {
 // The states of the ranges, density outer and temperature inner.
 std::vector<CellTableEntry> RangeEntries(const CellRequest& request) {
   std::vector<CellTableEntry> entries;
-  const std::vector<long double> densities = CellValueList(request.density, request.linear);
-  const std::vector<long double> temperatures = CellValueList(request.temperature, request.linear);
+  const std::vector<long double> densities = CellValueList(request.density, request.linearDensity);
+  const std::vector<long double> temperatures =
+      CellValueList(request.temperature, request.linearTemperature);
   entries.reserve(densities.size() * temperatures.size());
   for (const long double density : densities) {
     for (const long double temperature : temperatures) {
@@ -99,6 +100,7 @@ ExitStatus Table(const CellRequest& request, FileSystem& files, const BatchStrea
   if (batch) settings.sourceName = BatchSourceName(request.batchPath);
   settings.jobs = request.jobs > 0 ? request.jobs : DefaultJobCount();
   settings.digits = request.digits > 0 ? request.digits : 17;
+  settings.jsonLines = request.format == CellFormat::kJson;
   settings.solve = [](const CellInput& input) { return SolveCell(input); };
   settings.out = [&](std::string_view text) { progressed.Out(text); };
   settings.err = [&](std::string_view text) { progressed.Err(text); };

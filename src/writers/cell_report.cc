@@ -72,12 +72,14 @@ std::string CellReportText(const CellState& state, int digits) {
   return out;
 }
 
-std::string CellReportJson(const CellState& state, int digits) {
+namespace {
+
+// The keys and values of the one-state JSON, into `json`.
+void CellJson(JsonObject& json, const CellState& state, int digits) {
   // The inputs as typed; NaN (a value that does not apply) gives null.
   const bool byRadius = state.size == CellSize::kRadius;
   auto input = [](long double value) { return ShortestDigits(value); };
   const long double temperature = AsQuantity(state.temperatureEv);
-  JsonObject json;
   json.Number("Z", state.z, input(state.z));
   json.Number("A", state.molarMass, input(state.molarMass));
   json.Number("density_g_cm3", state.density, byRadius ? digits : input(state.density));
@@ -94,6 +96,20 @@ std::string CellReportJson(const CellState& state, int digits) {
   json.Number("entropy_kB", state.entropy.value, digits);
   json.Number("electrons", state.electrons.value, digits);
   json.Number("relative_error", state.relativeError, 3);
+}
+
+}  // namespace
+
+std::string CellReportJson(const CellState& state, int digits) {
+  JsonObject json;
+  CellJson(json, state, digits);
+  return json.Finish();
+}
+
+std::string CellJsonLine(const CellState& state, int digits, std::size_t line) {
+  JsonObject json(true);
+  if (line > 0) json.Integer("line", static_cast<long long>(line));
+  CellJson(json, state, digits);
   return json.Finish();
 }
 

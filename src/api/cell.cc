@@ -68,8 +68,10 @@ CellState Asked(const CellInput& input) {
   CellState state;
   state.z = input.z;
   state.size = input.size;
-  state.temperatureEv = input.temperature;
-  state.temperature = input.temperature / kHartreeEv;
+  // A temperature of -0 is the zero, echoed unsigned wherever it is shown.
+  const long double temperature = input.temperature == 0.0L ? 0.0L : input.temperature;
+  state.temperatureEv = temperature;
+  state.temperature = temperature / kHartreeEv;
   const bool massGiven = input.molarMass != 0.0L;
   state.molarMass = massGiven ? input.molarMass : kNaN;
   if (input.size == CellSize::kDensity) {

@@ -144,6 +144,16 @@ TEST(ApiCell, RefusesBadInputWithItsReason) {
   EXPECT_EQ(CheckCell(CellOfRadius(13, 3, 0)).status, Status::kOk);
 }
 
+TEST(ApiCell, ATemperatureOfMinusZeroIsTheColdCellWithAnUnsignedTemperature) {
+  const CellState cold = SolveCell(CellOfRadius(13, 3, 0));
+  const CellState minus = SolveCell(CellOfRadius(13, 3, -0.0L));
+  ASSERT_EQ(minus.status, Status::kOk) << minus.reason;
+  EXPECT_FALSE(std::signbit(minus.temperatureEv));
+  EXPECT_FALSE(std::signbit(minus.temperature));
+  EXPECT_EQ(minus.mu.value, cold.mu.value);
+  EXPECT_EQ(minus.zstar.value, cold.zstar.value);
+}
+
 TEST(ApiCell, ReadsANumberAsTypedAndNamesItWhenItIsRefused) {
   const struct {
     const char* text;

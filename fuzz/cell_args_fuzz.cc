@@ -50,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const CellRequest& request = parsed.request;
   if (!parsed.error.empty()) {
     CheckReason(parsed.error);
-  } else if (!request.help) {
+  } else if (!request.help && !request.version) {
     Check(request.digits >= 0 && request.digits <= 21);
     if (request.batchPath.empty()) {
       Check(CheckCell(request.state).status == Status::kOk);

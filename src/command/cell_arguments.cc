@@ -104,6 +104,11 @@ OptionAction ValuesInto(CellValues& target, bool& given, std::string_view option
       target.items.push_back(span);
       target.count += span.count;
       previous = item;
+      // Bounded here, so that the two counts' product cannot overflow.
+      if (target.count > kMaxCellStates) {
+        return std::string(option) + " gives more than " + std::to_string(kMaxCellStates) +
+               " values, the most states a table holds";
+      }
     }
     target.from = target.items.front().from;
     target.to = target.items.back().to;

@@ -46,17 +46,24 @@ constexpr MarkerShape kMarkerShapes[kCellMarkerShapes] = {
 
 std::string CurveColour(std::size_t k) { return kCellCurveColours[k % kColours]; }
 
-// The id of curve k's marker, or "" for a curve of the first round.
+// The shape of curve k's marker: one a round of the colours. (Past
+// kMaxCellPlotCurves they come round again.)
+const MarkerShape& ShapeOf(std::size_t k) {
+  return kMarkerShapes[(k / kColours) % kCellMarkerShapes];
+}
+
+// The id of curve k's marker, or "" for a curve without one.
 std::string MarkerId(std::size_t k) {
-  return k < kColours ? std::string() : "mark-" + std::to_string(k);
+  return ShapeOf(k).path[0] == '\0' ? std::string() : "mark-" + std::to_string(k);
 }
 
 // A <marker> for each curve past the first round, in its colour.
 void DrawMarkers(SvgWriter& svg, std::size_t count) {
   if (count <= kColours) return;
   svg.Open("defs");
-  for (std::size_t k = kColours; k < count && k < kMaxCellPlotCurves; ++k) {
-    const MarkerShape& shape = kMarkerShapes[k / kColours];
+  for (std::size_t k = kColours; k < count; ++k) {
+    if (MarkerId(k).empty()) continue;
+    const MarkerShape& shape = ShapeOf(k);
     svg.Open("marker", {{"id", MarkerId(k)},
                         {"viewBox", "-5 -5 10 10"},
                         {"markerWidth", "10"},

@@ -231,6 +231,8 @@ TEST(CellArguments, RefusesBadInputWithItsReason) {
        "--temperature lists its values upwards, each item above the one before: not '2' after "
        "'1:2:3'"},
       {{"13", "--radius", "3", "--temperature", "1,x"}, "the temperature is not a number: 'x'"},
+      {{"13", "--radius", "3", "--temperature", "1:2:60000,3:4:40001"},
+       "--temperature gives more than 100000 values, the most states a table holds"},
       {{"13", "--radius", "3", "--temperature", "0:1:2,5"},
        "--temperature starts at 0, which a logarithmic range cannot; give --linear or a FROM "
        "above 0, or 0 as a value of its own (0,0.01:1e5:40)"},

@@ -115,6 +115,12 @@ TEST(CellArguments, ReadsTablesOfRangesAndBatches) {
     EXPECT_EQ(parsed.request.temperature.from, 0.0L);
     EXPECT_EQ(parsed.request.temperature.to, 1e5L);
   }
+  // A bare --linear before Z leaves Z alone, as scripts may have it.
+  const ParsedCellArguments before = ParseCellArguments(
+      {"--linear", "13", "--density", "1:100:3", "--mass=27", "--temperature", "1:2:2"});
+  ASSERT_EQ(before.error, "");
+  EXPECT_EQ(before.request.state.z, 13);
+  EXPECT_TRUE(before.request.linearDensity && before.request.linearTemperature);
   const ParsedCellArguments batch = ParseCellArguments({"--batch", "-", "--jobs=2"});
   ASSERT_EQ(batch.error, "");
   EXPECT_EQ(batch.request.batchPath, "-");

@@ -131,7 +131,7 @@ TEST(RefusalFormEndToEnd, ARefusalOfTheArgumentsEndsWithTheHintToItsCommandsHelp
        "tfion cell: missing the cell's size: --density RHO with --mass A, or --radius R (see "
        "tfion cell --help)\n"},
       // A failure of the work is no refusal of the arguments: no hint.
-      {"cell no solution", {"cell", "13", "--density", "1e4000", "--mass", "27"}, "", 1, ""},
+      {"cell no solution", {"cell", "1e3000", "--radius", "1e-1000"}, "", 1, ""},
   };
   const std::string dir = testing::MakeTempDir();
   for (const RefusalCase& c : cases) {

@@ -11,11 +11,11 @@
 #include "batch/batch_input.h"
 #include "batch/cell_batch_line.h"
 #include "batch/cell_table.h"
-#include "batch/ordered_runner.h"
 #include "command/cell_arguments.h"
 #include "command/command_line.h"
 #include "command/refusal_line.h"
 #include "files/host_file_system.h"
+#include "platform/ordered_run.h"
 #include "writers/atomic_file.h"
 #include "writers/cell_plot.h"
 #include "writers/cell_report.h"
@@ -101,7 +101,6 @@ ExitStatus Table(const CellRequest& request, FileSystem& files, const BatchStrea
   settings.jobs = request.jobs > 0 ? request.jobs : DefaultJobCount();
   settings.digits = request.digits > 0 ? request.digits : 17;
   settings.jsonLines = request.format == CellFormat::kJson;
-  settings.solve = [](const CellInput& input) { return SolveCell(input); };
   settings.out = [&](std::string_view text) { progressed.Out(text); };
   settings.err = [&](std::string_view text) { progressed.Err(text); };
   settings.progress = [&](std::size_t done, std::size_t) { progressed.Update(done); };

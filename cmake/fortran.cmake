@@ -24,7 +24,9 @@ if(TFION_FORTRAN_MODULE)
   set_target_properties(tfion_fortran PROPERTIES
     Fortran_MODULE_DIRECTORY ${CMAKE_BINARY_DIR}/fortran/modules
     Fortran_STANDARD 2008 EXPORT_NAME fortran
-    VERSION ${PROJECT_VERSION} SOVERSION ${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR})
+    VERSION ${PROJECT_VERSION} SOVERSION ${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}
+    # libtfion lies beside it, wherever the tree is installed or moved.
+    INSTALL_RPATH "$ORIGIN")
   target_compile_options(tfion_fortran PRIVATE -std=f2008 -Wall -Wextra -pedantic
                          $<$<BOOL:${TFION_WERROR}>:-Werror>)
   target_include_directories(tfion_fortran INTERFACE

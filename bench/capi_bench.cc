@@ -16,7 +16,8 @@ constexpr double kIons[][2] = {{26, 20}, {92, 60}, {6, 1}, {50, 49.5}, {79, 79}}
 void BM_IonsThroughCxx(benchmark::State& state) {
   for (auto _ : state) {
     for (const auto& ion : kIons) {
-      const IonResult result = Solve(ion[0], ion[1]);
+      const IonResult result =
+          Solve(static_cast<long double>(ion[0]), static_cast<long double>(ion[1]));
       benchmark::DoNotOptimize(result.quantities.energy.value);
     }
   }

@@ -13,6 +13,10 @@
 
 namespace tfion {
 
+// A double of the C interface as the long double the C++ interface takes
+// (exact; said openly, as -Wdouble-promotion asks).
+inline long double Wide(double x) noexcept { return static_cast<long double>(x); }
+
 // The C code of a status of the C++ interface: the one map between them.
 int CStatus(Status status) noexcept;
 

@@ -51,8 +51,10 @@ extern "C" {
 
 int tfion_cell_density(double z, double density, double molar_mass, double temperature_ev,
                        tfion_cell* cell, char* reason, size_t reason_size) noexcept {
-  return tfion::CellInC(tfion::CellOfDensity(z, density, molar_mass, temperature_ev), cell, reason,
-                        reason_size);
+  using tfion::Wide;
+  return tfion::CellInC(
+      tfion::CellOfDensity(Wide(z), Wide(density), Wide(molar_mass), Wide(temperature_ev)), cell,
+      reason, reason_size);
 }
 
 int tfion_cell_density_l(long double z, long double density, long double molar_mass,
@@ -64,7 +66,9 @@ int tfion_cell_density_l(long double z, long double density, long double molar_m
 
 int tfion_cell_radius(double z, double radius, double temperature_ev, double molar_mass,
                       tfion_cell* cell, char* reason, size_t reason_size) noexcept {
-  return tfion::RadiusCellInC(z, radius, temperature_ev, molar_mass, cell, reason, reason_size);
+  using tfion::Wide;
+  return tfion::RadiusCellInC(Wide(z), Wide(radius), Wide(temperature_ev), Wide(molar_mass), cell,
+                              reason, reason_size);
 }
 
 int tfion_cell_radius_l(long double z, long double radius, long double temperature_ev,
@@ -75,7 +79,9 @@ int tfion_cell_radius_l(long double z, long double radius, long double temperatu
 
 int tfion_more_fit(double z, double density, double molar_mass, double temperature_ev,
                    double* zstar, char* reason, size_t reason_size) noexcept {
-  return tfion::MoreFitInC(z, density, molar_mass, temperature_ev, zstar, reason, reason_size);
+  using tfion::Wide;
+  return tfion::MoreFitInC(Wide(z), Wide(density), Wide(molar_mass), Wide(temperature_ev), zstar,
+                           reason, reason_size);
 }
 
 int tfion_more_fit_l(long double z, long double density, long double molar_mass,

@@ -30,7 +30,7 @@ int tfion_classic_scheme(const char* z, const char* n, const tfion_classic_setti
     ClassicSettings own;
     if (settings != nullptr) {
       own.intervals = settings->intervals;
-      own.start = settings->start;
+      own.start = Wide(settings->start);
     }
     const ClassicSchemeResult run = SolveClassicScheme(z, n, own);
     if (run.status != Status::kOk) return Finish(run.status, run.reason, reason, reason_size);

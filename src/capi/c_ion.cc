@@ -110,7 +110,7 @@ extern "C" {
 
 int tfion_solve(double z, double n, tfion_ion* ion, tfion_profile** profile, char* reason,
                 size_t reason_size) noexcept {
-  return tfion::SolveInC(z, n, ion, profile, reason, reason_size);
+  return tfion::SolveInC(tfion::Wide(z), tfion::Wide(n), ion, profile, reason, reason_size);
 }
 
 int tfion_solve_l(long double z, long double n, tfion_ion_l* ion, tfion_profile** profile,
@@ -142,7 +142,7 @@ int tfion_profile_x0_l(const tfion_profile* profile, long double* x0, char* reas
 
 int tfion_profile_at(const tfion_profile* profile, double x, tfion_point* point, char* reason,
                      size_t reason_size) noexcept {
-  return tfion::PointInC(profile, x, point, reason, reason_size);
+  return tfion::PointInC(profile, tfion::Wide(x), point, reason, reason_size);
 }
 
 int tfion_profile_at_l(const tfion_profile* profile, long double x, tfion_point_l* point,

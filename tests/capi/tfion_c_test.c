@@ -23,6 +23,10 @@ static int Near(long double value, long double expected, long double relative) {
   return fabsl(value - expected) <= relative * fabsl(expected);
 }
 
+static int NearDouble(double value, double expected, double relative) {
+  return fabs(value - expected) <= relative * fabs(expected);
+}
+
 /* A reason as the call wrote it, and the status: one line to compare. */
 static int Refused(int status, const char* reason, int expectedStatus, const char* expected) {
   if (status == expectedStatus && strcmp(reason, expected) == 0) return 1;
@@ -43,10 +47,10 @@ static void NeutralAtom(void) {
     char reason[200];
     CHECK(tfion_solve(zs[i], zs[i], &ion, NULL, reason, sizeof reason) == TFION_OK);
     CHECK(strcmp(reason, "") == 0);
-    CHECK(Near(ion.minus_phi_prime0.value, 1.588071022611375312718684509L, 4e-16L));
+    CHECK(Near((long double)ion.minus_phi_prime0.value, 1.588071022611375312718684509L, 4e-16L));
     CHECK(ion.minus_phi_prime0.bound == TFION_RELATIVE);
     CHECK(ion.neutral == 1 && isinf(ion.x0.value) && ion.q == 0.0);
-    CHECK(tfion_solve_l(zs[i], zs[i], &ionl, NULL, NULL, 0) == TFION_OK);
+    CHECK(tfion_solve_l((long double)zs[i], (long double)zs[i], &ionl, NULL, NULL, 0) == TFION_OK);
     CHECK(Near(ionl.minus_phi_prime0.value, 1.588071022611375312718684509L, 2e-18L));
     CHECK(ionl.minus_phi_prime0.error > 0 && ionl.minus_phi_prime0.error < 1e-16L);
   }
@@ -73,9 +77,10 @@ static void IronIon(void) {
   size_t i;
   char reason[200];
   CHECK(tfion_solve(26, 20, &ion, NULL, reason, sizeof reason) == TFION_OK);
-  CHECK(Near(ion.x0.value, kX0, 4e-16L) && Near(ion.minus_phi_prime0.value, kSlope0, 4e-16L));
-  CHECK(Near(ion.r0.value, ion.b * ion.x0.value, 4e-16L));
-  CHECK(ion.neutral == 0 && Near(ion.q, 3.0L / 13.0L, 2e-16L));
+  CHECK(Near((long double)ion.x0.value, kX0, 4e-16L));
+  CHECK(Near((long double)ion.minus_phi_prime0.value, kSlope0, 4e-16L));
+  CHECK(Near((long double)ion.r0.value, (long double)ion.b * (long double)ion.x0.value, 4e-16L));
+  CHECK(ion.neutral == 0 && Near((long double)ion.q, 3.0L / 13.0L, 2e-16L));
   CHECK(tfion_solve_l(26, 20, &ionl, &profile, reason, sizeof reason) == TFION_OK);
   CHECK(profile != NULL);
   CHECK(Near(ionl.x0.value, kX0, 1e-17L) && Near(ionl.minus_phi_prime0.value, kSlope0, 1e-17L));
@@ -105,12 +110,13 @@ static void NearlyBareNucleus(void) {
   static const double fractions[] = {1e-8, 1e-10};
   size_t i;
   for (i = 0; i < sizeof fractions / sizeof fractions[0]; ++i) {
-    const long double limit = powl(16.0L * fractions[i] / 3.14159265358979323846264L, 2.0L / 3);
+    const long double fraction = (long double)fractions[i];
+    const long double limit = powl(16.0L * fraction / 3.14159265358979323846264L, 2.0L / 3);
     tfion_ion_l ion;
     char reason[200];
-    CHECK(tfion_solve_l(10, 10 * fractions[i], &ion, NULL, reason, sizeof reason) == TFION_OK);
-    CHECK(Near(ion.x0.value, limit, 10 * fractions[i]));
-    CHECK(Near(ion.minus_phi_prime0.value, 1 / limit, 10 * fractions[i]));
+    CHECK(tfion_solve_l(10, 10 * fraction, &ion, NULL, reason, sizeof reason) == TFION_OK);
+    CHECK(Near(ion.x0.value, limit, 10 * fraction));
+    CHECK(Near(ion.minus_phi_prime0.value, 1 / limit, 10 * fraction));
   }
 }
 
@@ -124,8 +130,8 @@ static void BadIons(void) {
       {26, 27, "N must not exceed Z (the model has no bound negative ion)"},
       {0, 0, "Z must be greater than 0"},
       {26, -1, "N must be greater than 0"},
-      {NAN, 1, "Z must be a finite number"},
-      {26, INFINITY, "N must be a finite number"},
+      {(double)NAN, 1, "Z must be a finite number"},
+      {26, (double)INFINITY, "N must be a finite number"},
   };
   size_t i;
   for (i = 0; i < sizeof cases / sizeof cases[0]; ++i) {
@@ -136,7 +142,8 @@ static void BadIons(void) {
     int status = tfion_solve(cases[i].z, cases[i].n, &ion, &profile, reason, sizeof reason);
     CHECK(Refused(status, reason, TFION_BAD_INPUT, cases[i].reason));
     CHECK(profile == NULL);
-    status = tfion_solve_l(cases[i].z, cases[i].n, &ionl, NULL, reason, sizeof reason);
+    status = tfion_solve_l((long double)cases[i].z, (long double)cases[i].n, &ionl, NULL, reason,
+                           sizeof reason);
     CHECK(Refused(status, reason, TFION_BAD_INPUT, cases[i].reason));
   }
 }
@@ -148,10 +155,11 @@ static void IonsFromText(void) {
   tfion_ion inDouble;
   char reason[200];
   CHECK(tfion_solve_text(" 26", "20 ", &inDouble, NULL, reason, sizeof reason) == TFION_OK);
-  CHECK(Near(inDouble.x0.value, 6.263350908790336258847944L, 4e-16L));
+  CHECK(Near((long double)inDouble.x0.value, 6.263350908790336258847944L, 4e-16L));
   CHECK(tfion_solve_text_l("26", "20", &fromText, NULL, reason, sizeof reason) == TFION_OK);
   CHECK(tfion_solve_l(26, 20, &fromNumbers, NULL, reason, sizeof reason) == TFION_OK);
-  CHECK(fromText.x0.value == fromNumbers.x0.value && fromText.energy.value == fromNumbers.energy.value);
+  CHECK(fromText.x0.value == fromNumbers.x0.value &&
+        fromText.energy.value == fromNumbers.energy.value);
   CHECK(Refused(tfion_solve_text_l("26", "x", &fromText, NULL, reason, sizeof reason), reason,
                 TFION_BAD_INPUT, "N is not a number: 'x'"));
   CHECK(Refused(tfion_solve_text_l(NULL, "20", &fromText, NULL, reason, sizeof reason), reason,
@@ -164,7 +172,10 @@ static void SmallReasonBuffers(void) {
   static const struct {
     size_t size;
     const char* written;
-  } cases[] = {{1, ""}, {2, "N"}, {5, "N mu"}, {58, "N must not exceed Z (the model has no bound negative ion)"}};
+  } cases[] = {{1, ""},
+               {2, "N"},
+               {5, "N mu"},
+               {58, "N must not exceed Z (the model has no bound negative ion)"}};
   size_t i;
   char buffer[80];
   tfion_ion ion;
@@ -189,8 +200,8 @@ static void NullProfile(void) {
   size_t bad = 99;
   char reason[200];
   const char* why = "the profile is a null pointer";
-  CHECK(Refused(tfion_profile_at(NULL, 1.0, &point, reason, sizeof reason), reason,
-                TFION_BAD_INPUT, why));
+  CHECK(Refused(tfion_profile_at(NULL, 1.0, &point, reason, sizeof reason), reason, TFION_BAD_INPUT,
+                why));
   CHECK(Refused(tfion_profile_x0(NULL, &x0, reason, sizeof reason), reason, TFION_BAD_INPUT, why));
   CHECK(Refused(tfion_profile_evaluate(NULL, TFION_PHI, &x, &out, 1, &bad, reason, sizeof reason),
                 reason, TFION_BAD_INPUT, why));
@@ -238,9 +249,9 @@ static void ProfileArrays(void) {
   out[0] = 7;
   CHECK(Refused(tfion_profile_evaluate(profile, 5, x, out, 1, &bad, reason, sizeof reason), reason,
                 TFION_BAD_INPUT, "the field must be one of TFION_PHI to TFION_ELECTRONS_INSIDE"));
-  CHECK(Refused(tfion_profile_evaluate(profile, TFION_PHI, NULL, out, 1, &bad, reason,
-                                       sizeof reason),
-                reason, TFION_BAD_INPUT, "the arrays must not be null pointers"));
+  CHECK(
+      Refused(tfion_profile_evaluate(profile, TFION_PHI, NULL, out, 1, &bad, reason, sizeof reason),
+              reason, TFION_BAD_INPUT, "the arrays must not be null pointers"));
   CHECK(out[0] == 7);
   CHECK(tfion_profile_evaluate(profile, TFION_PHI, NULL, NULL, 0, &bad, reason, sizeof reason) ==
         TFION_OK);
@@ -255,9 +266,9 @@ static void ClassicScheme(void) {
   tfion_classic_settings settings = tfion_classic_default_settings();
   char reason[200];
   CHECK(settings.intervals == 500 && settings.start == 0);
-  CHECK(tfion_classic_scheme("26", "20", NULL, &run, passes, 1, reason, sizeof reason) ==
-        TFION_OK);
-  CHECK(Near(run.x0, 6.263350908790336258847944L, 1e-3L) && run.z == 26 && run.n == 20);
+  CHECK(tfion_classic_scheme("26", "20", NULL, &run, passes, 1, reason, sizeof reason) == TFION_OK);
+  CHECK(Near((long double)run.x0, 6.263350908790336258847944L, 1e-3L));
+  CHECK(run.z == 26 && run.n == 20);
   CHECK(run.intervals == 500 && run.passes >= 2);
   CHECK(passes[0].x0 == (float)6.263350908790336258847944L);
   settings.intervals = 1;
@@ -280,25 +291,29 @@ static void AluminiumCell(void) {
   tfion_cell cell;
   tfion_cell_l celll;
   char reason[200];
-  const double nan = NAN;
+  const double nan = (double)NAN;
   CHECK(tfion_cell_radius(13, 3, 10, nan, &cell, reason, sizeof reason) == TFION_OK);
   CHECK(fabs(cell.mu.value - (double)kMu) <= 1e-12 * fabs(cell.mu.value));
   CHECK(cell.mu.bound == TFION_ABSOLUTE && cell.size == TFION_CELL_BY_RADIUS);
   CHECK(isnan(cell.density) && isnan(cell.molar_mass) && isnan(cell.zstar_more_fit));
-  CHECK(tfion_cell_radius_l(13, 3, 10, NAN, &celll, reason, sizeof reason) == TFION_OK);
-  CHECK(fabsl(celll.mu.value - kMu) <= 1e-12L * kMu && fabsl(celll.mu.value - kMu) <= celll.mu.error + 1e-18L);
+  CHECK(tfion_cell_radius_l(13, 3, 10, (long double)NAN, &celll, reason, sizeof reason) ==
+        TFION_OK);
+  CHECK(fabsl(celll.mu.value - kMu) <= 1e-12L * kMu &&
+        fabsl(celll.mu.value - kMu) <= celll.mu.error + 1e-18L);
   CHECK(fabsl(celll.zstar.value - kZstar) <= 1e-12L * kZstar);
   CHECK(fabsl(celll.pressure.value - kPressure) <= 1e-12L * kPressure);
   CHECK(fabsl(celll.energy.value - kEnergy) <= 1e-12L * -kEnergy);
   CHECK(fabsl(celll.free_energy.value - kFree) <= 1e-12L * -kFree);
   CHECK(fabsl(celll.entropy.value - kEntropy) <= 1e-12L * kEntropy);
-  CHECK(Near(celll.electrons.value, 13, 1e-12L) && Near(celll.temperature, 10 / 27.211386245988L, 1e-18L));
+  CHECK(Near(celll.electrons.value, 13, 1e-12L) &&
+        Near(celll.temperature, 10 / 27.211386245988L, 1e-18L));
   /* With a molar mass the radius gives a density: A / (rho N_A) = (4 pi / 3) (R a0)^3. */
   CHECK(tfion_cell_radius(13, 3, 10, 26.9815385, &cell, reason, sizeof reason) == TFION_OK);
-  CHECK(Near(cell.density, 26.9815385 / (6.02214076e23 * 4 / 3 * 3.14159265358979323846 *
-                                          pow(3 * 0.529177210903e-8, 3)),
-             1e-9L));
-  CHECK(cell.zstar_more_fit > 0 && fabs(cell.mu.value - (double)kMu) <= 1e-12 * kMu);
+  CHECK(NearDouble(
+      cell.density,
+      26.9815385 / (6.02214076e23 * 4 / 3 * 3.14159265358979323846 * pow(3 * 0.529177210903e-8, 3)),
+      1e-9));
+  CHECK(cell.zstar_more_fit > 0 && fabs(cell.mu.value - (double)kMu) <= 1e-12 * (double)kMu);
 }
 
 /* Bad cells: the status and the reason, by density and by radius. */
@@ -309,13 +324,13 @@ static void BadCells(void) {
                 TFION_BAD_INPUT, "the temperature must not be below 0"));
   CHECK(Refused(tfion_cell_density(13, 0, 26.98, 1, &cell, reason, sizeof reason), reason,
                 TFION_BAD_INPUT, "the density must be greater than 0"));
-  CHECK(Refused(tfion_cell_density(13, 2.7, NAN, 1, &cell, reason, sizeof reason), reason,
+  CHECK(Refused(tfion_cell_density(13, 2.7, (double)NAN, 1, &cell, reason, sizeof reason), reason,
                 TFION_BAD_INPUT, "the molar mass must be a finite number"));
   CHECK(Refused(tfion_cell_radius(13, 3, 1, 0, &cell, reason, sizeof reason), reason,
                 TFION_BAD_INPUT, "the molar mass must be greater than 0"));
-  CHECK(Refused(tfion_cell_radius(13, -3, 1, NAN, &cell, reason, sizeof reason), reason,
+  CHECK(Refused(tfion_cell_radius(13, -3, 1, (double)NAN, &cell, reason, sizeof reason), reason,
                 TFION_BAD_INPUT, "the radius must be greater than 0"));
-  CHECK(Refused(tfion_cell_radius(-1, 3, 1, NAN, &cell, reason, sizeof reason), reason,
+  CHECK(Refused(tfion_cell_radius(-1, 3, 1, (double)NAN, &cell, reason, sizeof reason), reason,
                 TFION_BAD_INPUT, "Z must be greater than 0"));
 }
 
@@ -341,9 +356,9 @@ static void MoreFits(void) {
   static const struct {
     double z, rho, a, t, relative;
   } cases[] = {
-      {13, 2.7, 26.9815385, 0, 1e-13},   /* cold: the constants of the cold fit alone */
+      {13, 2.7, 26.9815385, 0, 1e-13}, /* cold: the constants of the cold fit alone */
       {79, 19.3, 196.966570, 0, 1e-13},
-      {13, 2.7, 26.9815385, 100, 1e-3},  /* warm: loosely (the cell's tests hold its digits) */
+      {13, 2.7, 26.9815385, 100, 1e-3}, /* warm: loosely (the cell's tests hold its digits) */
       {1, 1e-3, 1.008, 10, 1e-3},
   };
   size_t i;
@@ -354,10 +369,11 @@ static void MoreFits(void) {
     const double expected = MoreFormula(cases[i].z, cases[i].rho, cases[i].a, cases[i].t);
     CHECK(tfion_more_fit(cases[i].z, cases[i].rho, cases[i].a, cases[i].t, &zstar, reason,
                          sizeof reason) == TFION_OK);
-    CHECK(Near(zstar, expected, cases[i].relative));
-    CHECK(tfion_more_fit_l(cases[i].z, cases[i].rho, cases[i].a, cases[i].t, &zstarl, reason,
+    CHECK(NearDouble(zstar, expected, cases[i].relative));
+    CHECK(tfion_more_fit_l((long double)cases[i].z, (long double)cases[i].rho,
+                           (long double)cases[i].a, (long double)cases[i].t, &zstarl, reason,
                            sizeof reason) == TFION_OK);
-    CHECK(Near(zstarl, expected, cases[i].relative));
+    CHECK(Near(zstarl, (long double)expected, (long double)cases[i].relative));
   }
 }
 

@@ -3,10 +3,10 @@
  * fit, through plain functions, numbers and structs, for programs in C and
  * in languages that call C (the Fortran module tfion is built on this).
  *
- * Every call returns a status, one of the TFION_* codes below, and writes
- * why into the caller's buffer `reason` of `reason_size` bytes: always
- * NUL-terminated, cut short to fit, "" when the status is TFION_OK; a NULL
- * buffer or a size of 0 writes nothing. Outputs are written only when the
+ * Every call that can fail returns a status, one of the TFION_* codes
+ * below, and writes why into the caller's buffer `reason` of `reason_size`
+ * bytes: always NUL-terminated, cut short to fit, "" when the status is
+ * TFION_OK; a NULL buffer or a size of 0 writes nothing. Outputs are written only when the
  * status is TFION_OK (a profile handle is then set, otherwise set to NULL).
  * There is no global state: every call reads only its arguments, so any
  * thread may call any function at any time, and many threads may evaluate

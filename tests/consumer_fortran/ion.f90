@@ -27,7 +27,8 @@ program ion
   call tfion_profile_destroy(profile)
   ! Published: -phi'(0) = 1.588071022611375312718684509; x0 of Fe 6+ from
   ! an integration in mpmath at 32 digits.
-  failed = abs(atom%minus_phi_prime0%value - 1.588071022611375312718684509_c_double) > 2e-15_c_double
+  failed = abs(atom%minus_phi_prime0%value - 1.588071022611375312718684509_c_double) > &
+           2e-15_c_double
   failed = failed .or. abs(fe%x0%value - 6.263350908790336258847944_c_double) > 7e-15_c_double
 
   status = tfion_solve(26.0_c_double, 27.0_c_double, fe, reason)

@@ -307,6 +307,15 @@ static void AluminiumCell(void) {
   CHECK(fabsl(celll.entropy.value - kEntropy) <= 1e-12L * kEntropy);
   CHECK(Near(celll.electrons.value, 13, 1e-12L) &&
         Near(celll.temperature, 10 / 27.211386245988L, 1e-18L));
+  /* What holds exactly: the virial theorem of the cell, 2 E_kin + E_pot = 3 P V;
+   * F = E - T S; the pressure in GPa by the atomic unit, 29421.015697 GPa (CODATA 2018). */
+  CHECK(fabsl(2 * celll.kinetic_energy + celll.potential_energy -
+              3 * celll.pressure.value * 4 * 3.14159265358979323846264L / 3 * 27) <=
+        1e-10L * fabsl(celll.potential_energy));
+  CHECK(fabsl(celll.free_energy.value -
+              (celll.energy.value - celll.temperature * celll.entropy.value)) <= 1e-12L * -kFree);
+  CHECK(Near(celll.pressure_gpa.value, celll.pressure.value * 29421.015697L, 1e-10L));
+  CHECK(Near(celll.pressure_gpa.error, celll.pressure.error * 29421.015697L, 1e-10L));
   /* With a molar mass the radius gives a density: A / (rho N_A) = (4 pi / 3) (R a0)^3. */
   CHECK(tfion_cell_radius(13, 3, 10, 26.9815385, &cell, reason, sizeof reason) == TFION_OK);
   CHECK(NearDouble(
@@ -332,6 +341,34 @@ static void BadCells(void) {
                 TFION_BAD_INPUT, "the radius must be greater than 0"));
   CHECK(Refused(tfion_cell_radius(-1, 3, 1, (double)NAN, &cell, reason, sizeof reason), reason,
                 TFION_BAD_INPUT, "Z must be greater than 0"));
+}
+
+/* A failure of a good input: the solution lies beyond what the method can
+ * reach, which is no bad input. Any of the four failure codes may name it;
+ * the reason says which, and the outputs are left as they were. */
+static int FailedWithoutSolution(int status, const char* reason) {
+  const int failure = status == TFION_NO_CONVERGENCE || status == TFION_ACCURACY_NOT_REACHED ||
+                      status == TFION_OUT_OF_RANGE || status == TFION_OVERFLOW;
+  if (failure && reason[0] != 0) return 1;
+  printf("  got status %d (%s), reason '%s'\n", status, tfion_status_name(status), reason);
+  return 0;
+}
+
+static void GoodInputsWithoutASolution(void) {
+  tfion_cell cell;
+  tfion_classic run;
+  tfion_classic_settings settings = tfion_classic_default_settings();
+  char reason[200];
+  cell.z = -7;
+  run.z = -7;
+  /* A thin cold cell far below what the cell's search covers. */
+  CHECK(FailedWithoutSolution(tfion_cell_density(13, 1e-30, 26.98, 0, &cell, reason, sizeof reason),
+                              reason));
+  /* The classic scheme from a start radius whose powers overflow singles. */
+  settings.start = 1e30;
+  CHECK(FailedWithoutSolution(
+      tfion_classic_scheme("26", "20", &settings, &run, NULL, 0, reason, sizeof reason), reason));
+  CHECK(cell.z == -7 && run.z == -7);
 }
 
 /* More's fit of Z*, computed here from the published formula (R. M. More,
@@ -413,6 +450,7 @@ int main(void) {
   ClassicScheme();
   AluminiumCell();
   BadCells();
+  GoodInputsWithoutASolution();
   MoreFits();
   NamesAndVersion();
   if (failures == 0) printf("every check of the C interface passed\n");

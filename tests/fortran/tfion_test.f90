@@ -4,7 +4,7 @@
 ! variable, and a profile that holds no solution. Prints each failed check
 ! and stops with code 1 when there is one.
 program tfion_test
-  use, intrinsic :: iso_c_binding, only: c_double
+  use, intrinsic :: iso_c_binding, only: c_double, c_float
   use, intrinsic :: ieee_arithmetic, only: ieee_is_nan
   use tfion
   implicit none
@@ -16,6 +16,7 @@ program tfion_test
   call short_reason()
   call unsolved_profile()
   call aluminium_cell()
+  call classic_scheme()
   call more_fit_cold()
   call names_and_version()
   if (failures /= 0) stop 1
@@ -145,6 +146,23 @@ contains
     call check(tfion_cell_density(13.0_c_double, 2.7_c_double, 26.98_c_double, -1.0_c_double, &
                                   cell, reason) == TFION_BAD_INPUT, 'a negative T refused')
     call check(reason == 'the temperature must not be below 0', reason)
+  end subroutine
+
+  ! The classic scheme on 500 intervals lands within a few digits of the
+  ! independent x0; its passes are counted beyond the array given.
+  subroutine classic_scheme()
+    type(tfion_classic) :: run
+    type(tfion_classic_pass) :: passes(1)
+    character(len=100) :: reason
+    call check(tfion_classic_scheme('26', '20', run, reason, passes=passes) == TFION_OK, &
+               'the classic scheme')
+    call check(near(real(run%x0, c_double), 6.263350908790336258847944_c_double, 1e-3_c_double), &
+               "the scheme's x0")
+    call check(run%passes >= 2 .and. run%intervals == 500, 'its passes and intervals')
+    call check(passes(1)%x0 == real(6.263350908790336258847944_c_double, c_float), 'its start')
+    call check(tfion_classic_scheme('26', '20', run, reason, intervals=1) == TFION_BAD_INPUT, &
+               'one interval refused')
+    call check(reason == 'intervals (NP) must be from 2 to 16383', reason)
   end subroutine
 
   ! More's fit at T = 0 from its published formula: Z*/Z = x / (1 + x +

@@ -308,7 +308,7 @@ typedef struct tfion_cell_l {
 
 /* The cell of an element of nuclear charge z and molar mass (g/mol) at a
  * mass density (g/cm^3) and a temperature (eV, 0 or more: 0 is the cold
- * cell). cell may be NULL. A few ms. */
+ * cell). cell may be NULL. Well under a millisecond a state. */
 TFION_API int tfion_cell_density(double z, double density, double molar_mass, double temperature_ev,
                                  tfion_cell* cell, char* reason,
                                  size_t reason_size) TFION_C_NOEXCEPT;

@@ -76,6 +76,12 @@ module tfion
             tfion_profile_at, tfion_profile_evaluate, tfion_classic_scheme, tfion_cell_density, &
             tfion_cell_radius, tfion_more_fit, tfion_version, tfion_status_name
 
+  ! tfion_classic_settings, which the wrapper fills from its optional arguments.
+  type, bind(c) :: classic_settings
+    integer(c_int) :: intervals
+    real(c_double) :: start
+  end type
+
   integer, parameter :: reason_room = 512  ! bytes asked of C when the caller wants a reason
 
   interface
@@ -155,6 +161,10 @@ module tfion
       type(c_ptr), value :: reason
       integer(c_size_t), value :: reason_size
     end function
+    type(classic_settings) function c_classic_default_settings() &
+        bind(c, name='tfion_classic_default_settings')
+      import :: classic_settings
+    end function
     type(c_ptr) function c_version() bind(c, name='tfion_version')
       import :: c_ptr
     end function
@@ -168,11 +178,6 @@ module tfion
     end function
   end interface
 
-  ! The C types that have no Fortran twin: tfion_classic_settings.
-  type, bind(c) :: classic_settings
-    integer(c_int) :: intervals
-    real(c_double) :: start
-  end type
 
 contains
 
@@ -281,7 +286,7 @@ contains
 
   ! out(i) = the field (TFION_PHI, ...) at x(i), for every i of x; out must
   ! be as long. A bad point gives NaN and the status of the first one,
-  ! whose index (from 1) first_bad receives.
+  ! whose index (from 1) first_bad receives (0 when every point is good).
   integer function tfion_profile_evaluate(profile, field, x, out, reason, first_bad) result(status)
     type(tfion_profile), intent(in) :: profile
     integer, intent(in) :: field
@@ -320,7 +325,7 @@ contains
     type(classic_settings), target :: settings
     type(c_ptr) :: handle_at
     integer(c_size_t) :: room
-    settings = classic_settings(500, 0.0_c_double)
+    settings = c_classic_default_settings()
     if (present(intervals)) settings%intervals = int(intervals, c_int)
     if (present(start)) settings%start = start
     handle_at = c_null_ptr

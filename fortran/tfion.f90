@@ -75,6 +75,7 @@ module tfion
   public :: tfion_solve, tfion_solve_text, tfion_profile_destroy, tfion_profile_x0, &
             tfion_profile_at, tfion_profile_evaluate, tfion_classic_scheme, tfion_cell_density, &
             tfion_cell_radius, tfion_more_fit, tfion_version, tfion_status_name
+  ! The equation of state's calls will join these in the same form.
 
   ! tfion_classic_settings, which the wrapper fills from its optional arguments.
   type, bind(c) :: classic_settings

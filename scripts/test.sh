@@ -151,6 +151,14 @@ cmake -S tests/consumer_c -B build/consumer-c "${generator[@]}" -DCMAKE_PREFIX_P
 cmake --build build/consumer-c >/dev/null
 build/consumer-c/tfion_c_consumer > build/consumer-c/out.txt || { cat build/consumer-c/out.txt; exit 1; }
 cat build/consumer-c/out.txt
+# What the README shows the program print, after its command (indented by 4).
+readme_output() {  # readme_output COMMAND-START
+  awk -v start="    \$ $1" 'index($0, start) == 1 { on = 1; next }
+    on && /^$/ { exit }
+    on { print substr($0, 5) }' README.md
+}
+readme_output "cc -std=c99 ion.c" | cmp - build/consumer-c/out.txt ||
+  { echo "the README shows another output of the C program"; exit 1; }
 # shellcheck disable=SC2046  # the flags are words
 cc -std=c99 -pedantic -Wall -Wextra -Werror tests/consumer_c/ion.c $(pkg-config --cflags --libs tfion) \
   -lm -o build/consumer-c-pkg-config
@@ -163,6 +171,8 @@ if [ -f "$libdir/pkgconfig/tfion-fortran.pc" ]; then
   build/consumer-fortran/tfion_fortran_consumer > build/consumer-fortran/out.txt ||
     { cat build/consumer-fortran/out.txt; exit 1; }
   cat build/consumer-fortran/out.txt
+  readme_output "gfortran ion.f90" | cmp - build/consumer-fortran/out.txt ||
+    { echo "the README shows another output of the Fortran program"; exit 1; }
   # shellcheck disable=SC2046  # the flags are words
   gfortran -std=f2008 -Wall -Werror tests/consumer_fortran/ion.f90 \
     $(pkg-config --cflags --libs tfion-fortran) -o build/consumer-fortran-pkg-config

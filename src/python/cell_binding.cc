@@ -1,7 +1,8 @@
 // tfion.cell and the solved cell it returns: tfion.Cell (the library's
 // CellState, its quantities as floats, None where one does not apply) and
 // tfion.CellExtended (the same as numpy.longdouble, bit for bit). Values are
-// read from the state when asked for.
+// read from the state when asked for. Both pickle and copy, every value kept
+// bit for bit.
 #include <cmath>
 #include <cstdio>
 #include <optional>
@@ -16,6 +17,8 @@
 #include "python/cell_table.h"
 #include "python/errors.h"
 #include "python/numbers.h"
+#include "python/result_copies.h"
+#include "python/result_state.h"
 
 namespace py = pybind11;
 
@@ -68,7 +71,9 @@ mu_hartree, zstar, pressure_hartree_bohr3, pressure_GPa, energy_hartree,
 free_energy_hartree, entropy_kB and electrons to an estimated bound on the
 absolute error, in the quantity's unit; relative_error is the largest
 relative one. extended holds the same quantities as numpy.longdouble, the
-library's x87 80-bit values bit for bit. A Cell never changes.)";
+library's x87 80-bit values bit for bit. A Cell never changes; it pickles
+(for multiprocessing and the like) and copies (copy.copy, copy.deepcopy) with
+every value kept bit for bit.)";
 
 // The cell as tfion.CellExtended sees it: the same state, another Python type.
 struct ExtendedCell {
@@ -146,6 +151,12 @@ void BindExtendedCell(py::module_& module) {
   extended.def("__repr__", [](const ExtendedCell& c) {
     return "<tfion.CellExtended " + StateText(c.state) + ">";
   });
+  DefinePickleAndCopies(
+      extended,
+      [](const ExtendedCell& c) { return py::make_tuple(kStateLayout, PackCell(c.state)); },
+      [](const py::object& state) {
+        return ExtendedCell{UnpackCell(StateItems(state, 1, "tfion.CellExtended")[0])};
+      });
 }
 
 }  // namespace
@@ -174,6 +185,9 @@ void BindCell(py::module_& module) {
            "apply), the keys of\n`tfion cell --format json` in their order with the "
            "others between them, then\nerror (a dict) and shots.")
       .def("__repr__", [](const CellState& s) { return "<tfion.Cell " + StateText(s) + ">"; });
+  DefinePickleAndCopies(
+      cell, [](const CellState& s) { return py::make_tuple(kStateLayout, PackCell(s)); },
+      [](const py::object& state) { return UnpackCell(StateItems(state, 1, "tfion.Cell")[0]); });
 
   module.def(
       "cell",

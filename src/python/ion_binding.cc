@@ -2,8 +2,11 @@
 // IonResult, its quantities as floats, its profile as methods) and
 // tfion.Extended (the same quantities as numpy.longdouble, bit for bit).
 // Values are read from the result when asked for, so a call of solve costs
-// the library call and one Python object.
+// the library call and one Python object. Both pickle and copy; an Ion
+// keeps the Z and N it was solved from, to solve its profile again when
+// unpickled.
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <utility>
 
@@ -16,6 +19,8 @@
 #include "python/numbers.h"
 #include "python/profile_field.h"
 #include "python/quantity_table.h"
+#include "python/result_copies.h"
+#include "python/result_state.h"
 
 namespace py = pybind11;
 
@@ -57,7 +62,13 @@ quantities as numpy.longdouble, the solver's x87 80-bit values bit for bit.
 
 The profile methods (phi, phi_prime, density, radial_density,
 electrons_inside) take the reduced radius x = r / b. An Ion never changes:
-threads may evaluate one at once.)";
+threads may evaluate one at once.
+
+An Ion pickles (for multiprocessing and the like) and copies (copy.copy,
+copy.deepcopy). Its pickle holds Z and N as given to solve and every
+quantity as its 80-bit value, so the unpickled Ion has the same quantities
+bit for bit; its profile is solved again from the same Z and N, as solve
+solved it, when it is unpickled (which takes as long as solve).)";
 
 constexpr const char* kProfileArgumentDoc = R"(
 
@@ -66,7 +77,8 @@ radii x = r / b >= 0 (inf is allowed); the result has the same shape, as
 float64, or as numpy.longdouble when x is long double. The values come from
 the solver's own Taylor steps and series, to the solver's accuracy, not from
 a table. Beyond x0 an ion has no electrons. Raises ValueError for a negative
-or NaN x, naming the first such point.)";
+or NaN x and TypeError for an x that is not real numbers (None, a text, a
+complex number), each naming the first such point.)";
 
 struct ProfileMethod {
   const char* name;
@@ -89,7 +101,67 @@ constexpr ProfileMethod kProfileMethods[] = {
      "its value at x0, which is N to the solver's accuracy."},
 };
 
+// A solved ion as tfion.Ion holds it: the library's result and the Z and N
+// it was solved from, which rebuild its profile after pickling.
+struct SolvedIon {
+  IonResult result;
+  IonNumber z;
+  IonNumber n;
+};
+
 double Float(long double value) { return static_cast<double>(value); }
+
+// The neutral atom has no boundary: its x0 and r0 (infinite, with an error
+// of 0) do not apply, and a dictionary gives None for them, as the
+// command's JSON gives null.
+bool NotApplying(const Quantities& quantities, const char* name) {
+  return quantities.neutral && (std::strcmp(name, "x0") == 0 || std::strcmp(name, "r0") == 0);
+}
+
+py::object FloatOrNone(const Quantities& quantities, const QuantityField& field) {
+  if (NotApplying(quantities, field.name)) return py::none();
+  return py::float_(Float(field.value(quantities)));
+}
+
+// A number as Python gives it to solve: ReadIonNumber reads it back the same.
+py::object NumberObject(const IonNumber& number) {
+  switch (number.kind) {
+    case IonNumber::Kind::kDouble:
+      return py::float_(number.number);
+    case IonNumber::Kind::kExtended:
+      return NumpyScalar(number.exact);
+    case IonNumber::Kind::kText:
+      break;
+  }
+  return py::str(number.text);
+}
+
+// The ion of these Z and N, or the exception the failure raises.
+IonResult SolveOrRaise(const IonNumber& z, const IonNumber& n) {
+  IonResult result;
+  {
+    const py::gil_scoped_release release;
+    result = SolveNumbers(z, n);
+  }
+  if (result.status != Status::kOk) RaiseFor(result.status, result.reason);
+  return result;
+}
+
+py::tuple IonState(const SolvedIon& ion) {
+  return py::make_tuple(kStateLayout, NumberObject(ion.z), NumberObject(ion.n),
+                        PackQuantities(ion.result.quantities));
+}
+
+// Solved again for the profile; the quantities are the pickled ones, bit
+// for bit.
+SolvedIon IonFromState(const py::object& state) {
+  const py::tuple items = StateItems(state, 3, "tfion.Ion");
+  SolvedIon ion{IonResult(), ReadIonNumber(items[0], "Z"), ReadIonNumber(items[1], "N")};
+  const Quantities quantities = UnpackQuantities(items[2]);
+  ion.result = SolveOrRaise(ion.z, ion.n);
+  ion.result.quantities = quantities;
+  return ion;
+}
 
 py::dict RelativeErrors(const Quantities& quantities) {
   py::dict errors;
@@ -99,14 +171,18 @@ py::dict RelativeErrors(const Quantities& quantities) {
   return errors;
 }
 
-py::dict IonDict(const IonResult& ion) {
-  const Quantities& quantities = ion.quantities;
+py::dict IonDict(const SolvedIon& ion) {
+  const Quantities& quantities = ion.result.quantities;
   py::dict values;
   for (const QuantityField& field : QuantityFields()) {
-    values[field.name] = Float(field.value(quantities));
+    values[field.name] = FloatOrNone(quantities, field);
   }
   values["neutral"] = quantities.neutral;
-  values["relative_error"] = RelativeErrors(quantities);
+  py::dict errors;
+  for (const QuantityField& field : ErrorFields()) {
+    errors[field.name] = FloatOrNone(quantities, field);
+  }
+  values["relative_error"] = errors;
   values["largest_error"] = Float(quantities.largestError);
   values["shots"] = quantities.shots;
   values["steps"] = quantities.steps;
@@ -138,57 +214,67 @@ void BindExtended(py::module_& module) {
       [](const Quantities& q) {
         py::dict values;
         for (const QuantityField& field : QuantityFields()) {
-          values[field.name] = NumpyScalar(field.value(q));
+          values[field.name] =
+              NotApplying(q, field.name) ? py::none() : NumpyScalar(field.value(q));
         }
         return values;
       },
       "as_dict() -> dict\n\nThe quantities by name (Z, N, q, b, x0, ..., E) as "
-      "numpy.longdouble.");
+      "numpy.longdouble; None for\nthe neutral atom's x0 and r0, which it does not have.");
   extended.def("__repr__",
                [](const Quantities& q) { return "<tfion.Extended " + QuantitiesText(q) + ">"; });
+  DefinePickleAndCopies(
+      extended, [](const Quantities& q) { return py::make_tuple(kStateLayout, PackQuantities(q)); },
+      [](const py::object& state) {
+        return UnpackQuantities(StateItems(state, 1, "tfion.Extended")[0]);
+      });
 }
 
 }  // namespace
 
 void BindIon(py::module_& module) {
   BindExtended(module);
-  py::class_<IonResult> ion(module, "Ion", kIonDoc);
+  py::class_<SolvedIon> ion(module, "Ion", kIonDoc);
   for (const QuantityField& field : QuantityFields()) {
     ion.def_property_readonly(
         field.name,
-        [value = field.value](const IonResult& r) { return Float(value(r.quantities)); },
+        [value = field.value](const SolvedIon& i) { return Float(value(i.result.quantities)); },
         field.doc);
   }
   ion.def_property_readonly(
-         "neutral", [](const IonResult& r) { return r.quantities.neutral; },
+         "neutral", [](const SolvedIon& i) { return i.result.quantities.neutral; },
          "True for the neutral atom, N = Z, which has no boundary")
       .def_property_readonly(
-          "relative_error", [](const IonResult& r) { return RelativeErrors(r.quantities); },
+          "relative_error", [](const SolvedIon& i) { return RelativeErrors(i.result.quantities); },
           "Estimated bounds on the relative errors of x0, r0, minus_phi_prime_0, Ef,\n"
           "electrons, mean_radius and E, by name (r0 and Ef share that of x0)")
       .def_property_readonly(
-          "largest_error", [](const IonResult& r) { return Float(r.quantities.largestError); },
+          "largest_error",
+          [](const SolvedIon& i) { return Float(i.result.quantities.largestError); },
           "The largest relative error estimate (the `error` line of tfion solve)")
       .def_property_readonly(
-          "shots", [](const IonResult& r) { return r.quantities.shots; },
+          "shots", [](const SolvedIon& i) { return i.result.quantities.shots; },
           "Trial boundary radii integrated (1 for the neutral atom)")
       .def_property_readonly(
-          "steps", [](const IonResult& r) { return r.quantities.steps; },
+          "steps", [](const SolvedIon& i) { return i.result.quantities.steps; },
           "Taylor steps of the accepted trial")
       .def_property_readonly(
-          "extended", [](const IonResult& r) { return r.quantities; },
+          "extended", [](const SolvedIon& i) { return i.result.quantities; },
           "The same quantities as numpy.longdouble, the solver's values bit for bit")
       .def("as_dict", &IonDict,
            "as_dict() -> dict\n\nThe quantities by name, as floats, in the order of "
            "`tfion solve --format json`,\nwith neutral, relative_error (a dict), "
-           "largest_error, shots and steps.")
-      .def("__repr__",
-           [](const IonResult& r) { return "<tfion.Ion " + QuantitiesText(r.quantities) + ">"; });
+           "largest_error, shots and steps. The neutral\natom's x0 and r0 and their errors "
+           "are None, as the JSON's null, so json.dumps\ngives valid JSON.")
+      .def("__repr__", [](const SolvedIon& i) {
+        return "<tfion.Ion " + QuantitiesText(i.result.quantities) + ">";
+      });
+  DefinePickleAndCopies(ion, &IonState, &IonFromState);
   for (const ProfileMethod& method : kProfileMethods) {
     ion.def(
         method.name,
-        [field = method.field](const IonResult& r, py::handle x) {
-          return EvaluateField(r.profile, field, x);
+        [field = method.field](const SolvedIon& i, py::handle x) {
+          return EvaluateField(i.result.profile, field, x);
         },
         py::arg("x"),
         (std::string(method.name) + "(x)\n\n" + method.doc + kProfileArgumentDoc).c_str());
@@ -199,13 +285,7 @@ void BindIon(py::module_& module) {
       [](py::handle z, py::handle n) {
         const IonNumber zNumber = ReadIonNumber(z, "Z");
         const IonNumber nNumber = ReadIonNumber(n, "N");
-        IonResult result;
-        {
-          const py::gil_scoped_release release;
-          result = SolveNumbers(zNumber, nNumber);
-        }
-        if (result.status != Status::kOk) RaiseFor(result.status, result.reason);
-        return result;
+        return SolvedIon{SolveOrRaise(zNumber, nNumber), zNumber, nNumber};
       },
       py::arg("Z"), py::arg("N"), kSolveDoc);
 }

@@ -12,7 +12,8 @@ namespace tfion::python {
 // for one, an array of the same shape for a list or an array. Long double
 // in gives long double out; anything else is evaluated in double. The GIL
 // is released while the library evaluates. ValueError for a negative or
-// NaN x, naming the first such point.
+// NaN x, TypeError for one that is no real number (None, a text, a complex
+// number), each naming the first such point.
 pybind11::object EvaluateField(const Profile& profile, ProfileField field, pybind11::handle x);
 
 }  // namespace tfion::python

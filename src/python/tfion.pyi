@@ -1,7 +1,8 @@
 # The type stub of the Python module tfion, shipped beside the compiled
 # module so that editors and type checkers know its names. Each entry
 # mirrors a binding in src/python; tests/python/stub_test.py holds the two
-# to the same names and arguments.
+# to the same names and arguments. Every result class (Extended, Ion,
+# Classic, CellExtended, Cell) pickles and copies with its values bit for bit.
 from typing import Any, overload
 
 import numpy
@@ -11,7 +12,8 @@ __version__: str
 
 # A real number, or a decimal text read as the command line reads it.
 _Number = float | int | str | numpy.number[Any]
-# What the profile methods take: a number or an array of reduced radii.
+# What the profile methods take: a real number or an array of reduced radii
+# (TypeError for what holds no real number).
 _Radii = float | numpy.floating[Any] | numpy.typing.ArrayLike
 
 class NoSolutionError(RuntimeError):
@@ -42,7 +44,7 @@ class Extended:
     def mean_radius(self) -> numpy.longdouble: ...
     @property
     def E(self) -> numpy.longdouble: ...
-    def as_dict(self) -> dict[str, numpy.longdouble]: ...
+    def as_dict(self) -> dict[str, numpy.longdouble | None]: ...
 
 class Ion:
     """A solved ion, made by tfion.solve (atomic units: bohr, hartree)."""
@@ -145,8 +147,14 @@ def solve_many(
 ) -> dict[str, Any]:
     """Many ions on threads: a dict of NumPy arrays of the broadcast shape."""
 
-def classic(Z: _Number, N: _Number, np: int = 500, start: float | None = None) -> Classic:
-    """One ion with the interactive dialogue's own scheme."""
+def classic(
+    Z: _Number,
+    N: _Number,
+    np: int | numpy.integer[Any] = 500,
+    start: float | numpy.floating[Any] | None = None,
+) -> Classic:
+    """One ion with the interactive dialogue's own scheme; TypeError for an np
+    that is not an int or a start that is not a real number."""
 
 # The cell model: a state as floats and as long doubles, many states at
 # once, and More's fit alone.

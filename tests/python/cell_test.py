@@ -3,6 +3,7 @@ to the last digit and its long doubles to the bit, relations of the model
 computed here at 40 digits with mpmath, the command's reasons for bad input,
 and many states with the bits of one state at a time."""
 import decimal
+import json
 import re
 import unittest
 from fractions import Fraction
@@ -109,6 +110,11 @@ class CellMatchesTheCommand(unittest.TestCase):
                     if ext is not None:  # the float is the long double rounded once
                         self.assertEqual(Fraction(getattr(cell, key)), Fraction(float(ext)), key)
                         self.assertIsInstance(ext, numpy.longdouble)
+                # None where the JSON has null, so json.dumps gives JSON.
+                values = cell.as_dict()
+                json.dumps(values, allow_nan=False)
+                for key in JSON_KEYS:
+                    self.assertEqual(values[key] is None, expected[key] is None, key)
 
     def test_numbers_are_read_as_the_command_reads_them(self):
         # 2.7 is not a double: the cell of the float 2.7 is that of the text.

@@ -53,9 +53,35 @@ class Classic(unittest.TestCase):
         with self.assertRaises(tfion.NoSolutionError) as caught:
             tfion.classic(54, 53.9, np=16383)
         self.assertEqual("tfion solve: " + str(caught.exception), err.strip())
-        for np in [1, 16384]:
-            with self.assertRaisesRegex(ValueError, "^intervals"):
-                tfion.classic(26, 20, np=np)
+        for np in [1, 16384, 2**64, -2**64, True]:
+            with self.subTest(np=np):
+                with self.assertRaisesRegex(ValueError,
+                                            "^intervals \\(NP\\) must be from 2 to 16383$"):
+                    tfion.classic(26, 20, np=np)
+
+    def test_keywords_of_the_wrong_type_are_type_errors(self):
+        for keywords, message in [
+                (dict(np="500"), "np must be an int, not str"),
+                (dict(np=500.0), "np must be an int, not float"),
+                (dict(np=numpy.float64(500)), "np must be an int, not float64"),
+                (dict(np=None), "np must be an int, not NoneType"),
+                (dict(start="x"), "start must be a real number or None, not str"),
+                (dict(start="6.3"), "start must be a real number or None, not str"),
+                (dict(start=6.3 + 0j), "start must be a real number or None, not complex"),
+                (dict(start=[6.3]), "start must be a real number or None, not list"),
+                (dict(start=numpy.complex64(6.3)),
+                 "start must be a real number or None, not complex64")]:
+            with self.subTest(**keywords):
+                with self.assertRaisesRegex(TypeError, "^" + message + "$"):
+                    tfion.classic(26, 20, **keywords)
+
+    def test_numpy_numbers_are_taken_for_np_and_start(self):
+        # The same run as with Python's int and float of the same values.
+        plain = tfion.classic(26, 20, np=300, start=6.3)
+        for np, start in [(numpy.int64(300), numpy.float64(6.3)), (numpy.uint16(300), 6.3)]:
+            with self.subTest(np=type(np), start=type(start)):
+                result = tfion.classic(26, 20, np=np, start=start)
+                self.assertEqual(result.as_dict(), plain.as_dict())
 
 
 if __name__ == "__main__":

@@ -2,6 +2,7 @@
 and the library's long doubles to the bit, Z and N read as the command reads
 them, the command's reasons for bad input, and the documented surface."""
 import decimal
+import json
 import unittest
 from fractions import Fraction
 
@@ -144,6 +145,27 @@ class TheIonObject(unittest.TestCase):
         self.assertEqual(list(extended), JSON_KEYS)
         for key in JSON_KEYS:
             self.assertEqual(x87_bytes(extended[key]), x87_bytes(getattr(ion.extended, key)))
+
+    def test_as_dict_is_json_with_none_where_the_command_writes_null(self):
+        # The neutral atom has no boundary: its x0 and r0 and their errors
+        # are None in both dictionaries, where `tfion solve --format json`
+        # writes null, and json.dumps refuses nothing (allow_nan=False).
+        for z, n in [("26", "26"), ("1", "1"), ("26", "20")]:
+            with self.subTest(Z=z, N=n):
+                ion = tfion.solve(z, n)
+                values, extended = ion.as_dict(), ion.extended.as_dict()
+                json.dumps(values, allow_nan=False)
+                expected = solve_json(z, n)
+                for key in JSON_KEYS:
+                    self.assertEqual(values[key] is None, expected[key] is None, key)
+                    self.assertEqual(extended[key] is None, expected[key] is None, key)
+                # The command gives the error of x0 once, for x0 and r0.
+                errors = dict(expected["relative_error"], r0=expected["relative_error"]["x0"])
+                for key, text in errors.items():
+                    self.assertEqual(values["relative_error"][key] is None, text is None, key)
+        # The attributes stay numbers: the boundary lies at infinity.
+        atom = tfion.solve(26, 26)
+        self.assertEqual([atom.x0, atom.r0, atom.extended.x0], [float("inf")] * 3)
 
     def test_repr_names_the_ion_and_its_radius(self):
         self.assertRegex(repr(tfion.solve(26, 20)),

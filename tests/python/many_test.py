@@ -44,11 +44,15 @@ class SolveMany(unittest.TestCase):
         self.assertEqual(results["E"].shape, (3, 3))
         for i, j in numpy.ndindex(3, 3):
             one = tfion.solve(z[i, 0], n[j]).as_dict()
+            # Where as_dict has None, the neutral atom's x0 and r0, the
+            # arrays hold the library's numbers: inf, with an error of 0.
             for key in QUANTITIES + ["neutral", "largest_error", "shots", "steps"]:
-                self.assertEqual(results[key][i, j], one[key], (i, j, key))
+                expected = numpy.inf if one[key] is None else one[key]
+                self.assertEqual(results[key][i, j], expected, (i, j, key))
             for key in ERRORS:
+                expected = one["relative_error"][key]
                 self.assertEqual(results["relative_error"][key][i, j],
-                                 one["relative_error"][key], (i, j, key))
+                                 0.0 if expected is None else expected, (i, j, key))
         self.assertEqual(results["neutral"][0, 2], True)
         for key in QUANTITIES + ["largest_error"]:
             self.assertEqual(results[key].dtype, numpy.float64)

@@ -1,6 +1,7 @@
 """The profile methods of tfion.Ion: the radial table's values, an
 independent solution of the equation, the relations between the fields,
 every input shape and type, nothing beyond x0, and bad x refused."""
+import decimal
 import math
 import os
 import tempfile
@@ -154,6 +155,48 @@ class ProfileShapes(unittest.TestCase):
                     with self.assertRaisesRegex(ValueError, "^" + message + "$"):
                         getattr(self.ion, field)(x)
         self.assertEqual(self.ion.phi(-0.0), 1.0)
+
+    def test_what_is_no_real_number_is_a_type_error_naming_the_point(self):
+        # Neither NaN (None) nor a real part (a complex number) stands in for
+        # what was given; the refusal names the first such point and its type.
+        cases = [("x", r"str: x = 'x'"),
+                 (None, r"NoneType: x = None"),
+                 (object(), r"object: x = <object object at 0x[0-9a-f]+>"),
+                 (1 + 2j, r"complex: x = \(1\+2j\)"),
+                 (numpy.complex128(2), r"complex128: x = .*2\+0j.*"),
+                 (numpy.datetime64("2020-01-01"), r"datetime64: x = .*2020-01-01.*"),
+                 (b"1", r"bytes: x = b'1'"),
+                 ({"x": 1.0}, r"dict: x = \{'x': 1\.0\}"),
+                 ([0.5, None], r"NoneType: x\[1\] = None"),
+                 (["0.5"], r"str: x\[0\] = '0\.5'"),
+                 ([[0.5, 1.0], [2.0, 1j]], r"complex: x\[0, 0\] = \(0\.5\+0j\)"),
+                 (numpy.array([[1.0, None]], dtype=object), r"NoneType: x\[0, 1\] = None"),
+                 (numpy.array([1, 2 + 1j]), r"complex: x\[0\] = \(1\+0j\)"),
+                 (numpy.array(["a", "b"]), r"str: x\[0\] = 'a'")]
+        for x, message in cases:
+            for field in FIELDS:
+                with self.subTest(x=x, field=field):
+                    with self.assertRaisesRegex(TypeError, "^x must be a real number, not " +
+                                                message + "$"):
+                        getattr(self.ion, field)(x)
+        # An empty array of texts holds no number either.
+        with self.assertRaisesRegex(TypeError, "^x must be real numbers, not an array of <U1$"):
+            self.ion.phi(numpy.array([], dtype="U1"))
+
+    def test_other_real_numbers_are_taken_at_their_value(self):
+        # Python's exact numbers, booleans (0 and 1) and object arrays of
+        # real numbers, each as the float of its value; an int beyond the
+        # floats is Python's own OverflowError, as float() gives it.
+        for x, at in [(Fraction(1, 2), 0.5), (decimal.Decimal("0.25"), 0.25), (True, 1.0),
+                      (numpy.bool_(False), 0.0)]:
+            with self.subTest(x=x):
+                self.assertEqual(float(self.ion.phi(x)), self.ion.phi(at))
+        mixed = self.ion.phi(numpy.array([Fraction(1, 2), decimal.Decimal(2), 3], dtype=object))
+        self.assertEqual(mixed.dtype, numpy.float64)
+        self.assertEqual(mixed.tolist(), [self.ion.phi(0.5), self.ion.phi(2.0), self.ion.phi(3.0)])
+        for x in [10**400, [1.0, 10**400]]:
+            with self.assertRaisesRegex(OverflowError, "too large to convert to float"):
+                self.ion.phi(x)
 
 
 if __name__ == "__main__":

@@ -78,6 +78,25 @@ class Stub(unittest.TestCase):
                             method = getattr(getattr(tfion, node.name), item.name)
                             self.assertEqual(stub_arguments(item), doc_arguments(method))
 
+    def test_every_member_of_every_class_has_a_docstring(self):
+        for node in self.tree.body:
+            # The results' classes; the exception's members are Python's.
+            if isinstance(node, ast.ClassDef) and node.name != "NoSolutionError":
+                cls = getattr(tfion, node.name)
+                for name in public(dir(cls)):
+                    with self.subTest(member=f"{node.name}.{name}"):
+                        doc = getattr(cls, name).__doc__
+                        self.assertIsInstance(doc, str)
+                        self.assertRegex(doc, r"\w+ \w+")
+
+    def test_the_classic_singles_say_what_they_are_and_their_unit(self):
+        for name, words in [("k", "bohr"), ("r0", "bohr"), ("mean_radius", "bohr"),
+                            ("Ef", "hartree"), ("f0", "f(0)"), ("x0", "boundary radius"),
+                            ("electrons", "electrons"), ("Z", "nuclear charge"),
+                            ("N", "electrons")]:
+            with self.subTest(name=name):
+                self.assertIn(words, getattr(tfion.Classic, name).__doc__)
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -23,7 +23,8 @@ def work():
     out = []
     for z, n in IONS:
         ion = tfion.solve(z, n)
-        out += [x87_bytes(value) for value in ion.extended.as_dict().values()]
+        out += [x87_bytes(value) for value in ion.extended.as_dict().values()
+                if value is not None]
         out.append(ion.phi(X).tobytes())
         out.append(ion.electrons_inside(X.astype(numpy.longdouble)).tobytes())
     many = tfion.solve_many(*zip(*IONS), jobs=2, extended=True)

@@ -48,6 +48,10 @@ BENCHMARK_CAPTURE(BM_Cell, Au_1000_10eV, 79.0L, kGold, 1000.0L, 10.0L)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Cell, Au_1e_3_1eV, 79.0L, kGold, 1e-3L, 1.0L)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Cell, Au_1e_4_1e5eV, 79.0L, kGold, 1e-4L, 1e5L)->Unit(benchmark::kMicrosecond);
+// Far below the Fermi energy: the cold cell with its thermal terms (one cold
+// solve and two shots for the entropy).
+BENCHMARK_CAPTURE(BM_Cell, Al_solid_1e_300eV, 13.0L, kAluminium, 2.7L, 1e-300L)
+    ->Unit(benchmark::kMicrosecond);
 
 // The 41 x 41 table of aluminium, density outer and temperature inner, both
 // spaced evenly in the logarithm.

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "api/guarded_call.h"
+#include "cell/cell_range.h"
 #include "cell/cell_solver.h"
 #include "cell/cell_units.h"
 #include "cell/more_fit.h"
@@ -30,7 +31,7 @@ std::string Refusal(const char* name, long double value, bool zeroAllowed = fals
   return "";
 }
 
-std::string Problem(const CellInput& input) {
+std::string InputProblem(const CellInput& input) {
   std::string reason = Refusal("Z", input.z);
   if (!reason.empty()) return reason;
   if (input.size == CellSize::kDensity) {
@@ -80,6 +81,17 @@ CellState Asked(const CellInput& input) {
     state.density = massGiven ? DensityFromCellRadius(input.radius, input.molarMass) : kNaN;
   }
   return state;
+}
+
+// The input's rules, then the range the solver covers: a state outside it
+// is refused before any work, as a range refusal.
+std::string Problem(const CellInput& input) {
+  std::string reason = InputProblem(input);
+  if (!reason.empty()) return reason;
+  const CellState asked = Asked(input);
+  const bool byDensity = input.size == CellSize::kDensity;
+  return CellRangeRefusal({asked.z, asked.radius, asked.temperatureEv,
+                           byDensity ? asked.density : kNaN, asked.molarMass});
 }
 
 void CopyQuantities(const CellResult& cell, CellState& state) {
@@ -151,7 +163,7 @@ InputCheck ReadCellNumber(std::string_view name, std::string_view text,
 MoreFitResult MoreFit(const CellInput& input) noexcept {
   return GuardedCall<MoreFitResult>([&] {
     MoreFitResult fit;
-    fit.reason = Problem(input);
+    fit.reason = InputProblem(input);  // a formula: the solver's range does not bound it
     if (fit.reason.empty() && input.molarMass == 0.0L) {
       fit.reason = "More's fit needs the molar mass";
     }

@@ -39,6 +39,9 @@ struct CellEquations {
   long double e0Rate = 0.0L;      // d e0 / d theta: tau at T > 0, e0 at T = 0
   long double rootTau = 0.0L;     // tau^(1/2)
   long double inverseTau = 0.0L;  // 1 / tau (0 at T = 0)
+  // At T = 0: the entropy integral holds pi^2 t^4 phi^(1/2), the entropy's
+  // coefficient of tau as T goes to 0 (for a cell warmed by a vanishing T).
+  bool coldEntropy = false;
 };
 
 // The equations of a cell at edge x0, reduced temperature tau >= 0 and theta.

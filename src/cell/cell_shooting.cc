@@ -65,8 +65,9 @@ long double NewtonStep(const CellShot& shot) {
 }
 
 const char* EndReason(ShotEnd end) {
-  return end == ShotEnd::kTooManySteps ? "the integration needs too many steps"
-                                       : "the integration cannot get past a singular point";
+  return end == ShotEnd::kTooManySteps
+             ? "the integration needs too many steps"
+             : "the integration's step fell to nothing before the nucleus";
 }
 
 }  // namespace

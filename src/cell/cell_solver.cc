@@ -6,10 +6,13 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <utility>
 
 #include "cell/cell_guess.h"
 #include "cell/cell_quantities.h"
+#include "cell/cell_range.h"
 #include "cell/cell_shooting.h"
+#include "cell/cold_limit.h"
 #include "core/length_constant.h"
 
 namespace tfion {
@@ -100,6 +103,21 @@ CellResult SolveCell(long double z, long double radius, long double temperature,
   const long double tau = result.lengthScale * temperature / z;
   if (!std::isfinite(result.x0) || !std::isfinite(tau) || !(result.x0 > 0.0L)) {
     return Refused(result, "the cell lies beyond the range of extended numbers");
+  }
+  // A cell far colder than its Fermi energy is the cold cell with its
+  // thermal terms; the cold cell's guess tells where that may be. (Below
+  // kSmallestX0 the cold equations lose the density to rounding.)
+  if (tau > 0.0L && result.x0 >= kSmallestX0 &&
+      IsColdLimit(0.1L * std::exp(ColdTheta(result.x0)), tau)) {
+    CellResult cold = SolveCell(z, radius, 0.0L, settings);
+    if (cold.status != CellStatus::kSolved) {
+      cold.temperature = temperature;
+      return cold;
+    }
+    if (IsColdLimit(cold.mu * result.lengthScale / z, tau)) {
+      return WarmedColdCell(std::move(cold), temperature, tau,
+                            settings.coldTolerance * settings.checkFactor);
+    }
   }
   StepHint hint;
   const long double guess = std::isnan(settings.firstTheta)

@@ -8,6 +8,7 @@
 namespace tfion {
 namespace {
 
+constexpr long double kPi = 3.141592653589793238462643383279502884L;
 constexpr int kOrder = 28;  // terms of each series past the constant
 constexpr int kMaxSteps = 4000;
 constexpr int kTerms = kOrder + 2;
@@ -67,6 +68,8 @@ void Expand(const CellEquations& cell, long double tc, const long double* y0, in
   const long double e0 = cell.e0;
   // t^2 = tc^2 + 2 tc h + h^2.
   const long double square[3] = {tc * tc, 2.0L * tc, 1.0L};
+  const long double tc2 = tc * tc;
+  const long double fourth[5] = {tc2 * tc2, 4.0L * tc2 * tc, 6.0L * tc2, 4.0L * tc, 1.0L};
   for (int k = 0; k <= kOrder; ++k) {
     const long double line = k <= 2 ? square[k] : 0.0L;
     phi.Set(k, y[kChi].c[k] + e0 * line);
@@ -93,7 +96,13 @@ void Expand(const CellEquations& cell, long double tc, const long double* y0, in
     y[kCount].Set(k + 1, timesSquare(g) / next);
     y[kKinetic].Set(k + 1, 1.2L * Product(phi, power, k) / next);
     y[kInteraction].Set(k + 1, Product(y[kChi], g, k) / next);
-    y[kEntropy].Set(k + 1, 0.0L);
+    // pi^2 t^4 phi^(1/2), with t^4 = (t^2)^2 a polynomial of degree 4 in h.
+    long double entropy = 0.0L;
+    if (cell.coldEntropy) {
+      for (int i = 0; i <= 4 && i <= k; ++i) entropy += fourth[i] * root.c[k - i];
+      entropy *= kPi * kPi;
+    }
+    y[kEntropy].Set(k + 1, entropy / next);
     y[kCountRate].Set(k + 1, timesSquare(gRate) / next);
     y[kKineticRate].Set(k + 1, 1.5L * Product(g, dphi, k) / next);
     y[kInteractionRate].Set(k + 1,

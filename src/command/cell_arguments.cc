@@ -252,6 +252,10 @@ std::string CellUsage() {
          "usage: tfion cell --batch FILE|- [--jobs N] [--digits D]\n"
          "  Solves one state per line, \"Z A RHO T\" (blanks or a comma between,\n"
          "  # starts a comment), into CSV; - reads standard input.\n"
+         "The method covers x0 = R/b (b = 0.8853 Z^(-1/3) bohr) from 1e-18 to 5e8\n"
+         "at T = 0, to 1e6 at any T, to 1e16 (from 1e-140) with b T/Z at least\n"
+         "1e-20, and R T/Z up to 1e24 (bohr hartree); a state outside is refused\n"
+         "with the bound it passes (exit status 2).\n"
          "A state the method cannot solve to 1e-10 is refused with its reason\n"
          "(exit status 1); a table reports it on standard error and goes on.\n";
 }

@@ -72,7 +72,7 @@ Tf = T0 / (1 + T0):
   a = a1 T0^a2 + a3 T0^a4,  b = -exp(b0 + b1 Tf + b2 Tf^7),  c = c1 Tf + c2
   Q1 = a R^b,  Q = (R^c + Q1^c)^(1/c),  x = alpha Q^beta
   Z* / Z = x / (1 + x + sqrt(1 + 2 x))
-(a1 = 0.003323, a2 = 0.9718, a3 = 9.26148e-5, a4 = 3.10165, b0 = -1.7630,
+(a1 = 0.003323, a2 = 0.971832, a3 = 9.26148e-5, a4 = 3.10165, b0 = -1.7630,
 b1 = 1.43175, b2 = 0.31546, c1 = -0.366667, c2 = 0.983333, alpha = 14.3139,
 beta = 0.6624), evaluated in extended precision.
 

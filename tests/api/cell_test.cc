@@ -172,7 +172,9 @@ TEST(ApiCell, ReadsANumberAsTypedAndNamesItWhenItIsRefused) {
 }
 
 TEST(ApiCell, AStateBeyondTheExtendedRangeHasNoSolution) {
-  const CellState state = SolveCell(CellOfDensity(13, 1e4000L, kAluminium, 1));
+  // x0 = R Z^(1/3) / 0.8853 = 1.13 is in the range, but E ~ Z^2 / b = 1e7000
+  // hartree is not an extended number.
+  const CellState state = SolveCell(CellOfRadius(1e3000L, 1e-1000L, 1));
   EXPECT_EQ(state.status, Status::kNoSolution);
   EXPECT_FALSE(state.reason.empty());
 }

@@ -1,11 +1,13 @@
 // More's fit of the Thomas-Fermi ionisation against the published formula
-// written out again in mpmath, and its limits: a cold state depends on
+// and constants written out again in mpmath, its constants against the
+// paper's table, and its limits: a cold state depends on
 // rho / (A Z) alone, and a hot one is fully ionised.
 #include "cell/more_fit.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <sstream>
 #include <vector>
 
@@ -17,7 +19,7 @@ namespace {
 constexpr const char* kReference = R"(
 import sys, mpmath as mp
 mp.mp.dps = 40
-c = dict(a1='0.003323', a2='0.9718', a3='9.26148e-5', a4='3.10165', b0='-1.7630',
+c = dict(a1='0.003323', a2='0.971832', a3='9.26148e-5', a4='3.10165', b0='-1.7630',
          b1='1.43175', b2='0.31546', c1='-0.366667', c2='0.983333', alpha='14.3139',
          beta='0.6624')
 k = {name: mp.mpf(value) for name, value in c.items()}
@@ -58,6 +60,25 @@ TEST(MoreFit, MatchesThePublishedFormula) {
     const long double fit =
         MoreIonization(wide(s.z), wide(s.density), wide(s.molarMass), wide(s.temperature));
     EXPECT_LT(std::fabs(fit / rows[i][0] - 1.0L), 1e-17L) << i;
+  }
+}
+
+TEST(MoreFit, ConstantsAreThePaperTableIVToItsDigits) {
+  // More, Warren, Young and Zimmerman, Phys. Fluids 31, 3059 (1988), Table IV.
+  const struct {
+    const char* name;
+    long double value;
+    const char* published;
+  } constants[] = {
+      {"a1", kMoreFit.a1, "0.003323"},   {"a2", kMoreFit.a2, "0.971832"},
+      {"a3", kMoreFit.a3, "9.26148e-5"}, {"a4", kMoreFit.a4, "3.10165"},
+      {"b0", kMoreFit.b0, "-1.7630"},    {"b1", kMoreFit.b1, "1.43175"},
+      {"b2", kMoreFit.b2, "0.31546"},    {"c1", kMoreFit.c1, "-0.366667"},
+      {"c2", kMoreFit.c2, "0.983333"},   {"alpha", kMoreFit.alpha, "14.3139"},
+      {"beta", kMoreFit.beta, "0.6624"},
+  };
+  for (const auto& c : constants) {
+    EXPECT_EQ(c.value, std::strtold(c.published, nullptr)) << c.name;
   }
 }
 

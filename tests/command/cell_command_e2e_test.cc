@@ -101,6 +101,31 @@ TEST(CellCommandEndToEnd, EveryBadInputIsOneLineOnStandardErrorWithStatusTwo) {
   }
 }
 
+TEST(CellCommandEndToEnd, AStateOutsideTheRangeCoveredIsRefusedBeforeAnyWorkWithStatusTwo) {
+  // Each names the quantity that passes a bound, the bound at this cell and
+  // the bound on x0 = R / b behind it (b = 0.8853 Z^(-1/3) bohr).
+  const struct {
+    std::vector<std::string> args;
+    std::string start;
+  } cases[] = {
+      {{"13", "--density", "1e4000", "--mass", kAluminium},
+       "the density is above the range the method covers: at most "},
+      {{"13", "--density", "1e-30", "--mass", kAluminium},
+       "the density is below the range the method covers: at least "},
+      {{"13", "--radius", "1e30"}, "the radius is above the range the method covers: at most "},
+      {{"1e-300", "--radius", "3"}, "the radius is below the range the method covers: at least "},
+      {{"13", "--density", "1e-300", "--mass", kAluminium, "--temperature", "1"},
+       "the density is below the range the method covers: at least "},
+  };
+  for (const auto& c : cases) {
+    const testing::BinaryRun run = RunCell(c.args);
+    EXPECT_EQ(run.exitCode, 2) << c.start;
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err.rfind("tfion cell: " + c.start, 0), 0u) << run.err;
+    EXPECT_TRUE(run.err.ends_with(", b = 0.8853 Z^(-1/3) bohr)\n")) << run.err;
+  }
+}
+
 TEST(CellCommandEndToEnd, AStatePrintsEveryQuantityWithItsUnit) {
   const testing::BinaryRun run =
       RunCell({"13", "--density", "2.7", "--mass", kAluminium, "--temperature", "10"});
@@ -164,6 +189,32 @@ TEST(CellCommandEndToEnd, AHugeColdCellIsTheFreeNeutralAtom) {
   EXPECT_EQ(line.count("Z* fit"), 0u);
 }
 
+TEST(CellCommandEndToEnd, AVanishingTemperatureGivesTheColdCellWithAnEntropyInProportion) {
+  // Far below the Fermi energy mu, P and E are the cold cell's to every digit
+  // printed (their thermal terms go as T^2) and S = gamma T.
+  const std::vector<std::string> state = {"13", "--density", "2.7", "--mass", kAluminium};
+  auto at = [&](const std::string& temperature) {
+    std::vector<std::string> args = state;
+    args.insert(args.end(), {"--temperature", temperature});
+    const testing::BinaryRun run = RunCell(args);
+    EXPECT_EQ(run.exitCode, 0) << temperature << ": " << run.err;
+    EXPECT_EQ(run.err, "") << temperature;
+    return Lines(run.out);
+  };
+  std::map<std::string, std::string> cold = at("0");
+  EXPECT_EQ(cold["S"], "0 kB");
+  const long double gamma = Number(at("1e-100")["S"]) / 1e-100L;
+  EXPECT_GT(gamma, 0);
+  for (const char* temperature : {"1e-300", "1e-1000", "1e-4000"}) {
+    std::map<std::string, std::string> line = at(temperature);
+    for (const char* label : {"mu", "Z*", "P", "E", "F"}) {
+      EXPECT_EQ(line[label], cold[label]) << label << " at " << temperature;
+    }
+    const long double t = std::strtold(temperature, nullptr);
+    EXPECT_LT(Off(Number(line["S"]) / t, gamma), 1e-14L) << temperature;
+  }
+}
+
 TEST(CellCommandEndToEnd, JsonHasExactlyTheKeysWithNullWhereAValueDoesNotApply) {
   if (!testing::HavePython()) GTEST_SKIP() << "python3 is not installed";
   const testing::BinaryRun dense =
@@ -208,7 +259,7 @@ if len(got) != len(expected) or any(abs(g[0] / e[0] - 1) > 1e-15 or
 def more(z, rho, a, t):
     r, t0 = rho / (a * z), t / z ** (4 / 3)
     tf = t0 / (1 + t0)
-    aa = 0.003323 * t0 ** 0.9718 + 9.26148e-5 * t0 ** 3.10165
+    aa = 0.003323 * t0 ** 0.971832 + 9.26148e-5 * t0 ** 3.10165
     b = -math.exp(-1.7630 + 1.43175 * tf + 0.31546 * tf ** 7)
     c = -0.366667 * tf + 0.983333
     q = (r ** c + (aa * r ** b) ** c) ** (1 / c)
@@ -265,8 +316,8 @@ TEST(CellCommandEndToEnd, ATableHasARowPerStateInOrderWithThePublishedFit) {
 
 TEST(CellCommandEndToEnd, ABatchGoesOnPastABadLineAndAnUnsolvedStateAndEndsWithStatusOne) {
   const testing::BinaryRun run = RunCell({"--batch", "-", "--jobs", "2", "--digits", "6"},
-                                         "# Z A RHO T\n13 26.9815385 2.7 10\n13 26.98 0 1\n13, "
-                                         "26.98, 1e4000, 1\n79 196.96657 19.3 0\n");
+                                         "# Z A RHO T\n13 26.9815385 2.7 10\n13 26.98 0 1\n1e3000, "
+                                         "27, 1e3002, 1\n79 196.96657 19.3 0\n");
   EXPECT_EQ(run.exitCode, 1);
   std::istringstream out(run.out);
   std::vector<std::string> rows;
@@ -285,11 +336,14 @@ TEST(CellCommandEndToEnd, ABatchGoesOnPastABadLineAndAnUnsolvedStateAndEndsWithS
 }
 
 TEST(CellCommandEndToEnd, AStateThatCannotBeSolvedGivesItsReasonAndNoNumbers) {
-  const testing::BinaryRun run = RunCell({"13", "--density", "1e4000", "--mass", kAluminium});
+  // In the range the method covers (x0 = R Z^(1/3) / 0.8853 = 1.13), but its
+  // energy, Z^2 / b = 1e7000 hartree, is beyond extended numbers.
+  const testing::BinaryRun run = RunCell({"1e3000", "--radius", "1e-1000"});
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_EQ(run.out, "");
-  EXPECT_EQ(run.err.rfind("tfion cell: no solution: ", 0), 0u) << run.err;
-  EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+  EXPECT_EQ(run.err,
+            "tfion cell: no solution: the quantities of this cell lie beyond the range of "
+            "extended numbers\n");
 }
 
 TEST(CellCommandEndToEnd, ThePlotHoldsTheTablesStatesAndReplacesAFileOnlyWithForce) {

@@ -69,7 +69,7 @@ def fermi_dirac(j, eta):
 def published_more_fit(z, density, mass, temperature):
     """More's fit of Z* (QEOS, 1988) from decimal texts, term by term."""
     z, density, mass, t = (mpmath.mpf(str(v)) for v in (z, density, mass, temperature))
-    a1, a2, a3, a4 = (mpmath.mpf(v) for v in ("0.003323", "0.9718", "9.26148e-5", "3.10165"))
+    a1, a2, a3, a4 = (mpmath.mpf(v) for v in ("0.003323", "0.971832", "9.26148e-5", "3.10165"))
     b0, b1, b2 = (mpmath.mpf(v) for v in ("-1.7630", "1.43175", "0.31546"))
     c1, c2 = mpmath.mpf("-0.366667"), mpmath.mpf("0.983333")
     alpha, beta = mpmath.mpf("14.3139"), mpmath.mpf("0.6624")
@@ -250,10 +250,12 @@ class BadInput(unittest.TestCase):
                 self.assertEqual("tfion cell: " + str(caught.exception), expected)
 
     def test_an_unreachable_state_raises_the_modules_own_error(self):
-        status, _, err = run("cell", "13", "--density", "1e4000", "--mass", "27", check=False)
+        # In the range the method covers (x0 = 1.13), but E ~ Z^2 / b = 1e7000
+        # hartree is beyond extended numbers.
+        status, _, err = run("cell", "1e3000", "--radius", "1e-1000", check=False)
         self.assertEqual(status, 1)
         with self.assertRaises(tfion.NoSolutionError) as caught:
-            tfion.cell(13, density="1e4000", mass=27)
+            tfion.cell("1e3000", radius="1e-1000")
         self.assertEqual("tfion cell: no solution: " + str(caught.exception), err.strip())
 
     def test_what_is_not_a_real_number_is_a_type_error(self):
@@ -300,8 +302,8 @@ class CellMany(unittest.TestCase):
                     self.assertEqual(many[key].tobytes(), alone[key].tobytes(), (jobs, key))
 
     def test_a_bad_entry_gets_nan_and_its_reason_and_stops_nothing(self):
-        z = ["13", "x", "13", "13", "13"]
-        density = numpy.array(["2.7", "2.7", "-1", "1e4000", None], dtype=object)
+        z = ["13", "x", "13", "1e3000", "13"]  # the fourth beyond extended numbers
+        density = numpy.array(["2.7", "2.7", "-1", "1e3002", None], dtype=object)
         many = tfion.cell_many(z, density=density, mass=27, temperature=1, jobs=2)
         self.assertEqual(list(many["status"]),
                          ["ok", "bad input", "bad input", "no solution", "bad input"])

@@ -355,20 +355,33 @@ static int FailedWithoutSolution(int status, const char* reason) {
 }
 
 static void GoodInputsWithoutASolution(void) {
-  tfion_cell cell;
+  tfion_cell_l cell;
   tfion_classic run;
   tfion_classic_settings settings = tfion_classic_default_settings();
   char reason[200];
   cell.z = -7;
   run.z = -7;
-  /* A thin cold cell far below what the cell's search covers. */
-  CHECK(FailedWithoutSolution(tfion_cell_density(13, 1e-30, 26.98, 0, &cell, reason, sizeof reason),
-                              reason));
+  /* x0 = R Z^(1/3) / 0.8853 = 1.13 lies in the range, but E ~ Z^2 / b = 1e7000
+   * hartree is no extended number. */
+  CHECK(FailedWithoutSolution(
+      tfion_cell_radius_l(1e3000L, 1e-1000L, 1, (long double)NAN, &cell, reason, sizeof reason),
+      reason));
   /* The classic scheme from a start radius whose powers overflow singles. */
   settings.start = 1e30;
   CHECK(FailedWithoutSolution(
       tfion_classic_scheme("26", "20", &settings, &run, NULL, 0, reason, sizeof reason), reason));
   CHECK(cell.z == -7 && run.z == -7);
+}
+
+/* A state outside the range the cell's method covers is refused before any
+ * work, naming the quantity (a thin cold cell: R / b far past its bound). */
+static void CellsOutsideTheRange(void) {
+  static const char kWhy[] = "the density is below the range the method covers";
+  tfion_cell cell;
+  char reason[200];
+  const int status = tfion_cell_density(13, 1e-30, 26.98, 0, &cell, reason, sizeof reason);
+  CHECK(status == TFION_OUT_OF_RANGE || status == TFION_BAD_INPUT);
+  CHECK(strncmp(reason, kWhy, sizeof kWhy - 1) == 0);
 }
 
 /* More's fit of Z*, computed here from the published formula (R. M. More,
@@ -395,8 +408,8 @@ static void MoreFits(void) {
   } cases[] = {
       {13, 2.7, 26.9815385, 0, 1e-13}, /* cold: the constants of the cold fit alone */
       {79, 19.3, 196.966570, 0, 1e-13},
-      {13, 2.7, 26.9815385, 100, 1e-3}, /* warm: loosely (the cell's tests hold its digits) */
-      {1, 1e-3, 1.008, 10, 1e-3},
+      {13, 2.7, 26.9815385, 100, 1e-12}, /* warm: every constant of the fit */
+      {1, 1e-3, 1.008, 10, 1e-12},
   };
   size_t i;
   for (i = 0; i < sizeof cases / sizeof cases[0]; ++i) {
@@ -451,6 +464,7 @@ int main(void) {
   AluminiumCell();
   BadCells();
   GoodInputsWithoutASolution();
+  CellsOutsideTheRange();
   MoreFits();
   NamesAndVersion();
   if (failures == 0) printf("every check of the C interface passed\n");

@@ -10,7 +10,7 @@
 #include "batch/batch_input.h"
 #include "batch/batch_ion_row.h"
 #include "batch/batch_run.h"
-#include "batch/ordered_runner.h"
+#include "platform/ordered_run.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ void BM_EveryIon(benchmark::State& state) {
   settings.sourceName = "bench";
   settings.jobs = static_cast<unsigned>(state.range(0));
   settings.header = BatchCsvHeader();
-  settings.solve = SolveBatchCsvRow;
+  settings.row = BatchCsvRow;
   settings.out = [&](std::string_view text) { bytes += text.size(); };
   settings.err = [&](std::string_view) { state.SkipWithError("an ion was not solved"); };
   for (auto _ : state) {

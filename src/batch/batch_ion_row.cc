@@ -16,25 +16,17 @@ std::string BatchCsvHeader() {
                  "relative error estimate"});
 }
 
-BatchIonResult SolveBatchCsvRow(const BatchEntry& entry) {
+std::string BatchCsvRow(const BatchEntry& entry, const Quantities& ion) {
   const BatchLine& typed = entry.line;
-  const IonResult solved = Solve(typed.ion);
-  if (solved.status != Status::kOk) return {false, "", solved.reason};
-  const Quantities& ion = solved.quantities;
-  return {true,
-          CsvRow({std::to_string(entry.lineNumber), typed.echo.z, typed.echo.n, CsvNumber(ion.q),
-                  CsvNumber(ion.b), CsvNumber(ion.x0.value), CsvNumber(ion.r0.value),
-                  CsvNumber(ion.minusPhiPrime0.value), CsvNumber(ion.ef.value),
-                  CsvNumber(ion.electrons.value), CsvNumber(ion.meanRadius.value),
-                  CsvNumber(ion.energy.value), CsvNumber(ion.largestError)}),
-          ""};
+  return CsvRow({std::to_string(entry.lineNumber), typed.echo.z, typed.echo.n, CsvNumber(ion.q),
+                 CsvNumber(ion.b), CsvNumber(ion.x0.value), CsvNumber(ion.r0.value),
+                 CsvNumber(ion.minusPhiPrime0.value), CsvNumber(ion.ef.value),
+                 CsvNumber(ion.electrons.value), CsvNumber(ion.meanRadius.value),
+                 CsvNumber(ion.energy.value), CsvNumber(ion.largestError)});
 }
 
-BatchIonResult SolveBatchJsonLine(const BatchEntry& entry) {
-  const BatchLine& typed = entry.line;
-  const IonResult solved = Solve(typed.ion);
-  if (solved.status != Status::kOk) return {false, "", solved.reason};
-  return {true, IonJsonLine(solved.quantities, typed.echo, entry.lineNumber), ""};
+std::string BatchJsonLine(const BatchEntry& entry, const Quantities& ion) {
+  return IonJsonLine(ion, entry.line.echo, entry.lineNumber);
 }
 
 }  // namespace tfion

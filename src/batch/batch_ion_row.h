@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include <tfion/ion.h>
+
 #include "batch/batch_run.h"
 
 namespace tfion {
@@ -13,10 +15,10 @@ namespace tfion {
 // unit, with its line feed.
 std::string BatchCsvHeader();
 
-// Solves the entry's ion and gives its CSV row, or the reason it has none.
-BatchIonResult SolveBatchCsvRow(const BatchEntry& entry);
+// The CSV row of the entry's solved ion, with its line feed.
+std::string BatchCsvRow(const BatchEntry& entry, const Quantities& ion);
 
-// Solves the entry's ion and gives its line of JSON Lines, or the reason.
-BatchIonResult SolveBatchJsonLine(const BatchEntry& entry);
+// The line of JSON Lines of the entry's solved ion, with its line feed.
+std::string BatchJsonLine(const BatchEntry& entry, const Quantities& ion);
 
 }  // namespace tfion

@@ -1,8 +1,9 @@
 // A batch of ions solved and written out: one row per good line, in the
 // order of the input whatever the number of threads, each bad line and each
 // ion that could not be solved reported on standard error with its line
-// number and left out. The solver is passed in, so the batch logic is
-// tested on its own.
+// number and left out. The ions are solved by the library's SolveMany;
+// a stand-in solver may take its place, so the batch logic is tested on
+// its own.
 #pragma once
 
 #include <cstddef>
@@ -10,6 +11,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <tfion/ion.h>
 
 #include "batch/batch_input.h"
 #include "core/exit_status.h"
@@ -27,6 +30,10 @@ struct BatchSettings {
   std::string sourceName;  // for messages: the file's name or "standard input"
   unsigned jobs = 1;       // threads
   std::string header;      // written before the rows (a CSV's column names); may be empty
+  // The row of a solved ion, with its line feed, made on the calling thread.
+  std::function<std::string(const BatchEntry& entry, const Quantities& ion)> row;
+  // When set, solves and writes each ion in place of SolveMany and `row` (a
+  // stand-in for tests), on the same ordered threads.
   std::function<BatchIonResult(const BatchEntry& entry)> solve;  // entry: an ion
   std::function<void(std::string_view)> out;                     // the header and the rows
   std::function<void(std::string_view)> err;                     // messages, each a whole line

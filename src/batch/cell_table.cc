@@ -1,23 +1,17 @@
-// Running a cell table: each state solved on the ordered runner, its row or
-// its message handed to the ordered output when its turn comes.
+// Running a cell table: the states solved as one run of SolveMany (or of the
+// stand-in solver on the same ordered threads), each row or message handed
+// to the ordered output when its turn comes, each bad batch line in its place.
 #include "batch/cell_table.h"
 
-#include <memory>
+#include <tfion/many.h>
 
 #include "batch/ordered_output.h"
-#include "batch/ordered_runner.h"
+#include "platform/ordered_run.h"
 #include "writers/cell_report.h"
 #include "writers/csv_text.h"
 
 namespace tfion {
 namespace {
-
-struct Outcome {
-  std::string row;                  // the CSV row, when solved
-  std::string message;              // the whole message line, when not
-  bool bad = false;                 // the batch line itself was bad
-  std::unique_ptr<CellState> kept;  // the state, when solved and asked for
-};
 
 // Where a message is about: the batch line, or the state of the ranges.
 std::string Where(const CellTableEntry& entry, const CellTableSettings& settings) {
@@ -43,40 +37,52 @@ std::string CellTableHeader(bool batch) {
 CellTableSummary RunCellTable(const std::vector<CellTableEntry>& entries,
                               const CellTableSettings& settings) {
   const bool batch = !settings.sourceName.empty();
-  auto work = [&](std::size_t i) {
-    const CellTableEntry& entry = entries[i];
-    Outcome outcome;
-    if (!entry.refusal.empty()) {
-      outcome.bad = true;
-      outcome.message = Where(entry, settings) + entry.refusal + "\n";
-      return outcome;
-    }
-    CellState state = settings.solve(entry.input);
-    if (state.status != Status::kOk) {
-      outcome.message = Where(entry, settings) + state.reason + "\n";
-      return outcome;
-    }
-    std::vector<std::string> fields = CellCsvFields(state, settings.digits);
-    if (batch) fields.insert(fields.begin(), std::to_string(entry.lineNumber));
-    outcome.row = CsvRow(fields);
-    if (settings.solved) outcome.kept = std::make_unique<CellState>(std::move(state));
-    return outcome;
-  };
+  std::vector<std::size_t> states;  // the entries that hold a state, in order
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    if (entries[i].refusal.empty()) states.push_back(i);
+  }
 
   CellTableSummary summary;
   OrderedOutput output(CellTableHeader(batch), settings.out, settings.err);
-  auto take = [&](std::size_t i, Outcome&& outcome) {
-    if (!outcome.message.empty()) {
-      output.Message(outcome.message);
-      ++(outcome.bad ? summary.bad : summary.failed);
-    } else {
-      output.Row(outcome.row);
-      ++summary.rows;
-      if (outcome.kept) settings.solved(i, *outcome.kept);
+  std::size_t handled = 0;  // the entries written so far
+  // The bad batch lines before entry `end`, each in its place.
+  auto badLinesUpTo = [&](std::size_t end) {
+    for (; handled < end; ++handled) {
+      output.Message(Where(entries[handled], settings) + entries[handled].refusal + "\n");
+      ++summary.bad;
+      if (settings.progress) settings.progress(handled + 1, entries.size());
     }
-    if (settings.progress) settings.progress(i + 1, entries.size());
   };
-  RunInOrder<Outcome>(entries.size(), settings.jobs, work, take);
+  auto take = [&](std::size_t k, CellState&& state) {
+    badLinesUpTo(states[k]);
+    const CellTableEntry& entry = entries[handled];
+    if (state.status != Status::kOk) {
+      output.Message(Where(entry, settings) + state.reason + "\n");
+      ++summary.failed;
+    } else {
+      std::vector<std::string> fields = CellCsvFields(state, settings.digits);
+      if (batch) fields.insert(fields.begin(), std::to_string(entry.lineNumber));
+      output.Row(CsvRow(fields));
+      ++summary.rows;
+      if (settings.solved) settings.solved(handled, state);
+    }
+    ++handled;
+    if (settings.progress) settings.progress(handled, entries.size());
+    return true;
+  };
+
+  const unsigned jobs = settings.jobs > 0 ? settings.jobs : 1;
+  if (settings.solve) {
+    RunInOrder<CellState>(
+        states.size(), jobs,
+        [&](std::size_t k) { return settings.solve(entries[states[k]].input); }, take);
+  } else {
+    std::vector<CellManyInput> inputs;
+    inputs.reserve(states.size());
+    for (const std::size_t i : states) inputs.push_back(entries[i].input);
+    SolveMany(inputs, take, {.threads = jobs});
+  }
+  badLinesUpTo(entries.size());
   output.Flush();
   return summary;
 }

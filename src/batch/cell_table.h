@@ -1,8 +1,9 @@
 // A table of cells solved and written as CSV: one row per state in the
 // order given whatever the number of threads, each bad batch line and each
 // state that cannot be solved reported on standard error and left out, as
-// a batch of ions does. The solver is passed in, so the table's logic is
-// tested on its own.
+// a batch of ions does. The states are solved by the library's SolveMany;
+// a stand-in solver may take its place, so the table's logic is tested on
+// its own.
 #pragma once
 
 #include <cstddef>
@@ -29,6 +30,8 @@ struct CellTableSettings {
   std::string sourceName;  // the batch's file or "standard input"; "" for ranges
   unsigned jobs = 1;       // threads
   int digits = 17;         // significant digits of the numbers
+  // When set, solves each state in place of SolveCell (a stand-in for
+  // tests), on the same ordered threads as SolveMany.
   std::function<CellState(const CellInput&)> solve;
   std::function<void(std::string_view)> out;  // CSV text
   std::function<void(std::string_view)> err;  // messages, each a whole line

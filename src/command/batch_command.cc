@@ -8,7 +8,7 @@
 
 #include "batch/batch_ion_row.h"
 #include "batch/batch_run.h"
-#include "batch/ordered_runner.h"
+#include "platform/ordered_run.h"
 
 namespace tfion {
 
@@ -25,7 +25,7 @@ ExitStatus BatchCommand(const BatchOptions& options, const BatchStreams& streams
   settings.sourceName = BatchSourceName(options.batchPath);
   settings.jobs = options.jobs > 0 ? options.jobs : DefaultJobCount();
   settings.header = options.jsonLines ? "" : BatchCsvHeader();
-  settings.solve = options.jsonLines ? SolveBatchJsonLine : SolveBatchCsvRow;
+  settings.row = options.jsonLines ? BatchJsonLine : BatchCsvRow;
   settings.out = [&](std::string_view text) { progressed.Out(text); };
   settings.err = [&](std::string_view text) { progressed.Err(text); };
   settings.progress = [&](std::size_t done, std::size_t) { progressed.Update(done); };

@@ -11,9 +11,9 @@
 #include "batch/batch_input.h"
 #include "batch/cell_batch_line.h"
 #include "batch/cell_table.h"
-#include "batch/ordered_runner.h"
 #include "command/cell_arguments.h"
 #include "files/host_file_system.h"
+#include "platform/ordered_run.h"
 #include "writers/atomic_file.h"
 #include "writers/cell_plot.h"
 #include "writers/cell_report.h"
@@ -93,7 +93,6 @@ ExitStatus Table(const CellRequest& request, FileSystem& files, const BatchStrea
   if (batch) settings.sourceName = BatchSourceName(request.batchPath);
   settings.jobs = request.jobs > 0 ? request.jobs : DefaultJobCount();
   settings.digits = request.digits > 0 ? request.digits : 17;
-  settings.solve = [](const CellInput& input) { return SolveCell(input); };
   settings.out = [&](std::string_view text) { progressed.Out(text); };
   settings.err = [&](std::string_view text) { progressed.Err(text); };
   settings.progress = [&](std::size_t done, std::size_t) { progressed.Update(done); };

@@ -1,8 +1,8 @@
 // tfion.cell_many and tfion.more_fit: many cells at once, their inputs
-// broadcast as NumPy broadcasts them. cell_many solves each state on its own
-// on threads without the GIL, writing its values at its own index, so the
-// results are in input order whatever the threads do; a bad or unreachable
-// state gets NaN and a status of its own while the others go on. more_fit
+// broadcast as NumPy broadcasts them. cell_many solves the states with the
+// library's SolveMany without the GIL, writing each one's values at its own
+// index as it comes; a bad or unreachable state gets NaN and a status of its
+// own while the others go on. more_fit
 // gives the fit alone, which costs a few powers a state.
 #include <cmath>
 #include <limits>
@@ -15,6 +15,7 @@
 #include <pybind11/pybind11.h>
 
 #include <tfion/cell.h>
+#include <tfion/many.h>
 
 #include "python/bindings.h"
 #include "python/cell_numbers.h"
@@ -176,8 +177,28 @@ py::dict CellMany(const CellColumns& columns, std::size_t jobs) {
   CellResults<Number> results(count);
   {
     const py::gil_scoped_release release;
-    RunOnThreads(count, jobs,
-                 [&](std::size_t i) { results.Store(i, SolveCellNumbers(columns.At(i))); });
+    // The numbers read on the calling thread, the good states solved as one run.
+    std::vector<CellManyInput> cells;
+    std::vector<std::size_t> at;  // the index of each of them in the input
+    for (std::size_t i = 0; i < count; ++i) {
+      CellInput cell;
+      const InputCheck read = ReadCellNumbers(columns.At(i), &cell);
+      if (read.status == Status::kOk) {
+        cells.push_back(cell);
+        at.push_back(i);
+      } else {
+        CellState refused;
+        refused.status = read.status;
+        refused.reason = read.reason;
+        results.Store(i, refused);
+      }
+    }
+    SolveMany(cells,
+              [&](std::size_t k, CellState&& state) {
+                results.Store(at[k], state);
+                return true;
+              },
+              {.threads = ThreadCount(jobs)});
   }
   const py::object& shape = columns.shape;
   py::dict out;

@@ -2,6 +2,9 @@
 // is read with the GIL held, once, so that the workers read plain C++ values.
 #include "python/columns.h"
 
+#include <algorithm>
+#include <limits>
+
 #include <pybind11/numpy.h>
 
 namespace py = pybind11;
@@ -43,6 +46,10 @@ std::size_t Jobs(const py::object& jobs) {
   const auto wanted = py::int_(jobs).cast<long long>();
   if (wanted < 1) throw py::value_error("jobs must be 1 or more");
   return static_cast<std::size_t>(wanted);
+}
+
+unsigned ThreadCount(std::size_t jobs) {
+  return static_cast<unsigned>(std::min<std::size_t>(jobs, std::numeric_limits<unsigned>::max()));
 }
 
 py::array TextArray(const std::vector<std::string>& texts, const py::object& shape) {

@@ -1,14 +1,10 @@
 // What the functions over many inputs share (solve_many, cell_many,
-// more_fit): an input broadcast and read into the numbers the workers take,
-// the thread count asked for, the threads that work through the indices
-// without the GIL, and texts handed back as NumPy arrays.
+// more_fit): an input broadcast and read into the numbers the library takes,
+// the thread count asked for, and texts handed back as NumPy arrays.
 #pragma once
 
-#include <atomic>
 #include <cstddef>
 #include <string>
-#include <system_error>
-#include <thread>
 #include <vector>
 
 #include <pybind11/numpy.h>
@@ -36,21 +32,7 @@ pybind11::array TextArray(const std::vector<std::string>& texts, const pybind11:
 // The names of the statuses ("ok", "bad input", ...) as a NumPy array of str of the shape.
 pybind11::array StatusArray(const std::vector<Status>& statuses, const pybind11::object& shape);
 
-// Runs work(i) for every i below count on `jobs` threads, the calling one
-// among them. When the system gives fewer threads, the ones it gave finish.
-template <typename Work>
-void RunOnThreads(std::size_t count, std::size_t jobs, const Work& work) {
-  std::atomic<std::size_t> next{0};
-  const auto worker = [&] {
-    for (std::size_t i = next++; i < count; i = next++) work(i);
-  };
-  std::vector<std::thread> threads;
-  try {
-    for (std::size_t k = 1; k < jobs && k < count; ++k) threads.emplace_back(worker);
-  } catch (const std::system_error&) {
-  }
-  worker();
-  for (std::thread& thread : threads) thread.join();
-}
+// The thread count for SolveMany: jobs, at most the largest it takes.
+unsigned ThreadCount(std::size_t jobs);
 
 }  // namespace tfion::python

@@ -1,8 +1,8 @@
 // tfion.solve_many: many ions at once on threads, without the GIL. Z and N
-// are broadcast as NumPy broadcasts them; each ion is solved on its own, its
-// values written at its own index (so the results are in input order
-// whatever the threads do), and a bad or unsolvable entry gets NaN and a
-// status of its own while the others go on.
+// are broadcast as NumPy broadcasts them and read; the library's SolveMany
+// solves them, each ion's values written at its own index as it comes, and
+// a bad or unsolvable entry gets NaN and a status of its own while the
+// others go on.
 #include <cmath>
 #include <limits>
 #include <string>
@@ -13,7 +13,9 @@
 #include <pybind11/pybind11.h>
 
 #include <tfion/ion.h>
+#include <tfion/many.h>
 
+#include "platform/ordered_run.h"
 #include "python/bindings.h"
 #include "python/columns.h"
 #include "python/numbers.h"
@@ -130,7 +132,38 @@ py::dict SolveMany(const std::vector<IonNumber>& z, const std::vector<IonNumber>
   const Pointers<Number> out(results);
   {
     const py::gil_scoped_release release;
-    RunOnThreads(count, jobs, [&](std::size_t i) { Store(out, i, SolveNumbers(z[i], n[i])); });
+    // The numbers read on the threads too (an exact decimal's ratios cost a
+    // few microseconds an ion), then the good ions solved as one run.
+    struct Read {
+      InputCheck check;
+      IonInput ion;
+    };
+    std::vector<IonManyInput> ions;
+    std::vector<std::size_t> at;  // the index of each of them in the input
+    RunInOrder<Read>(
+        count, ThreadCount(jobs),
+        [&](std::size_t i) {
+          Read read;
+          read.check = ReadIonNumbers(z[i], n[i], &read.ion);
+          return read;
+        },
+        [&](std::size_t i, Read&& read) {
+          if (read.check.status == Status::kOk) {
+            ions.push_back(read.ion);
+            at.push_back(i);
+          } else {
+            IonResult refused;
+            refused.status = read.check.status;
+            refused.reason = std::move(read.check.reason);
+            Store(out, i, refused);
+          }
+        });
+    SolveMany(ions,
+              [&](std::size_t k, IonResult&& ion) {
+                Store(out, at[k], ion);
+                return true;
+              },
+              {.threads = ThreadCount(jobs), .profiles = false});
   }
   if constexpr (std::is_same_v<Number, long double>) {
     for (auto& array : results.quantities) ClearPadding(array.mutable_data(), count);

@@ -99,30 +99,39 @@ std::string DecimalText(const IonNumber& number) {
   return number.text;
 }
 
-IonResult SolveNumbers(const IonNumber& z, const IonNumber& n) noexcept {
-  IonResult result;
+InputCheck ReadIonNumbers(const IonNumber& z, const IonNumber& n, IonInput* ion) noexcept {
+  InputCheck read;
+  read.status = Status::kBadInput;
   try {
-    IonInput ion;
     for (const bool isZ : {true, false}) {
-      result.reason = ReadNumber(isZ ? z : n, isZ, isZ ? &ion.z : &ion.n);
-      if (!result.reason.empty()) return result;  // kBadInput
+      read.reason = ReadNumber(isZ ? z : n, isZ, isZ ? &ion->z : &ion->n);
+      if (!read.reason.empty()) return read;
     }
     // Read as the exact decimals they stand for, so that q and 1 - q come
     // from the exact ratios, as the command forms them.
-    const InputCheck read = ReadIonInput(DecimalText(z), DecimalText(n), &ion);
-    if (read.status != Status::kOk) {
-      result.status = read.status;
-      result.reason = read.reason;
-      return result;
-    }
-    return Solve(ion);
+    return ReadIonInput(DecimalText(z), DecimalText(n), ion);
   } catch (const std::bad_alloc&) {
-    // The texts of the reading ran out of memory; Solve itself never throws.
-    result = IonResult();
+    // The texts of the reading ran out of memory.
+    read = InputCheck();
+    read.status = Status::kOutOfMemory;
+    read.reason = "out of memory";
+    return read;
+  }
+}
+
+IonResult SolveNumbers(const IonNumber& z, const IonNumber& n) noexcept {
+  IonInput ion;
+  const InputCheck read = ReadIonNumbers(z, n, &ion);
+  if (read.status == Status::kOk) return Solve(ion);  // never throws
+  IonResult result;
+  result.status = read.status;
+  try {
+    result.reason = read.reason;
+  } catch (const std::bad_alloc&) {
     result.status = Status::kOutOfMemory;
     result.reason = "out of memory";
-    return result;
   }
+  return result;
 }
 
 void ClearPadding(long double* values, std::size_t count) {

@@ -38,6 +38,11 @@ IonNumber ReadIonNumber(pybind11::handle value, const char* what);
 // The decimal text of a number, which reads back to the same value.
 std::string DecimalText(const IonNumber& number);
 
+// The ion of these Z and N, read as the command line reads its arguments:
+// kOk with ion set, or kBadInput and the command line's reason ("N is not
+// a number: 'x'"), or kOutOfMemory. Never throws; needs no GIL.
+InputCheck ReadIonNumbers(const IonNumber& z, const IonNumber& n, IonInput* ion) noexcept;
+
 // The ion of these Z and N solved, as Solve gives it; a text that is not a
 // number is kBadInput with the command line's reason ("N is not a number:
 // 'x'"). Never throws; needs no GIL, so threads call it side by side.

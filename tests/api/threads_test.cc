@@ -1,6 +1,7 @@
 // The public API called from eight threads at once gives the same bits as
 // one thread: solving, evaluating profiles (each thread its own, and all of
-// them one shared profile), the cell and the classic scheme. Built against the public
+// them one shared profile), the cell and the classic scheme, and SolveMany
+// with threads of its own. Built against the public
 // headers alone, so that it also runs in the ThreadSanitizer build, which
 // links just this test and the static library.
 #include <gtest/gtest.h>
@@ -112,6 +113,49 @@ TEST(ApiThreads, EightThreadsEvaluatingOneProfileGiveTheBitsOfOne) {
   auto evaluate = [&] { return ProfileBits(ion.profile) + ProfileBits(atom.profile); };
   const std::string alone = evaluate();
   const std::vector<std::string> together = OnThreadsAtOnce(evaluate);
+  for (int t = 0; t < kThreads; ++t) {
+    EXPECT_TRUE(together[static_cast<std::size_t>(t)] == alone) << "thread " << t;
+  }
+}
+
+// SolveMany's own threads beside the caller's: each of eight threads runs
+// the ions and cells of Work on three threads of SolveMany's, handing each
+// result over in order, and gets what the calls one by one give.
+std::string ManyWork() {
+  std::string out;
+  const std::vector<IonManyInput> ions = {{26, 20}, {26, 26}, {1, 0.001L}, {92, 50}, {10, 9.5L}};
+  SolveMany(ions,
+            [&](std::size_t index, IonResult&& result) {
+              out += std::to_string(index) + StatusName(result.status);
+              out += BitsOf(result.quantities.x0.value) + BitsOf(result.quantities.energy.value);
+              out += ProfileBits(result.profile);
+              return true;
+            },
+            {3});
+  const std::vector<CellManyInput> cells = {CellOfDensity(13, 2.7L, 26.9815385L, 10),
+                                            CellOfRadius(79, 3, 0),
+                                            CellOfDensity(79, 1e-3L, 196.96657L, 1)};
+  for (const CellState& state : SolveMany(cells, {3})) {
+    out += StatusName(state.status) + BitsOf(state.mu.value) + BitsOf(state.freeEnergy.value);
+  }
+  return out;
+}
+
+TEST(ApiThreads, EightThreadsEachRunningSolveManyGiveTheBitsOfOneByOne) {
+  std::string alone;
+  const IonInput ions[] = {{26, 20}, {26, 26}, {1, 0.001L}, {92, 50}, {10, 9.5L}};
+  for (std::size_t i = 0; i < 5; ++i) {
+    const IonResult result = Solve(ions[i]);
+    alone += std::to_string(i) + StatusName(result.status);
+    alone += BitsOf(result.quantities.x0.value) + BitsOf(result.quantities.energy.value);
+    alone += ProfileBits(result.profile);
+  }
+  for (const CellInput& cell : {CellOfDensity(13, 2.7L, 26.9815385L, 10), CellOfRadius(79, 3, 0),
+                                CellOfDensity(79, 1e-3L, 196.96657L, 1)}) {
+    const CellState state = SolveCell(cell);
+    alone += StatusName(state.status) + BitsOf(state.mu.value) + BitsOf(state.freeEnergy.value);
+  }
+  const std::vector<std::string> together = OnThreadsAtOnce(ManyWork);
   for (int t = 0; t < kThreads; ++t) {
     EXPECT_TRUE(together[static_cast<std::size_t>(t)] == alone) << "thread " << t;
   }

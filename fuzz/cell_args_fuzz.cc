@@ -50,12 +50,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const CellArguments& request = parsed.request;
   if (!parsed.error.empty()) {
     CheckReason(parsed.error);
-  } else if (!request.help) {
+  } else if (!request.help && !request.version) {
     Check(request.digits >= 0 && request.digits <= 21);
     if (request.batchPath.empty()) {
       Check(CheckCell(request.state).status == Status::kOk);
-      CheckValues(request.density, request.linear);
-      CheckValues(request.temperature, request.linear);
+      CheckValues(request.density, request.linearDensity);
+      CheckValues(request.temperature, request.linearTemperature);
       Check(request.density.count * request.temperature.count <= kMaxCellStates);
       Check(request.plotPath.empty() || request.temperature.range);
     }

@@ -40,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Check(split.rest.size() <= arguments.size());
   const ParsedSolveArguments parsed = ParseSolveArguments(split.rest);
   for (const char c : parsed.error) Check(c >= 0x20 && c < 0x7F);
-  if (parsed.error.empty() && !parsed.request.help) {
+  if (parsed.error.empty() && !parsed.request.help && !parsed.request.version) {
     const SolveRequest& request = parsed.request;
     if (request.method != SolveMethod::kPrecise) {
       Check(request.intervals >= 2 && request.intervals <= kMaxLastSubscript);

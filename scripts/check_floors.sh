@@ -5,8 +5,8 @@
 # no two of them can include each other in a circle. Both quoted and angled
 # includes are read, indented ones too; an angled include is a project
 # header when its first component is a folder of src/ or "tfion". The
-# writers, the batch and the command use the solver only through the
-# public API.
+# writers, the C interface, the batch and the command use the solver only
+# through the public API.
 # Prints each include that breaks the plan and fails when there is one.
 # With an argument, checks that tree instead of the checkout (for tests).
 set -euo pipefail
@@ -27,7 +27,7 @@ floor() {  # floor FOLDER: the floor's number, or nothing for an unknown folder
     run) echo 7 ;;
     classic) echo 8 ;;
     api | tfion) echo 9 ;;
-    writers) echo 10 ;;
+    writers | capi) echo 10 ;;
     batch) echo 11 ;;
     command) echo 12 ;;
     python) echo 13 ;;
@@ -53,7 +53,7 @@ solver_inside() {  # solver_inside FOLDER: a floor of the solver behind the API
   return 1
 }
 api_client() {  # api_client FOLDER: a floor built on the public API alone
-  case $1 in writers | batch | command) return 0 ;; esac
+  case $1 in writers | capi | batch | command) return 0 ;; esac
   return 1
 }
 

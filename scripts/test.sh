@@ -3,8 +3,9 @@
 # AddressSanitizer and UndefinedBehaviorSanitizer, the API's thread test under
 # ThreadSanitizer, the unit and scenario tests of Release builds with g++ and
 # clang++ (the Python module's tests among them), an install with its manual
-# page, the Python module and a program built against the installed library,
-# a build configured without pybind11, and a short run of each fuzz target.
+# page, the Python module and C++, C and Fortran programs built against the
+# installed library, builds configured without pybind11 and without a Fortran
+# compiler, and a short run of each fuzz target.
 # The tests include the layout of the sources (.clang-format, 100 columns).
 # Every build treats warnings as errors.
 # Installs the few tools the tests need when they are missing.
@@ -19,6 +20,8 @@ command -v clang++ >/dev/null 2>&1 || need+=(clang)
 command -v groff >/dev/null 2>&1 || need+=(groff-base)
 command -v python3 >/dev/null 2>&1 || need+=(python3)
 command -v pkg-config >/dev/null 2>&1 || need+=(pkg-config)
+# The Fortran module and its tests are built when gfortran is found.
+command -v gfortran >/dev/null 2>&1 || need+=(gfortran)
 # The layout check (scripts/check_format.sh) lays the sources out with clang-format.
 command -v clang-format >/dev/null 2>&1 || need+=(clang-format)
 # The cell's tests compute their reference values with mpmath.
@@ -99,6 +102,15 @@ for case in "1 -DCMAKE_DISABLE_FIND_PACKAGE_pybind11=ON" "0 -DTFION_PYTHON=OFF";
 done
 rm -rf build-nopython
 
+echo "== configured without a Fortran compiler: no warning, no module"
+rm -rf build-nofortran
+warnings=$(FC=/nonexistent/gfortran cmake -S . -B build-nofortran "${generator[@]}" -DTFION_PYTHON=OFF \
+           2>&1 | grep -c 'CMake \(Warning\|Error\)' || true)
+[ "$warnings" = 0 ] || { echo "without Fortran: $warnings warnings or errors"; exit 1; }
+! grep -q tfion_fortran build-nofortran/build.ninja build-nofortran/Makefile 2>/dev/null ||
+  { echo "without Fortran: the module is still built"; exit 1; }
+rm -rf build-nofortran
+
 echo "== a program built against the installed library (CMake and pkg-config)"
 version=$("$prefix/bin/tfion" --version | cut -d' ' -f2)
 libdir=$(dirname "$(find "$prefix" -name libtfion.so | head -1)")
@@ -132,6 +144,49 @@ c++ tests/consumer/main.cc -DTFION_CONSUMER_STATIC $(pkg-config --static --cflag
 build/consumer-pkg-config-static "$version" | cmp - build/consumer-shared/out.txt
 echo "the shared and the static library, found by CMake and by pkg-config, give the same numbers"
 
+echo "== a C program and a Fortran program built against the installed library"
+# Each C name the shared library exports is declared in the C header.
+for name in $(nm -D --defined-only "$libdir/libtfion.so" | awk '{print $3}' | grep '^tfion_' |
+              sort -u); do
+  grep -qw "$name" "$prefix/include/tfion/c.h" ||
+    { echo "libtfion.so exports $name, which tfion/c.h does not declare"; exit 1; }
+done
+cmake -S tests/consumer_c -B build/consumer-c "${generator[@]}" -DCMAKE_PREFIX_PATH="$prefix" \
+  >/dev/null
+cmake --build build/consumer-c >/dev/null
+build/consumer-c/tfion_c_consumer > build/consumer-c/out.txt || { cat build/consumer-c/out.txt; exit 1; }
+cat build/consumer-c/out.txt
+# What the README shows the program print, after its command (indented by 4).
+readme_output() {  # readme_output COMMAND-START
+  awk -v start="    \$ $1" 'index($0, start) == 1 { on = 1; next }
+    on && /^$/ { exit }
+    on { print substr($0, 5) }' README.md
+}
+readme_output "cc -std=c99 ion.c" | cmp - build/consumer-c/out.txt ||
+  { echo "the README shows another output of the C program"; exit 1; }
+# shellcheck disable=SC2046  # the flags are words
+cc -std=c99 -pedantic -Wall -Wextra -Werror tests/consumer_c/ion.c $(pkg-config --cflags --libs tfion) \
+  -lm -o build/consumer-c-pkg-config
+LD_LIBRARY_PATH="$libdir" build/consumer-c-pkg-config | cmp - build/consumer-c/out.txt
+if [ -f "$libdir/pkgconfig/tfion-fortran.pc" ]; then
+  test -f "$(pkg-config --variable=moduledir tfion-fortran)/tfion.mod"
+  cmake -S tests/consumer_fortran -B build/consumer-fortran "${generator[@]}" \
+    -DCMAKE_PREFIX_PATH="$prefix" >/dev/null
+  cmake --build build/consumer-fortran >/dev/null
+  build/consumer-fortran/tfion_fortran_consumer > build/consumer-fortran/out.txt ||
+    { cat build/consumer-fortran/out.txt; exit 1; }
+  cat build/consumer-fortran/out.txt
+  readme_output "gfortran ion.f90" | cmp - build/consumer-fortran/out.txt ||
+    { echo "the README shows another output of the Fortran program"; exit 1; }
+  # shellcheck disable=SC2046  # the flags are words
+  gfortran -std=f2008 -Wall -Werror tests/consumer_fortran/ion.f90 \
+    $(pkg-config --cflags --libs tfion-fortran) -o build/consumer-fortran-pkg-config
+  LD_LIBRARY_PATH="$libdir" build/consumer-fortran-pkg-config | cmp - build/consumer-fortran/out.txt
+  echo "the C and the Fortran program, found by CMake and by pkg-config, check their numbers"
+else
+  echo "no Fortran compiler: only the C program was built"
+fi
+
 echo "== build with sanitizers"
 build build-asan -DCMAKE_BUILD_TYPE=Debug -DTFION_SANITIZE=ON -DTFION_BENCH=OFF
 echo "== tests with sanitizers"
@@ -149,7 +204,7 @@ TSAN_OPTIONS=halt_on_error=1 build-tsan/tfion_api_tsan --gtest_brief=1
 for compiler in gcc:g++ clang:clang++; do
   dir=build-release-${compiler%%:*}
   echo "== Release build with ${compiler#*:}: unit and scenario tests"
-  CXX=${compiler#*:} build "$dir" -DCMAKE_BUILD_TYPE=Release -DTFION_BENCH=OFF
+  CC=${compiler%%:*} CXX=${compiler#*:} build "$dir" -DCMAKE_BUILD_TYPE=Release -DTFION_BENCH=OFF
   (cd "$dir" && ctest --output-on-failure -j "$jobs" -E '^terminal\.')
 done
 
@@ -159,8 +214,12 @@ if command -v clang++ >/dev/null 2>&1 && ls fuzz/*_fuzz.cc >/dev/null 2>&1; then
   for source in fuzz/*_fuzz.cc; do
     name=$(basename "$source" .cc)
     mkdir -p "build-fuzz/corpus-$name"
+    # The fuzzer adds what it finds to the first directory; the committed
+    # seeds (inputs that once broke a promise) are read from the second.
+    seeds=()
+    [ -d "fuzz/corpus/$name" ] && seeds=("fuzz/corpus/$name")
     "build-fuzz/$name" -max_total_time=5 -print_final_stats=0 "build-fuzz/corpus-$name" \
-      2> "build-fuzz/$name.log" || { tail -40 "build-fuzz/$name.log"; exit 1; }
+      "${seeds[@]}" 2> "build-fuzz/$name.log" || { tail -40 "build-fuzz/$name.log"; exit 1; }
     echo "$name: no crash in 5 s"
   done
 fi

@@ -26,8 +26,10 @@ CellState Asked(const CellRead& read) {
   CellState state;
   state.z = read.z;
   state.size = read.size;
-  state.temperatureEv = read.temperature;
-  state.temperature = read.temperature / kHartreeEv;
+  // A temperature of -0 is the zero, echoed unsigned wherever it is shown.
+  const long double temperature = read.temperature == 0.0L ? 0.0L : read.temperature;
+  state.temperatureEv = temperature;
+  state.temperature = temperature / kHartreeEv;
   state.molarMass = read.massGiven ? read.molarMass : kNaN;
   if (read.size == CellSize::kDensity) {
     state.density = read.density;
@@ -88,7 +90,7 @@ InputCheck ReadCellText(std::string_view name, std::string_view text, long doubl
   long double read = 0.0L;
   std::string reason = ReadNumberValue(TextNumber(text), name, &read);
   if (!reason.empty()) return InputCheck{Status::kBadInput, std::move(reason)};
-  *value = read;
+  *value = read == 0.0L ? 0.0L : read;  // "-0" is the zero, which has no sign
   return InputCheck{};
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "core/echoed_input.h"
 #include "files/input_file.h"
 
 namespace tfion {
@@ -75,14 +76,14 @@ void BatchSplitter::EndLine() {
 }
 
 std::string BatchSourceName(const std::string& path) {
-  return path == "-" ? "standard input" : path;
+  return path == "-" ? "standard input" : EchoedInput(path);
 }
 
 std::string ReadBatchInto(const std::string& path, BatchSplitter& splitter) {
   const ReadOutcome outcome = ReadInPieces(
       path, path == "-", [&splitter](std::string_view bytes) { splitter.Feed(bytes); });
   const char* reason = std::strerror(outcome.error);
-  if (!outcome.opened) return "cannot open " + path + ": " + reason;
+  if (!outcome.opened) return "cannot open " + EchoedInput(path) + ": " + reason;
   if (outcome.error != 0) return "cannot read " + BatchSourceName(path) + ": " + reason;
   splitter.Finish();
   return "";

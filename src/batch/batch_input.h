@@ -64,7 +64,8 @@ std::string ReadBatch(const std::string& path, std::vector<BatchEntry>& entries)
 // "" or the reason, as ReadBatch gives it.
 std::string ReadBatchInto(const std::string& path, BatchSplitter& splitter);
 
-// How a batch's source is named in messages: the path, or "standard input".
+// How a batch's source is named in messages: the path (clipped as echoed
+// input is), or "standard input".
 std::string BatchSourceName(const std::string& path);
 
 }  // namespace tfion

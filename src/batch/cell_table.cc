@@ -32,6 +32,19 @@ std::string Where(const CellTableEntry& entry, const CellTableSettings& settings
          ", T = " + InputNumberText(ValueOf(input.temperature)) + " eV: ";
 }
 
+// A solved state's row: CSV fields, or one JSON object; a batch's led by
+// its line number.
+std::string Row(const CellTableEntry& entry, const CellState& state,
+                const CellTableSettings& settings) {
+  const bool batch = !settings.sourceName.empty();
+  if (settings.jsonLines) {
+    return CellJsonLine(state, settings.digits, batch ? entry.lineNumber : 0);
+  }
+  std::vector<std::string> fields = CellCsvFields(state, settings.digits);
+  if (batch) fields.insert(fields.begin(), std::to_string(entry.lineNumber));
+  return CsvRow(fields);
+}
+
 }  // namespace
 
 std::string CellTableHeader(bool batch) {
@@ -49,7 +62,8 @@ CellTableSummary RunCellTable(const std::vector<CellTableEntry>& entries,
   }
 
   CellTableSummary summary;
-  OrderedOutput output(CellTableHeader(batch), settings.out, settings.err);
+  OrderedOutput output(settings.jsonLines ? "" : CellTableHeader(batch), settings.out,
+                       settings.err);
   std::size_t handled = 0;  // the entries written so far
   // The bad batch lines before entry `end`, each in its place.
   auto badLinesUpTo = [&](std::size_t end) {
@@ -66,9 +80,7 @@ CellTableSummary RunCellTable(const std::vector<CellTableEntry>& entries,
       output.Message(Where(entry, settings) + state.reason + "\n");
       ++summary.failed;
     } else {
-      std::vector<std::string> fields = CellCsvFields(state, settings.digits);
-      if (batch) fields.insert(fields.begin(), std::to_string(entry.lineNumber));
-      output.Row(CsvRow(fields));
+      output.Row(Row(entry, state, settings));
       ++summary.rows;
       if (settings.solved) settings.solved(handled, state);
     }

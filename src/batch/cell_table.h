@@ -1,4 +1,4 @@
-// A table of cells solved and written as CSV: one row per state in the
+// A table of cells solved and written as CSV (or JSON Lines): one row per state in the
 // order given whatever the number of threads, each bad batch line and each
 // state that cannot be solved reported on standard error and left out, as
 // a batch of ions does. The states are solved by the library's SolveMany;
@@ -30,10 +30,11 @@ struct CellTableSettings {
   std::string sourceName;  // the batch's file or "standard input"; "" for ranges
   unsigned jobs = 1;       // threads
   int digits = 17;         // significant digits of the numbers
+  bool jsonLines = false;  // one JSON object a line, with no header, instead of CSV
   // When set, solves each state in place of SolveCell (a stand-in for
   // tests), on the same ordered threads as SolveMany.
   std::function<CellState(const CellRequest&)> solve;
-  std::function<void(std::string_view)> out;  // CSV text
+  std::function<void(std::string_view)> out;  // CSV or JSON Lines text
   std::function<void(std::string_view)> err;  // messages, each a whole line
   // Called on the calling thread after each entry, with the count handled
   // so far (for a progress line); may be empty.

@@ -8,6 +8,7 @@
 
 #include "batch/batch_ion_row.h"
 #include "batch/batch_run.h"
+#include "command/refusal_line.h"
 #include "platform/ordered_run.h"
 
 namespace tfion {
@@ -16,7 +17,7 @@ ExitStatus BatchCommand(const BatchOptions& options, const BatchStreams& streams
   std::vector<BatchEntry> entries;
   const std::string failure = ReadBatch(options.batchPath, entries);
   if (!failure.empty()) {
-    streams.err("tfion solve: " + failure + "\n");
+    streams.err(RefusalLine("tfion solve", failure));
     return kExitBadInput;
   }
   ProgressedStreams progressed(streams, entries.size(), "ions");

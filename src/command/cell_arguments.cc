@@ -5,13 +5,16 @@
 // refuses what the library would.
 #include "command/cell_arguments.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
 #include "command/batch_options.h"
 #include "command/count_option.h"
 #include "command/option_parser.h"
+#include "core/blank_text.h"
 #include "textout/quoted_input.h"
+#include "writers/cell_plot.h"
 
 namespace tfion {
 namespace {
@@ -26,6 +29,7 @@ struct CellChoices {
   bool radiusGiven = false;
   bool temperatureGiven = false;
   bool jobsGiven = false;
+  bool formatGiven = false;
 };
 
 // The state the options give, Z left out: the density and T the first of
@@ -40,38 +44,101 @@ CellRequest StateOf(const CellChoices& choices) {
   return state;
 }
 
-// The action of --density or --temperature: a number or FROM:TO:COUNT.
+// One item of a value of --density or --temperature, a number or
+// FROM:TO:COUNT, into `span`; "" or the refusal.
+std::string ReadSpan(std::string_view option, std::string_view name, const std::string& item,
+                     CellSpan& span) {
+  const std::size_t first = item.find(':');
+  if (first == std::string::npos) {
+    const std::string refusal = ReadCellNumber(name, item, &span.from).reason;
+    span.to = span.from;
+    return refusal;
+  }
+  const std::size_t second = item.find(':', first + 1);
+  if (second == std::string::npos || item.find(':', second + 1) != std::string::npos) {
+    return std::string(option) + " wants a number or FROM:TO:COUNT, not " + QuoteInput(item);
+  }
+  span.range = true;
+  std::string refusal = ReadCellNumber(name, item.substr(0, first), &span.from).reason;
+  if (refusal.empty()) {
+    refusal = ReadCellNumber(name, item.substr(first + 1, second - first - 1), &span.to).reason;
+  }
+  std::uint64_t count = 0;
+  if (refusal.empty()) {
+    refusal = ParseCount(std::string(option) + " COUNT", item.substr(second + 1), 1, kMaxCellStates,
+                         count);
+  }
+  if (!refusal.empty()) return refusal;
+  span.count = static_cast<std::size_t>(count);
+  if (span.from > span.to) {
+    return std::string(option) + " FROM:TO:COUNT runs upwards: FROM must not exceed TO, not " +
+           QuoteInput(item);
+  }
+  // Neither is a range: one value, or the same value again and again.
+  if (span.count == 1) {
+    return std::string(option) + " FROM:TO:1 is one value: give it as a number, or COUNT 2 " +
+           "or more, not " + QuoteInput(item);
+  }
+  if (span.from == span.to) {
+    return std::string(option) + " FROM:TO:COUNT with FROM = TO gives one value again and " +
+           "again: give it as a number, or TO above FROM, not " + QuoteInput(item);
+  }
+  return "";
+}
+
+// The action of --density or --temperature: items between commas, each a
+// number or FROM:TO:COUNT, rising, so that no value comes twice.
 OptionAction ValuesInto(CellValues& target, bool& given, std::string_view option,
                         std::string_view name) {
   return [&target, &given, option, name](const std::string& value) {
     given = true;
-    const std::size_t first = value.find(':');
-    if (first == std::string::npos) {
+    if (value.find_first_of(",:") == std::string::npos) {
       const std::string refusal = ReadCellNumber(name, value, &target.from).reason;
       target.to = target.from;
       return refusal;
     }
-    const std::size_t second = value.find(':', first + 1);
-    if (second == std::string::npos || value.find(':', second + 1) != std::string::npos) {
-      return std::string(option) + " wants a number or FROM:TO:COUNT, not " + QuoteInput(value);
-    }
     target.range = true;
-    std::string refusal = ReadCellNumber(name, value.substr(0, first), &target.from).reason;
-    if (refusal.empty()) {
-      refusal =
-          ReadCellNumber(name, value.substr(first + 1, second - first - 1), &target.to).reason;
+    target.count = 0;
+    std::string previous;
+    for (std::size_t at = 0; at <= value.size();) {
+      const std::size_t comma = std::min(value.find(',', at), value.size());
+      const std::string item = value.substr(at, comma - at);
+      at = comma + 1;
+      if (TrimBlanks(item).empty() && value.find(',') != std::string::npos) {
+        return std::string(option) + " wants a number or FROM:TO:COUNT between its commas, not " +
+               QuoteInput(value);
+      }
+      CellSpan span;
+      const std::string refusal = ReadSpan(option, name, item, span);
+      if (!refusal.empty()) return refusal;
+      if (!target.items.empty() && !(span.from > target.items.back().to)) {
+        return std::string(option) + " lists its values upwards, each item above the one " +
+               "before: not " + QuoteInput(item) + " after " + QuoteInput(previous);
+      }
+      target.items.push_back(span);
+      target.count += span.count;
+      previous = item;
+      // Bounded here, so that the two counts' product cannot overflow.
+      if (target.count > kMaxCellStates) {
+        return std::string(option) + " gives more than " + std::to_string(kMaxCellStates) +
+               " values, the most states a table holds";
+      }
     }
-    std::uint64_t count = 0;
-    if (refusal.empty()) {
-      refusal = ParseCount(std::string(option) + " COUNT", value.substr(second + 1), 1,
-                           kMaxCellStates, count);
+    target.from = target.items.front().from;
+    target.to = target.items.back().to;
+    return std::string();
+  };
+}
+
+// The action of --linear: the axes it names, both when it names none.
+OptionAction LinearInto(CellArguments& request) {
+  return [&request](const std::string& value) {
+    const bool both = value.empty() || value == "both";
+    if (!both && value != "density" && value != "temperature") {
+      return "--linear takes density, temperature or both, not " + QuoteInput(value);
     }
-    if (!refusal.empty()) return refusal;
-    target.count = static_cast<std::size_t>(count);
-    if (target.from > target.to) {
-      return std::string(option) + " FROM:TO:COUNT runs upwards: FROM must not exceed TO, not " +
-             QuoteInput(value);
-    }
+    request.linearDensity = request.linearDensity || both || value == "density";
+    request.linearTemperature = request.linearTemperature || both || value == "temperature";
     return std::string();
   };
 }
@@ -94,6 +161,7 @@ std::vector<OptionRule> CellRules(CellChoices& choices) {
   CellArguments& request = choices.request;
   return {
       {.name = "--help", .letter = "-h", .take = Flag(request.help), .ends = true},
+      {.name = "--version", .take = Flag(request.version), .ends = true},
       {.name = "--density",
        .takesValue = true,
        .take = ValuesInto(request.density, choices.densityGiven, "--density", "the density")},
@@ -107,7 +175,9 @@ std::vector<OptionRule> CellRules(CellChoices& choices) {
        .takesValue = true,
        .take = ValuesInto(request.temperature, choices.temperatureGiven, "--temperature",
                           "the temperature")},
-      {.name = "--linear", .take = Flag(request.linear)},
+      {.name = "--linear",
+       .take = LinearInto(request),
+       .valueWords = {"density", "temperature", "both"}},
       {.name = "--digits",
        .takesValue = true,
        .take =
@@ -122,11 +192,14 @@ std::vector<OptionRule> CellRules(CellChoices& choices) {
       {.name = "--format",
        .takesValue = true,
        .take =
-           [&request](const std::string& value) {
-             if (value != "text" && value != "json") {
-               return "--format must be text or json, not " + QuoteInput(value);
+           [&request, &choices](const std::string& value) {
+             if (value != "text" && value != "json" && value != "csv") {
+               return "--format must be text, json or csv, not " + QuoteInput(value);
              }
-             request.format = value == "json" ? CellFormat::kJson : CellFormat::kText;
+             choices.formatGiven = true;
+             request.format = value == "json"  ? CellFormat::kJson
+                              : value == "csv" ? CellFormat::kCsv
+                                               : CellFormat::kText;
              return std::string();
            }},
       {.name = "--jobs",
@@ -169,11 +242,12 @@ std::string CheckCombination(const CellChoices& choices, const std::vector<std::
   const CellArguments& request = choices.request;
   if (!request.batchPath.empty()) {
     if (!operands.empty() || choices.densityGiven || choices.massGiven || choices.radiusGiven ||
-        choices.temperatureGiven || request.linear) {
+        choices.temperatureGiven || request.linearDensity || request.linearTemperature) {
       return "--batch reads Z, A, the density and T from its lines; give none of them with it";
     }
-    if (request.format == CellFormat::kJson)
-      return "a table is written as CSV; --format is for one state";
+    if (choices.formatGiven && request.format == CellFormat::kText) {
+      return "--format text is for one state; a table is csv or json";
+    }
     if (!request.plotPath.empty()) {
       return "--plot draws the ranges of --density and --temperature; it cannot go with --batch";
     }
@@ -187,14 +261,30 @@ std::string CheckCombination(const CellChoices& choices, const std::vector<std::
   const InputCheck size = CheckCellSize(StateOf(choices), CellCommandNames());
   if (size.status != Status::kOk) return size.reason;
   const bool table = request.Table();
-  if (request.linear && !table) return "--linear is for a range FROM:TO:COUNT";
-  if (table && request.format == CellFormat::kJson) {
-    return "a table is written as CSV; --format is for one state";
+  if ((request.linearDensity || request.linearTemperature) && !table) {
+    return "--linear is for a range FROM:TO:COUNT";
+  }
+  if (request.linearDensity && !request.linearTemperature && !request.density.range) {
+    return "--linear density is for a range of --density";
+  }
+  if (request.linearTemperature && !request.linearDensity && !request.temperature.range) {
+    return "--linear temperature is for a range of --temperature";
+  }
+  if (table && choices.formatGiven && request.format == CellFormat::kText) {
+    return "--format text is for one state; a table is csv or json";
+  }
+  if (!table && request.format == CellFormat::kCsv) {
+    return "--format csv is for a table; one state is text or json";
   }
   if (!table && choices.jobsGiven)
     return "--jobs is for a table; one state is solved on one thread";
   if (!request.plotPath.empty() && !request.temperature.range) {
     return "--plot draws Z* against T: give --temperature a range FROM:TO:COUNT";
+  }
+  if (!request.plotPath.empty() && request.density.count > kMaxCellPlotCurves) {
+    return "--plot tells at most " + std::to_string(kMaxCellPlotCurves) +
+           " curves apart, one a density: give --density at most that many values, not " +
+           std::to_string(request.density.count);
   }
   if (request.force && request.plotPath.empty()) return "--force is for --plot";
   const std::size_t states = request.density.count * request.temperature.count;
@@ -216,9 +306,13 @@ std::string CheckStates(const CellArguments& request) {
     const InputCheck check = CheckCell(state, CellCommandNames());
     if (check.status != Status::kOk) return check.reason;
   }
-  if (request.temperature.range && !request.linear && request.temperature.from == 0.0L) {
+  const CellValues& temperature = request.temperature;
+  const bool zeroStart = temperature.items.empty()
+                             ? temperature.range && temperature.from == 0.0L
+                             : temperature.items.front().range && temperature.from == 0.0L;
+  if (zeroStart && !request.linearTemperature) {
     return "--temperature starts at 0, which a logarithmic range cannot; give --linear or a "
-           "FROM above 0";
+           "FROM above 0, or 0 as a value of its own (0,0.01:1e5:40)";
   }
   return "";
 }
@@ -239,7 +333,7 @@ const CellNames& CellCommandNames() {
 }
 
 std::string CellUsage() {
-  return "usage: tfion cell Z --density RHO --mass A [--temperature T]\n"
+  return "Usage: tfion cell Z --density RHO --mass A [--temperature T]\n"
          "       tfion cell Z --radius R [--mass A] [--temperature T]\n"
          "                  [--digits D] [--format text|json]\n"
          "  Solves the Thomas-Fermi cell: a nucleus of charge Z in a neutral sphere\n"
@@ -249,17 +343,24 @@ std::string CellUsage() {
          "  the pressure in hartree/bohr3 and GPa, E, F, S and the electron count.\n"
          "  --digits D     significant digits, 1 to 21 (default 16 text, 17 JSON)\n"
          "  --format json  one JSON object, null where a value does not apply\n"
-         "usage: tfion cell Z --density FROM:TO:COUNT --mass A\n"
-         "                  --temperature FROM:TO:COUNT [--linear] [--jobs N]\n"
-         "                  [--plot FILE.svg] [--force] [--digits D]\n"
-         "  A range takes COUNT values from FROM to TO, spaced evenly in the\n"
-         "  logarithm (--linear: evenly); either option may be one number. Writes\n"
-         "  one CSV row per state, density outer and temperature inner, on N\n"
-         "  threads (default: cores); --plot draws Z* against T, one curve per\n"
-         "  density with More's fit dashed beside it (--force replaces the file).\n"
-         "usage: tfion cell --batch FILE|- [--jobs N] [--digits D]\n"
+         "Usage: tfion cell Z --density LIST --mass A --temperature LIST\n"
+         "                  [--linear [density|temperature|both]] [--jobs N]\n"
+         "                  [--format csv|json] [--plot FILE.svg] [--force] [--digits D]\n"
+         "  A LIST is numbers and ranges between commas, rising (0,0.01:1e5:40); a\n"
+         "  range FROM:TO:COUNT takes COUNT (2 or more) values from FROM to TO above\n"
+         "  it, spaced evenly in the logarithm (--linear AXIS: evenly on that axis,\n"
+         "  --linear alone: on both); either option may be one number. Writes one\n"
+         "  CSV row (--format json: one JSON object a line, the keys of one state's)\n"
+         "  per state, density outer and temperature inner, on N threads (default:\n"
+         "  cores); --plot draws Z* against T, one curve per density with More's\n"
+         "  fit dashed beside it, up to 64 densities, told apart by colour and\n"
+         "  marker (--force replaces the file).\n"
+         "Usage: tfion cell --batch FILE|- [--jobs N] [--digits D] [--format csv|json]\n"
          "  Solves one state per line, \"Z A RHO T\" (blanks or a comma between,\n"
-         "  # starts a comment), into CSV; - reads standard input.\n"
+         "  # starts a comment), into CSV or JSON Lines, each row led by its line\n"
+         "  number; - reads standard input.\n"
+         "Usage: tfion cell --help | --version\n"
+         "  Prints this text, or the version, and exits.\n"
          "The method covers x0 = R/b (b = 0.8853 Z^(-1/3) bohr) from 1e-18 to 5e8\n"
          "at T = 0, to 1e6 at any T, to 1e16 (from 1e-140) with b T/Z at least\n"
          "1e-20, and R T/Z up to 1e24 (bohr hartree); a state outside is refused\n"
@@ -287,20 +388,36 @@ ParsedCellArguments ParseCellArguments(const std::vector<std::string>& args) {
   return parsed;
 }
 
-std::vector<long double> CellValueList(const CellValues& values, bool linear) {
-  if (!values.range || values.count <= 1) return {values.from};
-  std::vector<long double> list(values.count);
-  const long double last = static_cast<long double>(values.count - 1);
+namespace {
+
+std::vector<long double> SpanList(const CellSpan& span, bool linear) {
+  if (!span.range || span.count <= 1) return {span.from};
+  std::vector<long double> list(span.count);
+  const long double last = static_cast<long double>(span.count - 1);
   // In the decimal logarithm, so that a range over whole decades lands on
   // the powers of ten themselves.
-  const long double low = linear ? values.from : std::log10(values.from);
-  const long double high = linear ? values.to : std::log10(values.to);
-  for (std::size_t k = 0; k < values.count; ++k) {
+  const long double low = linear ? span.from : std::log10(span.from);
+  const long double high = linear ? span.to : std::log10(span.to);
+  for (std::size_t k = 0; k < span.count; ++k) {
     const long double at = low + (high - low) * (static_cast<long double>(k) / last);
     list[k] = linear ? at : std::pow(10.0L, at);
   }
-  list.front() = values.from;
-  list.back() = values.to;
+  list.front() = span.from;
+  list.back() = span.to;
+  return list;
+}
+
+}  // namespace
+
+std::vector<long double> CellValueList(const CellValues& values, bool linear) {
+  if (values.items.empty()) {
+    return SpanList({values.from, values.to, values.count, values.range}, linear);
+  }
+  std::vector<long double> list;
+  for (const CellSpan& span : values.items) {
+    const std::vector<long double> part = SpanList(span, linear);
+    list.insert(list.end(), part.begin(), part.end());
+  }
   return list;
 }
 

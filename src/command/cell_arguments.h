@@ -1,7 +1,7 @@
 // The arguments of `tfion cell`: Z, the cell's size (--density RHO with
 // --mass A, or --radius R), --temperature T, the forms of the answer
-// (--format, --digits), and the table's options (ranges FROM:TO:COUNT,
-// --linear, --jobs, --batch, --plot, --force), read into a request or
+// (--format, --digits), and the table's options (ranges FROM:TO:COUNT and
+// lists of them, --linear, --jobs, --batch, --plot, --force), read into a request or
 // refused with a one-line reason. A request is always one the model takes.
 #pragma once
 
@@ -17,29 +17,42 @@ namespace tfion {
 // until the rows before it are written).
 inline constexpr std::size_t kMaxCellStates = 100000;
 
-// A value of --density or --temperature: one number, or COUNT values from
-// FROM to TO.
-struct CellValues {
+// One item of a value list: a number, or COUNT values from FROM to TO.
+struct CellSpan {
   long double from = 0.0L;
   long double to = 0.0L;
   std::size_t count = 1;
   bool range = false;  // given as FROM:TO:COUNT
 };
 
-enum class CellFormat { kText, kJson };
+// A value of --density or --temperature: one number, a range FROM:TO:COUNT,
+// or a list of them between commas, rising ("0,0.01:1e5:40").
+struct CellValues {
+  long double from = 0.0L;        // the first value
+  long double to = 0.0L;          // the last value; every value lies between the two
+  std::size_t count = 1;          // the values in all
+  bool range = false;             // a range or a list: a table
+  std::vector<CellSpan> items{};  // a list's items in order; empty: the one item above
+};
+
+// The form of the answer: text or JSON for one state; CSV or JSON Lines
+// (one object a line) for a table.
+enum class CellFormat { kText, kJson, kCsv };
 
 struct CellArguments {
   CellRequest state;  // one state, or the first of the ranges, its numbers as values
   CellValues density;
   CellValues temperature;
-  bool linear = false;  // --linear: ranges spaced evenly, not in the logarithm
-  int digits = 0;       // --digits; 0: the form's own (16 text, 17 JSON and CSV)
-  CellFormat format = CellFormat::kText;
-  unsigned jobs = 0;      // threads of a table; 0: the cores
-  std::string batchPath;  // --batch, "-" for standard input; "" for none
-  std::string plotPath;   // --plot; "" for none
-  bool force = false;     // replace an existing plot file
-  bool help = false;      // --help: print the usage and nothing else
+  bool linearDensity = false;      // --linear density (or both): spaced evenly, not in the log
+  bool linearTemperature = false;  // --linear temperature (or both)
+  int digits = 0;                  // --digits; 0: the form's own (16 text, 17 JSON and CSV)
+  CellFormat format = CellFormat::kText;  // --format; a table without it is CSV
+  unsigned jobs = 0;                      // threads of a table; 0: the cores
+  std::string batchPath;                  // --batch, "-" for standard input; "" for none
+  std::string plotPath;                   // --plot; "" for none
+  bool force = false;                     // replace an existing plot file
+  bool help = false;                      // --help: print the usage and nothing else
+  bool version = false;                   // --version: print the version and nothing else
 
   bool Table() const { return density.range || temperature.range || !batchPath.empty(); }
 };
@@ -53,6 +66,10 @@ struct ParsedCellArguments {
 // ("--density needs --mass A, the molar mass in g/mol").
 const CellNames& CellCommandNames();
 
+// The names under which the library's reasons show the command's options
+// ("--density needs --mass A, the molar mass in g/mol").
+const CellNames& CellCommandNames();
+
 // The usage text of `tfion cell`, ending in a newline.
 std::string CellUsage();
 
@@ -61,8 +78,9 @@ std::string CellUsage();
 // shown escaped.
 ParsedCellArguments ParseCellArguments(const std::vector<std::string>& args);
 
-// The values of a range, from FROM to TO exactly, spaced evenly in the
-// logarithm (FROM > 0) or, with `linear`, evenly; one value when not a range.
+// The values of each item in turn: a range from FROM to TO exactly, spaced
+// evenly in the logarithm (FROM > 0) or, with `linear`, evenly; a number
+// itself (so is a range of COUNT 1, its FROM).
 std::vector<long double> CellValueList(const CellValues& values, bool linear);
 
 }  // namespace tfion

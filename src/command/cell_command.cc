@@ -12,6 +12,8 @@
 #include "batch/cell_batch_line.h"
 #include "batch/cell_table.h"
 #include "command/cell_arguments.h"
+#include "command/command_line.h"
+#include "command/refusal_line.h"
 #include "files/host_file_system.h"
 #include "platform/ordered_run.h"
 #include "writers/atomic_file.h"
@@ -23,13 +25,18 @@ namespace {
 
 constexpr const char* kName = "tfion cell: ";
 
+// A refusal of the arguments, pointing to the help.
+ExitStatus Refuse(const BatchStreams& streams, const std::string& reason) {
+  streams.err(RefusalLine("tfion cell", reason));
+  return kExitBadInput;
+}
+
 ExitStatus OneState(const CellArguments& request, const BatchStreams& streams) {
   const CellState state = SolveCell(request.state, CellCommandNames());
   // Refused before any work (bad input, or a state outside the method's
   // range) is a usage fault, exit 2; every status without a solution, 1.
   if (state.status == Status::kBadInput || state.status == Status::kOutOfRange) {
-    streams.err(kName + state.reason + "\n");
-    return kExitBadInput;
+    return Refuse(streams, state.reason);
   }
   if (state.status != Status::kOk) {
     streams.err(kName + std::string("no solution: ") + state.reason + "\n");
@@ -44,8 +51,9 @@ ExitStatus OneState(const CellArguments& request, const BatchStreams& streams) {
 // The states of the ranges, density outer and temperature inner.
 std::vector<CellTableEntry> RangeEntries(const CellArguments& request) {
   std::vector<CellTableEntry> entries;
-  const std::vector<long double> densities = CellValueList(request.density, request.linear);
-  const std::vector<long double> temperatures = CellValueList(request.temperature, request.linear);
+  const std::vector<long double> densities = CellValueList(request.density, request.linearDensity);
+  const std::vector<long double> temperatures =
+      CellValueList(request.temperature, request.linearTemperature);
   entries.reserve(densities.size() * temperatures.size());
   for (const long double density : densities) {
     for (const long double temperature : temperatures) {
@@ -83,8 +91,7 @@ ExitStatus Table(const CellArguments& request, FileSystem& files, const BatchStr
   if (batch) {
     const std::string failure = BatchEntries(request.batchPath, entries);
     if (!failure.empty()) {
-      streams.err(kName + failure + "\n");
-      return kExitBadInput;
+      return Refuse(streams, failure);
     }
   } else {
     entries = RangeEntries(request);
@@ -95,6 +102,7 @@ ExitStatus Table(const CellArguments& request, FileSystem& files, const BatchStr
   if (batch) settings.sourceName = BatchSourceName(request.batchPath);
   settings.jobs = request.jobs > 0 ? request.jobs : DefaultJobCount();
   settings.digits = request.digits > 0 ? request.digits : 17;
+  settings.jsonLines = request.format == CellFormat::kJson;
   settings.out = [&](std::string_view text) { progressed.Out(text); };
   settings.err = [&](std::string_view text) { progressed.Err(text); };
   settings.progress = [&](std::size_t done, std::size_t) { progressed.Update(done); };
@@ -118,9 +126,12 @@ ExitStatus Table(const CellArguments& request, FileSystem& files, const BatchStr
     const AtomicWriteResult written =
         WriteFileAtomically(files, request.plotPath, CellPlotSvg(curves), request.force);
     if (written.status != AtomicWriteResult::Status::kWritten) {
-      streams.err(kName + written.message + "\n");
       // A file that appeared meanwhile is refused as it would have been before.
-      return written.status == AtomicWriteResult::Status::kFailed ? kExitFailed : kExitBadInput;
+      if (written.status != AtomicWriteResult::Status::kFailed) {
+        return Refuse(streams, written.message);
+      }
+      streams.err(kName + written.message + "\n");
+      return kExitFailed;
     }
   }
   return summary.ExitStatus();
@@ -133,20 +144,16 @@ ExitStatus CellCommand(const std::vector<std::string>& args, FileSystem& files,
   const ParsedCellArguments parsed = ParseCellArguments(args);
   const CellArguments& request = parsed.request;
   try {
-    if (request.help) {
-      streams.out(CellUsage());
+    if (request.help || request.version) {
+      streams.out(request.help ? CellUsage() : VersionText());
       return kExitOk;
     }
-    if (!parsed.error.empty()) {
-      streams.err(kName + parsed.error + "\n");
-      return kExitBadInput;
-    }
+    if (!parsed.error.empty()) return Refuse(streams, parsed.error);
     // A plot file that cannot be written is refused before the work.
     if (!request.plotPath.empty()) {
       const AtomicWriteResult check = CheckWritable(files, request.plotPath, request.force);
       if (check.status != AtomicWriteResult::Status::kWritten) {
-        streams.err(kName + check.message + "\n");
-        return kExitBadInput;
+        return Refuse(streams, check.message);
       }
     }
     return request.Table() ? Table(request, files, streams) : OneState(request, streams);

@@ -1,6 +1,7 @@
 // Recognising the options and command words, and the texts they print.
 #include "command/command_line.h"
 
+#include "command/refusal_line.h"
 #include "command/version.h"
 #include "core/exit_status.h"
 #include "textout/quoted_input.h"
@@ -11,7 +12,7 @@ namespace {
 // Every refusal is one line that names the argument and where to read about
 // the right ones.
 int Refuse(ByteSink& err, const std::string& what) {
-  err.Write("tfion: " + what + " (see tfion --help)\n");
+  err.Write(RefusalLine("tfion", what));
   return kExitBadInput;
 }
 
@@ -34,7 +35,7 @@ std::string UsageText() {
          "       tfion solve --batch FILE|- [--jobs N] [--format csv|json]\n"
          "       tfion cell Z --density RHO --mass A [--temperature T] [--format json]\n"
          "       tfion cell Z --radius R [--temperature T]\n"
-         "       tfion --help | --version\n"
+         "       tfion [solve|cell] --help | --version\n"
          "\n"
          "Without arguments, tfion starts the dialogue of the Thomas-Fermi model of a\n"
          "positive ion: it asks for the nuclear charge Z, the number of electrons N and\n"
@@ -54,8 +55,8 @@ std::string UsageText() {
          "(g/cm3, with the molar mass A in g/mol) or of a radius (bohr), at a\n"
          "temperature (eV): its chemical potential, mean ionisation Z* with More's fit\n"
          "beside it, pressure, energy, entropy and free energy; ranges FROM:TO:COUNT\n"
-         "of density and temperature give a CSV table and a plot; tfion cell --help\n"
-         "tells more.\n"
+         "of density and temperature, and lists of them, give a table in CSV or JSON\n"
+         "Lines and a plot; tfion cell --help tells more.\n"
          "\n"
          "Options:\n"
          "  -h, --help     print this text and exit\n"

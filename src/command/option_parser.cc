@@ -51,10 +51,17 @@ OptionReading ReadOptions(const std::vector<std::string>& args, std::span<const 
       continue;
     }
     std::string value;
+    const std::vector<std::string_view>& words = rule->valueWords;
     if (!rule->takesValue) {
-      if (equals != std::string::npos) {
+      if (equals != std::string::npos && words.empty()) {
         reading.error = std::string(name) + " takes no value";
         break;
+      }
+      if (equals != std::string::npos) {
+        value = arg.substr(equals + 1);
+      } else if (k + 1 < args.size() &&
+                 std::find(words.begin(), words.end(), args[k + 1]) != words.end()) {
+        value = args[++k];
       }
     } else if (equals != std::string::npos) {
       value = arg.substr(equals + 1);

@@ -25,6 +25,10 @@ struct OptionRule {
   std::string_view needsValue{};  // the refusal of a missing value ("" gives "NAME needs a value")
   OptionAction take{};            // empty: left in `rest`, value and all, for a later reader
   bool ends = false;              // with `take`: read nothing after it (--help)
+  // For an option without a value: words it may take all the same, as the
+  // next argument or after '=' ("--linear density"); any other next
+  // argument is left alone, so the option alone keeps its meaning.
+  std::vector<std::string_view> valueWords{};
 };
 
 // What the reader does with an option that no row names, and with "--".
@@ -44,7 +48,9 @@ struct OptionReading {
 // next argument unless that looks like an option ("--table --force" is a
 // forgotten value, refused with `needsValue`); a value that starts with '-'
 // is given after '=' ("--table=-t.csv"), except "-" and numbers. An option
-// with a value may be given once; one without refuses "=value".
+// with a value may be given once; one without refuses "=value", unless it
+// has value words: then the action gets the value after '=' (to refuse it),
+// or the next argument when it is one of the words, or "".
 OptionReading ReadOptions(const std::vector<std::string>& args, std::span<const OptionRule> rules,
                           OtherOptions others = OtherOptions::kRefuse);
 

@@ -46,6 +46,13 @@ std::vector<OptionRule> AnswerRules(AnswerChoices& choices) {
              return std::string();
            },
        .ends = true},
+      {.name = "--version",
+       .take =
+           [&request](const std::string&) {
+             request.version = true;
+             return std::string();
+           },
+       .ends = true},
       {.name = "--digits",
        .takesValue = true,
        .needsValue = "--digits needs a value",
@@ -102,7 +109,7 @@ std::vector<OptionRule> AnswerOptionRows() {
 }
 
 std::string SolveUsage() {
-  return "usage: tfion solve Z N [--digits D] [--format text|json] [--table FILE]\n"
+  return "Usage: tfion solve Z N [--digits D] [--format text|json] [--table FILE]\n"
          "                   [--plot FILE.svg] [--points K] [--force]\n"
          "                   [--method precise|classic|both] [--np NP]\n"
          "  Solves the Thomas-Fermi ion with nuclear charge Z and N electrons\n"
@@ -124,11 +131,13 @@ std::string SolveUsage() {
          std::to_string(MaxClassicIntervals()) + " (default " +
          std::to_string(ClassicSettings().intervals) +
          ")\n"
-         "usage: tfion solve --batch FILE|- [--jobs N] [--format csv|json]\n"
+         "Usage: tfion solve --batch FILE|- [--jobs N] [--format csv|json]\n"
          "  Solves one ion per line (\"Z N\", blanks or a comma between, # starts a\n"
          "  comment) and writes CSV (or JSON Lines) to standard output, bad lines\n"
          "  reported on standard error. - reads standard input. --jobs N: threads\n"
          "  (default: cores).\n"
+         "Usage: tfion solve --help | --version\n"
+         "  Prints this text, or the version, and exits.\n"
          "Options may come before, between or after Z and N. A value follows its\n"
          "option or comes after '=' (--digits=5); one that starts with '-' and is not\n"
          "a number must come after '=' (--table=-t.csv). -- ends the options, so that\n"

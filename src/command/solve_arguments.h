@@ -29,9 +29,10 @@ struct SolveRequest {
   ReportFormat format = ReportFormat::kText;
   SolveMethod method = SolveMethod::kPrecise;
   int intervals = ClassicSettings().intervals;  // --np: grid intervals of the classic scheme
-  std::string zText;  // Z and N as typed, which the classic scheme reads as
-  std::string nText;  // the dialogue does
-  bool help = false;  // --help: print the usage and nothing else
+  std::string zText;     // Z and N as typed, which the classic scheme reads as
+  std::string nText;     // the dialogue does
+  bool help = false;     // --help: print the usage and nothing else
+  bool version = false;  // --version: print the version and nothing else
 };
 
 struct ParsedSolveArguments {

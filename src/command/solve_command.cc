@@ -14,7 +14,9 @@
 #include "batch/progress_line.h"
 #include "command/batch_command.h"
 #include "command/batch_options.h"
+#include "command/command_line.h"
 #include "command/ion_files.h"
+#include "command/refusal_line.h"
 #include "command/solve_arguments.h"
 #include "files/host_file_system.h"
 #include "files/standard_streams.h"
@@ -59,8 +61,10 @@ std::string Report(const SolveRequest& request, const IonResult& solution,
 
 ExitStatus SolveCommand(const std::vector<std::string>& args, FileSystem& files,
                         const SolveStreams& streams) {
+  // A refusal of the arguments points to the help; a failure of the work does not.
   auto refuse = [&](const std::string& reason, ExitStatus status) {
-    streams.err("tfion solve: " + reason + "\n");
+    streams.err(status == kExitBadInput ? RefusalLine("tfion solve", reason)
+                                        : "tfion solve: " + reason + "\n");
     return status;
   };
   const SplitArguments split = SplitBatchOptions(args);
@@ -72,8 +76,8 @@ ExitStatus SolveCommand(const std::vector<std::string>& args, FileSystem& files,
     return BatchCommand(split.options, batch);
   }
   const ParsedSolveArguments parsed = ParseSolveArguments(split.rest);
-  if (parsed.request.help) {
-    const int error = streams.out(SolveUsage());
+  if (parsed.request.help || parsed.request.version) {
+    const int error = streams.out(parsed.request.help ? SolveUsage() : VersionText());
     return error == 0 ? kExitOk
                       : refuse("cannot write the output: " + std::string(std::strerror(error)),
                                kExitFailed);

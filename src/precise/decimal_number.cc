@@ -9,6 +9,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "core/echoed_input.h"
+
 namespace tfion {
 namespace {
 
@@ -228,7 +230,7 @@ std::string UnderflowReason(std::string_view name, const std::string& text) {
   const std::string mantissa = text.substr(0, text.find_first_of("eE"));
   if (mantissa.find_first_of("123456789") == std::string::npos) return "";
   if (!ParseDecimal(text, &value) || value != 0.0L) return "";
-  return std::string(name) + " is too small: " + text +
+  return std::string(name) + " is too small: " + EchoedInput(text) +
          " rounds to 0 (the smallest extended number is about 3.6e-4951)";
 }
 

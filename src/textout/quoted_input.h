@@ -7,10 +7,12 @@
 #include <string>
 #include <string_view>
 
+#include "core/echoed_input.h"
+
 namespace tfion {
 
 // Printable ASCII kept, other bytes as \xNN, in single quotes (a quote or
 // backslash inside escaped), cut after `limit` bytes with "...".
-std::string QuoteInput(std::string_view text, std::size_t limit = 40);
+std::string QuoteInput(std::string_view text, std::size_t limit = kEchoLimit);
 
 }  // namespace tfion

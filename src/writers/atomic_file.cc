@@ -8,6 +8,8 @@
 #include <cstring>
 #include <random>
 
+#include "core/echoed_input.h"
+
 namespace tfion {
 namespace {
 
@@ -23,7 +25,7 @@ AtomicWriteResult Result(Status status, std::string message) {
 }
 
 std::string ExistsMessage(const std::string& path) {
-  return path + " already exists (add --force to replace it)";
+  return EchoedInput(path) + " already exists (add --force to replace it)";
 }
 
 std::string RandomSuffix() {
@@ -38,29 +40,30 @@ std::string RandomSuffix() {
 
 AtomicWriteResult CheckWritable(FileSystem& files, const std::string& path, bool replace) {
   if (path.empty()) return Result(Status::kUnavailable, "an empty file name was given");
-  if (path.back() == '/') return Result(Status::kUnavailable, path + " names a directory");
+  if (path.back() == '/')
+    return Result(Status::kUnavailable, EchoedInput(path) + " names a directory");
   PathInfo info;
   if (files.Inspect(path, info) == 0) {
-    if (info.directory) return Result(Status::kUnavailable, path + " is a directory");
+    if (info.directory) return Result(Status::kUnavailable, EchoedInput(path) + " is a directory");
     if (!replace) return Result(Status::kExists, ExistsMessage(path));
   }
   const std::string directory = DirectoryOf(path);
   int error = files.Inspect(directory, info);
   if (error == 0 && !info.directory) {
-    return Result(Status::kUnavailable,
-                  "cannot write " + path + ": " + directory + " is not a directory");
+    return Result(Status::kUnavailable, "cannot write " + EchoedInput(path) + ": " +
+                                            EchoedInput(directory) + " is not a directory");
   }
   if (error == 0) error = files.CanCreateIn(directory);
   if (error != 0) {
-    return Result(Status::kUnavailable,
-                  "cannot write " + path + ": " + directory + ": " + std::strerror(error));
+    return Result(Status::kUnavailable, "cannot write " + EchoedInput(path) + ": " +
+                                            EchoedInput(directory) + ": " + std::strerror(error));
   }
   return Result(Status::kWritten, "");
 }
 
 AtomicWriteResult AtomicFile::Failed(const std::string& what, int error) {
   Abandon();
-  return Result(Status::kFailed, what + " " + path_ + ": " + std::strerror(error));
+  return Result(Status::kFailed, what + " " + EchoedInput(path_) + ": " + std::strerror(error));
 }
 
 AtomicWriteResult AtomicFile::Open(const std::string& path, bool replace) {
@@ -83,7 +86,8 @@ AtomicWriteResult AtomicFile::Open(const std::string& path, bool replace) {
   if (error != 0) {
     temporary_.clear();
     handle_ = -1;
-    return Result(Status::kUnavailable, "cannot write " + path + ": " + std::strerror(error));
+    return Result(Status::kUnavailable,
+                  "cannot write " + EchoedInput(path) + ": " + std::strerror(error));
   }
   PathInfo info;
   if (replace && files_.Inspect(path, info) == 0) files_.SetMode(handle_, info.mode);

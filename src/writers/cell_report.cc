@@ -31,9 +31,13 @@ int ShortestDigits(long double value) {
   return 21;
 }
 
+// An input is echoed as a quantity: a zero typed "-0" is the zero, "0".
+long double AsQuantity(long double value) { return value == 0.0L ? 0.0L : value; }
+
 }  // namespace
 
 std::string InputNumberText(long double value) {
+  value = AsQuantity(value);
   return SignificantText(value, ShortestDigits(value), false);
 }
 
@@ -68,15 +72,18 @@ std::string CellReportText(const CellState& state, int digits) {
   return out;
 }
 
-std::string CellReportJson(const CellState& state, int digits) {
+namespace {
+
+// The keys and values of the one-state JSON, into `json`.
+void CellJson(JsonObject& json, const CellState& state, int digits) {
   // The inputs as typed; NaN (a value that does not apply) gives null.
   const bool byRadius = state.size == CellSize::kRadius;
   auto input = [](long double value) { return ShortestDigits(value); };
-  JsonObject json;
+  const long double temperature = AsQuantity(state.temperatureEv);
   json.Number("Z", state.z, input(state.z));
   json.Number("A", state.molarMass, input(state.molarMass));
   json.Number("density_g_cm3", state.density, byRadius ? digits : input(state.density));
-  json.Number("temperature_eV", state.temperatureEv, input(state.temperatureEv));
+  json.Number("temperature_eV", temperature, input(temperature));
   json.Number("radius_bohr", state.radius, byRadius ? input(state.radius) : digits);
   json.Number("x0", state.x0, digits);
   json.Number("mu_hartree", state.mu.value, digits);
@@ -89,6 +96,20 @@ std::string CellReportJson(const CellState& state, int digits) {
   json.Number("entropy_kB", state.entropy.value, digits);
   json.Number("electrons", state.electrons.value, digits);
   json.Number("relative_error", state.relativeError, 3);
+}
+
+}  // namespace
+
+std::string CellReportJson(const CellState& state, int digits) {
+  JsonObject json;
+  CellJson(json, state, digits);
+  return json.Finish();
+}
+
+std::string CellJsonLine(const CellState& state, int digits, std::size_t line) {
+  JsonObject json(true);
+  if (line > 0) json.Integer("line", static_cast<long long>(line));
+  CellJson(json, state, digits);
   return json.Finish();
 }
 
@@ -118,7 +139,7 @@ std::vector<std::string> CellCsvFields(const CellState& state, int digits) {
   return {number(state.z),
           number(state.molarMass),
           number(state.density),
-          number(state.temperatureEv),
+          number(AsQuantity(state.temperatureEv)),
           number(state.radius),
           number(state.x0),
           number(state.mu.value),

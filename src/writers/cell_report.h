@@ -5,6 +5,7 @@
 // as the same number, the computed values with the digits asked for.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,10 @@ std::string CellReportText(const CellState& state, int digits);
 // "pressure_GPa", "energy_hartree", "free_energy_hartree", "entropy_kB",
 // "electrons" and "relative_error" (3 digits: it is a bound).
 std::string CellReportJson(const CellState& state, int digits);
+
+// The same object on one line, for JSON Lines (a table's row); `line` > 0
+// (a batch's line number) comes first as the key "line".
+std::string CellJsonLine(const CellState& state, int digits, std::size_t line);
 
 // The names of a table's columns, each with its unit, in the order of the
 // fields of CellCsvFields.

@@ -163,13 +163,29 @@ void DrawPlotPanel(SvgWriter& svg, const PlotPanel& panel, const char* curveColo
                            {"points", CurvePoints(panel, panel.xs, panel.ys, false)}});
   }
   for (const PlotCurve& curve : panel.curves) {
+    const std::string dash = curve.dash.empty() ? "none" : curve.dash;
+    const std::string points = CurvePoints(panel, curve.xs, curve.ys, true);
+    if (curve.marker.empty()) {
+      svg.Empty("polyline", {{"class", curve.className},
+                             {"fill", "none"},
+                             {"stroke", curve.colour},
+                             {"stroke-width", "2"},
+                             {"stroke-linejoin", "round"},
+                             {"stroke-dasharray", dash},
+                             {"points", points}});
+      continue;
+    }
+    const std::string mark = "url(#" + curve.marker + ")";
     svg.Empty("polyline", {{"class", curve.className},
                            {"fill", "none"},
                            {"stroke", curve.colour},
                            {"stroke-width", "2"},
                            {"stroke-linejoin", "round"},
-                           {"stroke-dasharray", curve.dash.empty() ? "none" : curve.dash},
-                           {"points", CurvePoints(panel, curve.xs, curve.ys, true)}});
+                           {"stroke-dasharray", dash},
+                           {"marker-start", mark},
+                           {"marker-mid", mark},
+                           {"marker-end", mark},
+                           {"points", points}});
   }
   svg.Close();
 }

@@ -21,6 +21,7 @@ struct PlotCurve {
   std::string colour{};     // the stroke, "#rrggbb"
   std::string dash{};       // a stroke-dasharray ("6 4"), or "" for a solid line
   std::string className{};  // the polyline's class in the document
+  std::string marker{};     // the id of a <marker> drawn at every point, or "" for none
 };
 
 struct PlotPanel {

@@ -151,6 +151,16 @@ TEST(ApiCell, RefusesBadInputWithItsReason) {
   EXPECT_EQ(CheckCell(CellOfRadius(13, 3, 0)).status, Status::kOk);
 }
 
+TEST(ApiCell, ATemperatureOfMinusZeroIsTheColdCellWithAnUnsignedTemperature) {
+  const CellState cold = SolveCell(CellOfRadius(13, 3, 0));
+  const CellState minus = SolveCell(CellOfRadius(13, 3, -0.0L));
+  ASSERT_EQ(minus.status, Status::kOk) << minus.reason;
+  EXPECT_FALSE(std::signbit(minus.temperatureEv));
+  EXPECT_FALSE(std::signbit(minus.temperature));
+  EXPECT_EQ(minus.mu.value, cold.mu.value);
+  EXPECT_EQ(minus.zstar.value, cold.zstar.value);
+}
+
 TEST(ApiCell, ReadsANumberAsTypedAndNamesItWhenItIsRefused) {
   const struct {
     const char* text;
@@ -161,7 +171,8 @@ TEST(ApiCell, ReadsANumberAsTypedAndNamesItWhenItIsRefused) {
       {" 1e-4\t", 1e-4L, ""},
       {"-3", -3, ""},  // read; CheckCell refuses it
       {"inf", kInf, ""},
-      {"-1e-5000", -0.0L, ""},
+      {"-1e-5000", 0.0L, ""},  // the zero, which has no sign
+      {"-0", 0.0L, ""},
       {"x", 0, "the density is not a number: 'x'"},
       {"2,7", 0, "the density is not a number: '2,7'"},
       {"", 0, "the density is not a number: ''"},
@@ -169,6 +180,12 @@ TEST(ApiCell, ReadsANumberAsTypedAndNamesItWhenItIsRefused) {
        "the density is too small: 1e-5000 rounds to 0 (the smallest extended number is about "
        "3.6e-4951)"},
   };
+  // A long number is echoed cut after 40 characters.
+  const std::string tiny = "0." + std::string(100, '0') + "1e-5000";
+  long double read = 99;
+  EXPECT_EQ(ReadCellNumber("the density", tiny, &read).reason,
+            "the density is too small: 0." + std::string(38, '0') +
+                "... rounds to 0 (the smallest extended number is about 3.6e-4951)");
   for (const auto& c : cases) {
     long double value = 99;
     const InputCheck check = ReadCellNumber("the density", c.text, &value);

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -81,6 +84,29 @@ TEST(CellBatchLine, TheIonsSplitterCutsTheLinesAndRefusesAnOverLongOne) {
   };
   EXPECT_EQ(lines, expected);
   EXPECT_TRUE(splitter.Entries().empty());
+}
+
+// The committed seeds of the cell's fuzz target, inputs that once broke its
+// promise of a short printable reason, keep it in every test run, not only
+// in the fuzzer's: each of their lines as a batch line.
+TEST(CellBatchLine, TheFuzzSeedsLinesGiveShortPrintableReasons) {
+  const std::filesystem::path seeds =
+      std::filesystem::path(TFION_SOURCE_DIR) / "fuzz" / "corpus" / "cell_args_fuzz";
+  ASSERT_TRUE(std::filesystem::is_directory(seeds));
+  for (const auto& seed : std::filesystem::directory_iterator(seeds)) {
+    std::ifstream in(seed.path(), std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    std::istringstream lines(bytes.str());
+    for (std::string line; std::getline(lines, line);) {
+      const CellBatchLine parsed = ParseCellBatchLine(line);
+      if (parsed.kind != CellBatchLine::Kind::kBad) continue;
+      SCOPED_TRACE(seed.path().filename().string());
+      EXPECT_FALSE(parsed.reason.empty());
+      EXPECT_LE(parsed.reason.size(), 240u) << parsed.reason;
+      for (const char c : parsed.reason) EXPECT_TRUE(c >= 0x20 && c < 0x7F) << parsed.reason;
+    }
+  }
 }
 
 }  // namespace

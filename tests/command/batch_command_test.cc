@@ -145,11 +145,12 @@ TEST_F(BatchCommandTest, AMissingFileIsAClearErrorWithNothingOnStandardOutput) {
   const BinaryRun run = Tfion({"solve", "--batch", Path("none.txt")});
   EXPECT_EQ(run.exitCode, 2);
   EXPECT_EQ(run.out, "");
-  EXPECT_EQ(run.err,
-            "tfion solve: cannot open " + Path("none.txt") + ": No such file or directory\n");
+  EXPECT_EQ(run.err, "tfion solve: cannot open " + Path("none.txt") +
+                         ": No such file or directory (see tfion solve --help)\n");
   const BinaryRun directory = Tfion({"solve", "--batch", dir_});
   EXPECT_EQ(directory.exitCode, 2);
-  EXPECT_EQ(directory.err, "tfion solve: cannot read " + dir_ + ": Is a directory\n");
+  EXPECT_EQ(directory.err,
+            "tfion solve: cannot read " + dir_ + ": Is a directory (see tfion solve --help)\n");
 }
 
 TEST_F(BatchCommandTest, RowsKeepTheInputOrderOnFourThreads) {
@@ -252,7 +253,7 @@ TEST_F(BatchCommandTest, RefusesOptionsThatCannotGoWithABatch) {
     const BinaryRun run = Tfion(args);
     EXPECT_EQ(run.exitCode, 2) << message;
     EXPECT_EQ(run.out, "") << message;
-    EXPECT_EQ(run.err, "tfion solve: " + message + "\n");
+    EXPECT_EQ(run.err, "tfion solve: " + message + " (see tfion solve --help)\n");
   }
 }
 

@@ -73,17 +73,49 @@ TEST(CellArguments, ReadsTablesOfRangesAndBatches) {
   EXPECT_EQ(request.density.to, 1e4L);
   EXPECT_EQ(request.density.count, 41u);
   EXPECT_EQ(request.temperature.count, 11u);
-  EXPECT_TRUE(request.linear);
+  EXPECT_TRUE(request.linearDensity && request.linearTemperature);  // --linear alone: both
   EXPECT_EQ(request.jobs, 4u);
   EXPECT_EQ(request.plotPath, "al.svg");
   EXPECT_TRUE(request.force);
   EXPECT_EQ(request.digits, 9);
-  // One number and one range; a range of one value.
+  // One number and one range.
   const ParsedCellArguments mixed =
-      ParseCellArguments({"13", "--radius", "3", "--temperature", "1:10:1"});
+      ParseCellArguments({"13", "--radius", "3", "--temperature", "1:10:2"});
   ASSERT_EQ(mixed.error, "");
   EXPECT_TRUE(mixed.request.Table());
   EXPECT_FALSE(mixed.request.density.range);
+  // --linear for one axis, the other logarithmic; the cold isotherm beside
+  // a logarithmic range of temperatures.
+  const struct {
+    std::vector<std::string> linear;
+    bool density;
+    bool temperature;
+  } axes[] = {
+      {{"--linear", "density"}, true, false},
+      {{"--linear=temperature"}, false, true},
+      {{"--linear", "both"}, true, true},
+      {{"--linear"}, true, true},
+      {{"--linear", "density", "--linear", "temperature"}, true, true},
+  };
+  for (const auto& axis : axes) {
+    std::vector<std::string> args = {"13",        "--density",     "1:100:3",
+                                     "--mass=27", "--temperature", "0,0.01:1e5:8"};
+    args.insert(args.begin() + 1, axis.linear.begin(), axis.linear.end());
+    const ParsedCellArguments parsed = ParseCellArguments(args);
+    SCOPED_TRACE(::testing::PrintToString(axis.linear));
+    ASSERT_EQ(parsed.error, "");
+    EXPECT_EQ(parsed.request.linearDensity, axis.density);
+    EXPECT_EQ(parsed.request.linearTemperature, axis.temperature);
+    EXPECT_EQ(parsed.request.temperature.count, 9u);
+    EXPECT_EQ(parsed.request.temperature.from, 0.0L);
+    EXPECT_EQ(parsed.request.temperature.to, 1e5L);
+  }
+  // A bare --linear before Z leaves Z alone, as scripts may have it.
+  const ParsedCellArguments before = ParseCellArguments(
+      {"--linear", "13", "--density", "1:100:3", "--mass=27", "--temperature", "1:2:2"});
+  ASSERT_EQ(before.error, "");
+  EXPECT_EQ(before.request.state.z, 13);
+  EXPECT_TRUE(before.request.linearDensity && before.request.linearTemperature);
   const ParsedCellArguments batch = ParseCellArguments({"--batch", "-", "--jobs=2"});
   ASSERT_EQ(batch.error, "");
   EXPECT_EQ(batch.request.batchPath, "-");
@@ -113,6 +145,24 @@ TEST(CellArguments, ARangeRunsFromItsFirstToItsLastValueExactly) {
             std::vector<long double>{3});
   EXPECT_EQ(CellValueList({.from = 3, .to = 9, .count = 1, .range = true}, false),
             std::vector<long double>{3});
+  // A list: each item's values in turn, 0 beside decades.
+  const ParsedCellArguments listed =
+      ParseCellArguments({"13", "--radius", "3", "--temperature", "0,0.01:1e5:8,2e5"});
+  ASSERT_EQ(listed.error, "");
+  const std::vector<long double> cold = CellValueList(listed.request.temperature, false);
+  ASSERT_EQ(cold.size(), 10u);
+  EXPECT_EQ(cold[0], 0.0L);
+  for (std::size_t k = 1; k < 9; ++k) {
+    const long double power = std::pow(10.0L, static_cast<long double>(k) - 3.0L);
+    EXPECT_LT(Off(cold[k], power), 1e-18L) << k;
+  }
+  EXPECT_EQ(cold[9], 2e5L);
+  // Linear, one item after the other.
+  const ParsedCellArguments steps =
+      ParseCellArguments({"13", "--radius", "3", "--linear", "--temperature", "0:1:3,2:8:4"});
+  ASSERT_EQ(steps.error, "");
+  EXPECT_EQ(CellValueList(steps.request.temperature, true),
+            (std::vector<long double>{0, 0.5L, 1, 2, 4, 6, 8}));
 }
 
 TEST(CellArguments, RefusesBadInputWithItsReason) {
@@ -163,6 +213,37 @@ TEST(CellArguments, RefusesBadInputWithItsReason) {
        "--density COUNT wants a whole number from 1 to 100000, not '2.5'"},
       {{"13", "--density", "10:1:3", mass},
        "--density FROM:TO:COUNT runs upwards: FROM must not exceed TO, not '10:1:3'"},
+      // A range must hold values that differ: no silent single or repeated value.
+      {{"13", "--density", "1:10:1", mass},
+       "--density FROM:TO:1 is one value: give it as a number, or COUNT 2 or more, not "
+       "'1:10:1'"},
+      {{"13", "--radius", "3", "--temperature", "10:10:3"},
+       "--temperature FROM:TO:COUNT with FROM = TO gives one value again and again: give it as "
+       "a number, or TO above FROM, not '10:10:3'"},
+      // Lists: items between commas, rising.
+      {{"13", "--radius", "3", "--temperature", "0,,1:2:3"},
+       "--temperature wants a number or FROM:TO:COUNT between its commas, not '0,,1:2:3'"},
+      {{"13", "--radius", "3", "--temperature", "0,1:2:3,"},
+       "--temperature wants a number or FROM:TO:COUNT between its commas, not '0,1:2:3,'"},
+      {{"13", "--radius", "3", "--temperature", "5,1:2:3"},
+       "--temperature lists its values upwards, each item above the one before: not '1:2:3' "
+       "after '5'"},
+      {{"13", "--radius", "3", "--temperature", "0,1:2:3,2"},
+       "--temperature lists its values upwards, each item above the one before: not '2' after "
+       "'1:2:3'"},
+      {{"13", "--radius", "3", "--temperature", "1,x"}, "the temperature is not a number: 'x'"},
+      {{"13", "--radius", "3", "--temperature", "1:2:60000,3:4:40001"},
+       "--temperature gives more than 100000 values, the most states a table holds"},
+      {{"13", "--radius", "3", "--temperature", "0:1:2,5"},
+       "--temperature starts at 0, which a logarithmic range cannot; give --linear or a FROM "
+       "above 0, or 0 as a value of its own (0,0.01:1e5:40)"},
+      {{"13", "--density", "1", mass, "--linear", "density", "--temperature", "1:2:3"},
+       "--linear density is for a range of --density"},
+      {{"13", "--radius", "3", "--linear", "temperature"}, "--linear is for a range FROM:TO:COUNT"},
+      {{"13", "--density", "1:2:3", mass, "--linear", "temperature"},
+       "--linear temperature is for a range of --temperature"},
+      {{"13", "--density", "1:2:3", mass, "--linear=log"},
+       "--linear takes density, temperature or both, not 'log'"},
       {{"13", "--density", "x:1:3", mass}, "the density is not a number: 'x'"},
       {{"13", "--density", "0:1:3", mass}, "the density must be greater than 0"},
       {{"13", "--density", "1:inf:3", mass}, "the density must be a finite number"},
@@ -171,7 +252,7 @@ TEST(CellArguments, RefusesBadInputWithItsReason) {
       {{"13", "--radius", "3", "--temperature=-1:1:3"}, "the temperature must not be below 0"},
       {{"13", "--radius", "3", "--temperature", "0:10:3"},
        "--temperature starts at 0, which a logarithmic range cannot; give --linear or a FROM "
-       "above 0"},
+       "above 0, or 0 as a value of its own (0,0.01:1e5:40)"},
       {{"13", "--density", "1:2:1000", mass, "--temperature", "1:2:101"},
        "the table would hold 101000 states; at most 100000"},
       // Options that belong to another form.
@@ -180,17 +261,23 @@ TEST(CellArguments, RefusesBadInputWithItsReason) {
        "--jobs is for a table; one state is solved on one thread"},
       {{"13", "--radius", "3", "--jobs", "0", "--temperature", "1:2:2"},
        "--jobs wants a whole number from 1 to 1024, not '0'"},
-      {{"13", "--radius", "3", "--temperature", "1:2:2", "--format", "json"},
-       "a table is written as CSV; --format is for one state"},
+      {{"13", "--radius", "3", "--temperature", "1:2:2", "--format", "text"},
+       "--format text is for one state; a table is csv or json"},
       {{"13", "--radius", "3", "--plot", "p.svg"},
        "--plot draws Z* against T: give --temperature a range FROM:TO:COUNT"},
       {{"13", "--density", "1:2:3", mass, "--plot", "p.svg"},
        "--plot draws Z* against T: give --temperature a range FROM:TO:COUNT"},
+      {{"13", "--density", "1:2:65", mass, "--temperature", "1:2:2", "--plot", "p.svg"},
+       "--plot tells at most 64 curves apart, one a density: give --density at most that many "
+       "values, not 65"},
       {{"13", "--radius", "3", "--force"}, "--force is for --plot"},
       {{"13", "--radius", "3", "--plot="}, "--plot needs a file name, not an empty one"},
       {{"13", "--radius", "3", "--temperature", "1:2:2", "--plot", "-"},
        "--plot needs a file name: standard output holds the table"},
-      {{"13", "--radius", "3", "--format", "csv"}, "--format must be text or json, not 'csv'"},
+      {{"13", "--radius", "3", "--format", "csv"},
+       "--format csv is for a table; one state is text or json"},
+      {{"13", "--radius", "3", "--format", "yaml"},
+       "--format must be text, json or csv, not 'yaml'"},
       {{"13", "--radius", "3", "--digits", "0"},
        "--digits needs a whole number from 1 to 21, not '0'"},
       {{"13", "--radius", "3", "--digits", "22"},
@@ -199,8 +286,8 @@ TEST(CellArguments, RefusesBadInputWithItsReason) {
        "--batch reads Z, A, the density and T from its lines; give none of them with it"},
       {{"--batch", "cells.txt", "--temperature", "1"},
        "--batch reads Z, A, the density and T from its lines; give none of them with it"},
-      {{"--batch", "-", "--format", "json"},
-       "a table is written as CSV; --format is for one state"},
+      {{"--batch", "-", "--format", "text"},
+       "--format text is for one state; a table is csv or json"},
       {{"--batch", "-", "--plot", "p.svg"},
        "--plot draws the ranges of --density and --temperature; it cannot go with --batch"},
       {{"--batch"}, "--batch needs a file name (- for standard input)"},

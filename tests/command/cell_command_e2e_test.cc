@@ -96,7 +96,7 @@ TEST(CellCommandEndToEnd, EveryBadInputIsOneLineOnStandardErrorWithStatusTwo) {
   for (const auto& c : cases) {
     const testing::BinaryRun run = RunCell(c.args);
     EXPECT_EQ(run.exitCode, 2) << c.err;
-    EXPECT_EQ(run.err, "tfion cell: " + c.err + "\n");
+    EXPECT_EQ(run.err, "tfion cell: " + c.err + " (see tfion cell --help)\n");
     EXPECT_EQ(run.out, "");
   }
 }
@@ -122,7 +122,8 @@ TEST(CellCommandEndToEnd, AStateOutsideTheRangeCoveredIsRefusedBeforeAnyWorkWith
     EXPECT_EQ(run.exitCode, 2) << c.start;
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err.rfind("tfion cell: " + c.start, 0), 0u) << run.err;
-    EXPECT_TRUE(run.err.ends_with(", b = 0.8853 Z^(-1/3) bohr)\n")) << run.err;
+    EXPECT_TRUE(run.err.ends_with(", b = 0.8853 Z^(-1/3) bohr) (see tfion cell --help)\n"))
+        << run.err;
   }
 }
 
@@ -375,7 +376,7 @@ TEST(CellCommandEndToEnd, ThePlotHoldsTheTablesStatesAndReplacesAFileOnlyWithFor
 TEST(CellCommandEndToEnd, HelpNamesTheCellCommand) {
   const testing::BinaryRun help = RunCell({"--help"});
   EXPECT_EQ(help.exitCode, 0);
-  EXPECT_EQ(help.out.rfind("usage: tfion cell Z --density RHO --mass A", 0), 0u) << help.out;
+  EXPECT_EQ(help.out.rfind("Usage: tfion cell Z --density RHO --mass A", 0), 0u) << help.out;
   const testing::BinaryRun all = testing::RunBinary("", "/tmp", {}, {"--help"});
   EXPECT_NE(all.out.find("tfion cell Z --radius R"), std::string::npos);
 }

@@ -154,8 +154,8 @@ TEST_F(IonFilesTest, AnExistingFileIsReplacedOnlyWithForce) {
   BinaryRun run = Tfion({"solve", "10", "9", "--table", Path("t.csv")});
   EXPECT_EQ(run.exitCode, 2);
   EXPECT_EQ(run.out, "");
-  EXPECT_EQ(run.err,
-            "tfion solve: " + Path("t.csv") + " already exists (add --force to replace it)\n");
+  EXPECT_EQ(run.err, "tfion solve: " + Path("t.csv") +
+                         " already exists (add --force to replace it) (see tfion solve --help)\n");
   EXPECT_EQ(ReadFileBytes(Path("t.csv")), "old");
   run = Tfion({"solve", "10", "9", "--plot", Path("t.csv")});
   EXPECT_EQ(run.exitCode, 2);
@@ -192,7 +192,7 @@ TEST_F(IonFilesTest, AFileThatCannotBeWrittenIsRefusedBeforeSolving) {
     const BinaryRun run = Tfion(args);
     EXPECT_EQ(run.exitCode, 2) << message;
     EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err, "tfion solve: " + message + "\n");
+    EXPECT_EQ(run.err, "tfion solve: " + message + " (see tfion solve --help)\n");
   }
   EXPECT_TRUE(Names(dir_).empty());
 }

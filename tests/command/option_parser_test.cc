@@ -37,6 +37,7 @@ std::string Read(const Args& args, OtherOptions others = OtherOptions::kRefuse) 
            }},
       {.name = "--name", .takesValue = true, .take = record("name")},
       {.name = "--quiet", .take = record("quiet")},
+      {.name = "--axis", .take = record("axis"), .valueWords = {"x", "y"}},
       {.name = "--later", .takesValue = true},  // no action: left for a later reader
       {.name = "--mark"},                       // the same, without a value
   };
@@ -77,6 +78,15 @@ TEST(OptionParser, TakesEachValueInBothFormsAndLeavesTheOperandsInOrder) {
       // --help ends the reading: nothing after it is looked at.
       {{"-h", "--bogus"}, "help= | ended"},
       {{"a", "--help", "--radius"}, "help= | [a] ended"},
+      // An option with value words takes the next argument only when it is
+      // one of them; alone it keeps its meaning, its value "".
+      {{"--axis", "x", "a"}, "axis=x | [a]"},
+      {{"--axis", "a"}, "axis= | [a]"},
+      {{"a", "--axis"}, "axis= | [a]"},
+      {{"--axis", "--quiet"}, "axis= quiet= |"},
+      {{"--axis=y", "x"}, "axis=y | [x]"},
+      {{"--axis=z"}, "axis=z |"},  // after '=' any value goes to the action
+      {{"--axis", "x", "--axis", "y"}, "axis=x axis=y |"},
   };
   for (const auto& [args, expected] : rows) {
     EXPECT_EQ(Read(args), expected) << ::testing::PrintToString(args);

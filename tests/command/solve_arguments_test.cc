@@ -196,7 +196,7 @@ TEST(SolveArguments, TheWholeCommandLineReadsAsOneTable) {
 TEST(SolveArguments, HelpAsksForTheUsageOnly) {
   EXPECT_TRUE(ParseSolveArguments({"--help"}).request.help);
   EXPECT_TRUE(ParseSolveArguments({"26", "-h"}).request.help);
-  EXPECT_EQ(SolveUsage().rfind("usage: tfion solve Z N", 0), 0u);
+  EXPECT_EQ(SolveUsage().rfind("Usage: tfion solve Z N", 0), 0u);
 }
 
 }  // namespace

@@ -18,6 +18,9 @@
 namespace tfion {
 namespace {
 
+// The end of every refusal of the arguments: the hint to the help.
+const std::string kHint = " (see tfion solve --help)\n";
+
 // The binary with these arguments, in a fresh directory removed afterwards.
 testing::BinaryRun RunCommand(const std::vector<std::string>& args) {
   const std::string dir = testing::MakeTempDir();
@@ -31,31 +34,37 @@ TEST(SolveCommandEndToEnd, EveryBadInputIsOneLineOnStandardErrorWithStatusTwo) {
     std::vector<std::string> args;
     std::string err;
   } cases[] = {
-      {{"solve"}, "tfion solve: missing Z and N\n"},
-      {{"solve", "26"}, "tfion solve: missing N\n"},
+      {{"solve"}, "tfion solve: missing Z and N (see tfion solve --help)\n"},
+      {{"solve", "26"}, "tfion solve: missing N (see tfion solve --help)\n"},
       {{"solve", "26", "20", "7"},
-       "tfion solve: unexpected argument '7' (only Z and N are given)\n"},
-      {{"solve", "iron", "20"}, "tfion solve: Z is not a number: 'iron'\n"},
-      {{"solve", "26", "20x"}, "tfion solve: N is not a number: '20x'\n"},
-      {{"solve", "0", "1"}, "tfion solve: Z must be greater than 0\n"},
-      {{"solve", "-26", "1"}, "tfion solve: Z must be greater than 0\n"},
-      {{"solve", "26", "0"}, "tfion solve: N must be greater than 0\n"},
-      {{"solve", "26", "-3"}, "tfion solve: N must be greater than 0\n"},
+       "tfion solve: unexpected argument '7' (only Z and N are given) (see tfion solve --help)\n"},
+      {{"solve", "iron", "20"},
+       "tfion solve: Z is not a number: 'iron' (see tfion solve --help)\n"},
+      {{"solve", "26", "20x"}, "tfion solve: N is not a number: '20x' (see tfion solve --help)\n"},
+      {{"solve", "0", "1"}, "tfion solve: Z must be greater than 0 (see tfion solve --help)\n"},
+      {{"solve", "-26", "1"}, "tfion solve: Z must be greater than 0 (see tfion solve --help)\n"},
+      {{"solve", "26", "0"}, "tfion solve: N must be greater than 0 (see tfion solve --help)\n"},
+      {{"solve", "26", "-3"}, "tfion solve: N must be greater than 0 (see tfion solve --help)\n"},
       {{"solve", "1", "1e-100001"},
        "tfion solve: N is too small: 1e-100001 rounds to 0 (the smallest extended number is "
-       "about 3.6e-4951)\n"},
+       "about 3.6e-4951) (see tfion solve --help)\n"},
       {{"solve", "26", "26.5"},
-       "tfion solve: N must not exceed Z (the model has no bound negative ion)\n"},
-      {{"solve", "nan", "1"}, "tfion solve: Z must be a finite number\n"},
-      {{"solve", "26", "nan"}, "tfion solve: N must be a finite number\n"},
-      {{"solve", "inf", "1"}, "tfion solve: Z must be a finite number\n"},
-      {{"solve", "26", "-inf"}, "tfion solve: N must be a finite number\n"},
-      {{"solve", "1e99999", "1"}, "tfion solve: Z must be a finite number\n"},
+       "tfion solve: N must not exceed Z (the model has no bound negative ion) (see tfion solve "
+       "--help)\n"},
+      {{"solve", "nan", "1"}, "tfion solve: Z must be a finite number (see tfion solve --help)\n"},
+      {{"solve", "26", "nan"}, "tfion solve: N must be a finite number (see tfion solve --help)\n"},
+      {{"solve", "inf", "1"}, "tfion solve: Z must be a finite number (see tfion solve --help)\n"},
+      {{"solve", "26", "-inf"},
+       "tfion solve: N must be a finite number (see tfion solve --help)\n"},
+      {{"solve", "1e99999", "1"},
+       "tfion solve: Z must be a finite number (see tfion solve --help)\n"},
       {{"solve", "26", "20", "--digits", "0"},
-       "tfion solve: --digits needs a whole number from 1 to 21, not '0'\n"},
+       "tfion solve: --digits needs a whole number from 1 to 21, not '0' (see tfion solve "
+       "--help)\n"},
       {{"solve", "26", "20", "--format", "yaml"},
-       "tfion solve: --format must be text or json, not 'yaml'\n"},
-      {{"solve", "26", "20", "--fast"}, "tfion solve: unknown option '--fast'\n"},
+       "tfion solve: --format must be text or json, not 'yaml' (see tfion solve --help)\n"},
+      {{"solve", "26", "20", "--fast"},
+       "tfion solve: unknown option '--fast' (see tfion solve --help)\n"},
   };
   for (const auto& c : cases) {
     const testing::BinaryRun run = RunCommand(c.args);
@@ -70,13 +79,13 @@ TEST(SolveCommandEndToEnd, OptionsFollowTheGnuFormsAndZAndNMayHaveBlanks) {
   // "--" ends the options, so a negative Z gets the ion check's reason.
   const testing::BinaryRun negative = RunCommand({"solve", "--", "-1", "5"});
   EXPECT_EQ(negative.exitCode, 2);
-  EXPECT_EQ(negative.err, "tfion solve: Z must be greater than 0\n");
+  EXPECT_EQ(negative.err, "tfion solve: Z must be greater than 0" + kHint);
   EXPECT_EQ(negative.out, "");
   // A forgotten value is named, whichever option follows it.
   const testing::BinaryRun forgotten =
       RunCommand({"solve", "26", "20", "--digits", "--format", "json"});
   EXPECT_EQ(forgotten.exitCode, 2);
-  EXPECT_EQ(forgotten.err, "tfion solve: --digits needs a value\n");
+  EXPECT_EQ(forgotten.err, "tfion solve: --digits needs a value" + kHint);
   // Blanks around Z and N as in a batch line; --digits=6 as --digits 6.
   const testing::BinaryRun blanks = RunCommand({"solve", " 1 ", "1\t", "--digits=6"});
   EXPECT_EQ(blanks.exitCode, 0);
@@ -157,7 +166,8 @@ TEST(SolveCommandEndToEnd, EchoesZAndNAsTypedInTheirNormalForm) {
   }
   const testing::BinaryRun above = RunCommand({"solve", "1", "1.00000000000000000000001"});
   EXPECT_EQ(above.exitCode, 2);
-  EXPECT_EQ(above.err, "tfion solve: N must not exceed Z (the model has no bound negative ion)\n");
+  EXPECT_EQ(above.err,
+            "tfion solve: N must not exceed Z (the model has no bound negative ion)" + kHint);
 }
 
 TEST(SolveCommandEndToEnd, DigitsSetTheDigitsOfTheJsonToo) {
@@ -230,7 +240,7 @@ TEST(SolveCommandEndToEnd, AnIonBeyondTheExtendedRangeIsRefusedWithStatusOne) {
 TEST(SolveCommandEndToEnd, HelpPrintsTheUsage) {
   const testing::BinaryRun run = RunCommand({"solve", "--help"});
   EXPECT_EQ(run.exitCode, 0);
-  EXPECT_EQ(run.out.rfind("usage: tfion solve Z N", 0), 0u);
+  EXPECT_EQ(run.out.rfind("Usage: tfion solve Z N", 0), 0u);
   EXPECT_EQ(run.err, "");
   // The program's own usage names the command too.
   const testing::BinaryRun top = RunCommand({"--help"});

@@ -31,7 +31,7 @@ void ExpectRefusals(const std::vector<Refusal>& cases) {
     const testing::BinaryRun run = testing::RunBinary("", dir, {}, args);
     SCOPED_TRACE(c.err);
     EXPECT_EQ(run.exitCode, 2);
-    EXPECT_EQ(run.err, "tfion solve: " + c.err + "\n");
+    EXPECT_EQ(run.err, "tfion solve: " + c.err + " (see tfion solve --help)\n");
     EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1);
     EXPECT_EQ(run.out, "");
   }

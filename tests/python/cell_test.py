@@ -244,7 +244,12 @@ class BadInput(unittest.TestCase):
             with self.subTest(Z=z, **options):
                 status, out, err = run("cell", *command_args(z, options), check=False)
                 self.assertEqual((status, out), (2, ""))
-                expected = re.sub(r"--(\w+)(?: [A-Z]+)?", r"\1", err.strip())
+                # The command's line ends with its hint to the help, which
+                # the module's reason has no use for.
+                hint = " (see tfion cell --help)"
+                self.assertTrue(err.strip().endswith(hint), err)
+                line = err.strip()[:-len(hint)]
+                expected = re.sub(r"--(\w+)(?: [A-Z]+)?", r"\1", line)
                 with self.assertRaises(ValueError) as caught:
                     tfion.cell(z, **options)
                 self.assertEqual("tfion cell: " + str(caught.exception), expected)

@@ -45,7 +45,9 @@ class Classic(unittest.TestCase):
                 self.assertEqual(status, 2)
                 with self.assertRaises(ValueError) as caught:
                     tfion.classic(z, n, np=int(np))
-                self.assertEqual("tfion solve: " + str(caught.exception), err.strip())
+                # The command's line ends with its hint to the help; the reason is the same.
+                self.assertEqual("tfion solve: " + str(caught.exception) +
+                                 " (see tfion solve --help)", err.strip())
         # A failure of the dialogue's arithmetic, named as the dialogue names it.
         status, _, err = run("solve", "54", "53.9", "--method", "classic", "--np", "16383",
                              check=False)

@@ -107,7 +107,9 @@ class BadInput(unittest.TestCase):
                 self.assertEqual(status, 2)
                 with self.assertRaises(ValueError) as caught:
                     tfion.solve(z, n)
-                self.assertEqual("tfion solve: " + str(caught.exception), err.strip())
+                # The command's line ends with its hint to the help; the reason is the same.
+                self.assertEqual("tfion solve: " + str(caught.exception) +
+                                 " (see tfion solve --help)", err.strip())
 
     def test_numbers_refused_as_the_same_texts_are(self):
         for z, n, text in [(26, 30, "N must not exceed Z (the model has no bound negative ion)"),

@@ -42,4 +42,6 @@ expect_refused "an include sideways on one floor" src/textout/print_line.h '#inc
 expect_refused "an include of a folder with no floor" src/core/number_model.h '#include "nowhere/x.h"'
 expect_refused "the public headers from below the library" src/precise/solve_ion.h '#include <tfion/tfion.h>'
 expect_refused "the solver's insides from the command line" src/writers/csv_text.h '#include "precise/solve_ion.h"'
+expect_refused "the solver's insides from the C interface" src/capi/c_call.h '#include "precise/solve_ion.h"'
+expect_refused "the C interface and the writers side by side" src/capi/c_call.h '#include "writers/csv_text.h"'
 [ "$failures" = 0 ]

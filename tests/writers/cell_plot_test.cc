@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <regex>
 #include <string>
 
 #include "support/run_binary.h"
@@ -104,6 +105,46 @@ TEST_F(CellPlotTest, TheCheckFindsACurveMovedByAPixel) {
   const testing::ShellRun check = Check();
   EXPECT_EQ(check.exitCode, 1) << check.output;
   EXPECT_NE(check.output.find("model curve 1 point 7"), std::string::npos) << check.output;
+}
+
+// As many densities as the plot tells apart, each a curve of a few states.
+std::vector<CellCurve> ManyCurves(std::size_t count) {
+  std::vector<CellCurve> curves(count);
+  for (std::size_t k = 0; k < count; ++k) {
+    for (int t = 0; t < 4; ++t) {
+      CellState state;
+      state.status = Status::kOk;
+      state.z = 13;
+      state.molarMass = 26.9815385L;
+      state.density = std::pow(10.0L, -4.0L + 0.1L * static_cast<long double>(k));
+      state.temperatureEv = std::pow(10.0L, static_cast<long double>(t));
+      state.zstar.value = 1 + static_cast<long double>(k) / 8 + t;
+      state.zstarMoreFit = 1.05L * state.zstar.value;
+      curves[k].push_back(state);
+    }
+  }
+  return curves;
+}
+
+TEST_F(CellPlotTest, EveryCurveIsToldApartByItsColourDashAndMarker) {
+  const auto apart = [this] {
+    return RunShell(std::string("python3 ") + TFION_SOURCE_DIR +
+                    "/tests/writers/plot_curves_apart.py " + Path("plot.svg"));
+  };
+  for (const std::size_t count : {std::size_t{3}, std::size_t{12}, kMaxCellPlotCurves}) {
+    Write(ManyCurves(count));
+    const testing::ShellRun run = apart();
+    EXPECT_EQ(run.exitCode, 0) << count << " curves: " << run.output;
+    EXPECT_EQ(Check().exitCode, 0) << count << " curves: " << Check().output;
+  }
+  // Without its markers the ninth curve is drawn as the first: the check sees it.
+  const std::string svg = CellPlotSvg(ManyCurves(12));
+  std::ofstream(Path("plot.svg"), std::ios::binary)
+      << std::regex_replace(svg, std::regex(" marker-(start|mid|end)=\"[^\"]*\""), "");
+  const testing::ShellRun bare = apart();
+  EXPECT_EQ(bare.exitCode, 1) << bare.output;
+  EXPECT_NE(bare.output.find("model curve 16 looks the same as model curve 0"), std::string::npos)
+      << bare.output;
 }
 
 TEST_F(CellPlotTest, ABrowserDrawsEveryCurveInItsColour) {

@@ -156,6 +156,7 @@ TEST(CellReport, TypedNumbersAreEchoedInTheShortestTextThatReadsBack) {
       {1e-5L, "1e-05"},
       {1e20L, "1e+20"},
       {0, "0"},
+      {-0.0L, "0"},  // a zero typed "-0" is the zero
       {0.1L, "0.1"},
       {-2.5L, "-2.5"},
       {196.96657L, "196.96657"},
@@ -170,6 +171,17 @@ TEST(CellReport, TypedNumbersAreEchoedInTheShortestTextThatReadsBack) {
                               (1.0L + static_cast<long double>(k) / 7.0L);
     EXPECT_EQ(std::strtold(InputNumberText(value).c_str(), nullptr), value) << k;
   }
+}
+
+TEST(CellReport, ATemperatureOfMinusZeroIsEchoedAsZeroInEveryForm) {
+  CellState state = Example();
+  state.temperatureEv = -0.0L;
+  state.temperature = -0.0L;
+  const std::string text = CellReportText(state, 16);
+  EXPECT_NE(text.find("\nT          0 eV\n"), std::string::npos) << text;
+  const std::string json = CellReportJson(state, 17);
+  EXPECT_NE(json.find("\"temperature_eV\": 0,"), std::string::npos) << json;
+  EXPECT_EQ(CellCsvFields(state, 17)[3], "0");
 }
 
 }  // namespace

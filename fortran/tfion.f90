@@ -1,0 +1,400 @@
+! The tfion library from Fortran 2008: `use tfion` gives the ion of the
+! Thomas-Fermi model, its profile, the classic scheme, the cell and More's
+! fit, each call a function that returns the status (TFION_OK, ...) and
+! writes why into an optional character(len=*) reason (blank-padded, cut to
+! its length). Built on the C interface <tfion/c.h> through iso_c_binding;
+! numbers are real(c_double). No global state: call it from any thread.
+module tfion
+  use, intrinsic :: iso_c_binding, only: c_char, c_double, c_float, c_int, c_loc, c_null_char, &
+                                         c_null_ptr, c_ptr, c_size_t, c_associated, c_f_pointer
+  use, intrinsic :: ieee_arithmetic, only: ieee_value, ieee_quiet_nan
+  implicit none
+  private
+
+  ! The statuses, as in <tfion/c.h>.
+  integer, parameter, public :: TFION_OK = 0, TFION_BAD_INPUT = 1, TFION_NO_CONVERGENCE = 2, &
+                                TFION_OUT_OF_MEMORY = 3, TFION_ACCURACY_NOT_REACHED = 4, &
+                                TFION_OUT_OF_RANGE = 5, TFION_OVERFLOW = 6
+  ! What an estimate's error bounds.
+  integer, parameter, public :: TFION_RELATIVE = 0, TFION_ABSOLUTE = 1
+  ! The fields of a profile evaluated over an array.
+  integer, parameter, public :: TFION_PHI = 0, TFION_SLOPE = 1, TFION_DENSITY = 2, &
+                                TFION_RADIAL_DENSITY = 3, TFION_ELECTRONS_INSIDE = 4
+  ! What fixed the size of a cell.
+  integer, parameter, public :: TFION_CELL_BY_DENSITY = 0, TFION_CELL_BY_RADIUS = 1
+
+  ! A value and a bound on its error (relative for the ion, absolute for the cell).
+  type, bind(c), public :: tfion_estimate
+    real(c_double) :: value, error
+    integer(c_int) :: bound
+  end type
+
+  ! The quantities of a solved ion, atomic units (see <tfion/c.h>).
+  type, bind(c), public :: tfion_ion
+    real(c_double) :: z, n, q, b
+    integer(c_int) :: neutral
+    type(tfion_estimate) :: x0, r0, minus_phi_prime0, ef, electrons, mean_radius, energy
+    real(c_double) :: largest_error
+    integer(c_int) :: shots, steps
+  end type
+
+  ! Every field of a profile at one point.
+  type, bind(c), public :: tfion_point
+    real(c_double) :: phi, slope, density, radial_density, electrons_inside
+  end type
+
+  ! A solved cell: the state asked for (g/cm3, g/mol, eV and atomic units) and its quantities.
+  type, bind(c), public :: tfion_cell
+    real(c_double) :: z
+    integer(c_int) :: size
+    real(c_double) :: molar_mass, density, temperature_ev, temperature, radius, length_scale, x0
+    type(tfion_estimate) :: mu, zstar
+    real(c_double) :: zstar_more_fit
+    type(tfion_estimate) :: pressure, pressure_gpa
+    real(c_double) :: kinetic_energy, potential_energy
+    type(tfion_estimate) :: energy, free_energy, entropy, electrons
+    real(c_double) :: largest_error
+    integer(c_int) :: shots
+  end type
+
+  ! One pass of the classic scheme, and its results (singles, as the dialogue keeps them).
+  type, bind(c), public :: tfion_classic_pass
+    real(c_float) :: x0, f0
+  end type
+  type, bind(c), public :: tfion_classic
+    real(c_float) :: z, n, intervals, k, f0, x0, r0, electrons, ef, mean_radius
+    integer(c_size_t) :: passes
+  end type
+
+  ! A handle on a solved ion's solution; release it with tfion_profile_destroy.
+  type, public :: tfion_profile
+    private
+    type(c_ptr) :: handle = c_null_ptr
+  end type
+
+  public :: tfion_solve, tfion_solve_text, tfion_profile_destroy, tfion_profile_x0, &
+            tfion_profile_at, tfion_profile_evaluate, tfion_classic_scheme, tfion_cell_density, &
+            tfion_cell_radius, tfion_more_fit, tfion_version, tfion_status_name
+  ! The equation of state's calls will join these in the same form.
+
+  ! tfion_classic_settings, which the wrapper fills from its optional arguments.
+  type, bind(c) :: classic_settings
+    integer(c_int) :: intervals
+    real(c_double) :: start
+  end type
+
+  integer, parameter :: reason_room = 512  ! bytes asked of C when the caller wants a reason
+
+  interface
+    integer(c_int) function c_solve(z, n, ion, profile, reason, reason_size) &
+        bind(c, name='tfion_solve')
+      import :: c_double, c_int, c_ptr, c_size_t, tfion_ion
+      real(c_double), value :: z, n
+      type(tfion_ion) :: ion
+      type(c_ptr), value :: profile, reason
+      integer(c_size_t), value :: reason_size
+    end function
+    integer(c_int) function c_solve_text(z, n, ion, profile, reason, reason_size) &
+        bind(c, name='tfion_solve_text')
+      import :: c_char, c_int, c_ptr, c_size_t, tfion_ion
+      character(kind=c_char) :: z(*), n(*)
+      type(tfion_ion) :: ion
+      type(c_ptr), value :: profile, reason
+      integer(c_size_t), value :: reason_size
+    end function
+    subroutine c_profile_destroy(profile) bind(c, name='tfion_profile_destroy')
+      import :: c_ptr
+      type(c_ptr), value :: profile
+    end subroutine
+    integer(c_int) function c_profile_x0(profile, x0, reason, reason_size) &
+        bind(c, name='tfion_profile_x0')
+      import :: c_double, c_int, c_ptr, c_size_t
+      type(c_ptr), value :: profile, reason
+      real(c_double) :: x0
+      integer(c_size_t), value :: reason_size
+    end function
+    integer(c_int) function c_profile_at(profile, x, point, reason, reason_size) &
+        bind(c, name='tfion_profile_at')
+      import :: c_double, c_int, c_ptr, c_size_t, tfion_point
+      type(c_ptr), value :: profile, reason
+      real(c_double), value :: x
+      type(tfion_point) :: point
+      integer(c_size_t), value :: reason_size
+    end function
+    integer(c_int) function c_profile_evaluate(profile, field, x, out, count, first_bad, reason, &
+                                               reason_size) bind(c, name='tfion_profile_evaluate')
+      import :: c_double, c_int, c_ptr, c_size_t
+      type(c_ptr), value :: profile, reason
+      integer(c_int), value :: field
+      real(c_double) :: x(*), out(*)
+      integer(c_size_t), value :: count, reason_size
+      integer(c_size_t) :: first_bad
+    end function
+    integer(c_int) function c_classic_scheme(z, n, settings, result, passes, passes_size, reason, &
+                                             reason_size) bind(c, name='tfion_classic_scheme')
+      import :: c_char, c_int, c_ptr, c_size_t, tfion_classic
+      character(kind=c_char) :: z(*), n(*)
+      type(c_ptr), value :: settings, passes, reason
+      type(tfion_classic) :: result
+      integer(c_size_t), value :: passes_size, reason_size
+    end function
+    integer(c_int) function c_cell_density(z, density, molar_mass, temperature_ev, cell, reason, &
+                                           reason_size) bind(c, name='tfion_cell_density')
+      import :: c_double, c_int, c_ptr, c_size_t, tfion_cell
+      real(c_double), value :: z, density, molar_mass, temperature_ev
+      type(tfion_cell) :: cell
+      type(c_ptr), value :: reason
+      integer(c_size_t), value :: reason_size
+    end function
+    integer(c_int) function c_cell_radius(z, radius, temperature_ev, molar_mass, cell, reason, &
+                                          reason_size) bind(c, name='tfion_cell_radius')
+      import :: c_double, c_int, c_ptr, c_size_t, tfion_cell
+      real(c_double), value :: z, radius, temperature_ev, molar_mass
+      type(tfion_cell) :: cell
+      type(c_ptr), value :: reason
+      integer(c_size_t), value :: reason_size
+    end function
+    integer(c_int) function c_more_fit(z, density, molar_mass, temperature_ev, zstar, reason, &
+                                       reason_size) bind(c, name='tfion_more_fit')
+      import :: c_double, c_int, c_ptr, c_size_t
+      real(c_double), value :: z, density, molar_mass, temperature_ev
+      real(c_double) :: zstar
+      type(c_ptr), value :: reason
+      integer(c_size_t), value :: reason_size
+    end function
+    type(classic_settings) function c_classic_default_settings() &
+        bind(c, name='tfion_classic_default_settings')
+      import :: classic_settings
+    end function
+    type(c_ptr) function c_version() bind(c, name='tfion_version')
+      import :: c_ptr
+    end function
+    type(c_ptr) function c_status_name(status) bind(c, name='tfion_status_name')
+      import :: c_int, c_ptr
+      integer(c_int), value :: status
+    end function
+    integer(c_size_t) function c_strlen(text) bind(c, name='strlen')
+      import :: c_ptr, c_size_t
+      type(c_ptr), value :: text
+    end function
+  end interface
+
+
+contains
+
+  ! A NUL-terminated C text of the Fortran text, trailing blanks dropped.
+  pure function c_text(text) result(out)
+    character(len=*), intent(in) :: text
+    character(kind=c_char, len=len_trim(text) + 1) :: out
+    out = trim(text)//c_null_char
+  end function
+
+  ! A static C text as a Fortran one.
+  function f_text(text) result(out)
+    type(c_ptr), intent(in) :: text
+    character(len=:), allocatable :: out
+    character(kind=c_char), pointer :: chars(:)
+    integer :: i
+    if (.not. c_associated(text)) then
+      out = ''
+      return
+    end if
+    call c_f_pointer(text, chars, [c_strlen(text)])
+    allocate (character(len=size(chars)) :: out)
+    do i = 1, size(chars)
+      out(i:i) = chars(i)
+    end do
+  end function
+
+  ! The C reason buffer copied into the caller's reason, when there is one.
+  subroutine give_reason(buffer, reason)
+    character(kind=c_char), intent(in) :: buffer(:)
+    character(len=*), intent(out), optional :: reason
+    integer :: i
+    if (.not. present(reason)) return
+    reason = ''
+    do i = 1, min(len(reason), size(buffer))
+      if (buffer(i) == c_null_char) exit
+      reason(i:i) = buffer(i)
+    end do
+  end subroutine
+
+  ! Solves the ion of nuclear charge z with n electrons (0 < n <= z). With
+  ! profile present, it receives a new handle on the solution when the
+  ! status is TFION_OK (destroy it); an old handle in it is destroyed first.
+  integer function tfion_solve(z, n, ion, reason, profile) result(status)
+    real(c_double), intent(in) :: z, n
+    type(tfion_ion), intent(out) :: ion
+    character(len=*), intent(out), optional :: reason
+    type(tfion_profile), intent(inout), optional, target :: profile
+    character(kind=c_char), target :: buffer(reason_room)
+    type(c_ptr) :: handle_at
+    handle_at = c_null_ptr
+    if (present(profile)) then
+      call tfion_profile_destroy(profile)
+      handle_at = c_loc(profile%handle)
+    end if
+    status = c_solve(z, n, ion, handle_at, c_loc(buffer), size(buffer, kind=c_size_t))
+    call give_reason(buffer, reason)
+  end function
+
+  ! The same from Z and N as decimal texts, read exactly as the command line
+  ! reads them (keeps the digits of q when N is close to Z).
+  integer function tfion_solve_text(z, n, ion, reason, profile) result(status)
+    character(len=*), intent(in) :: z, n
+    type(tfion_ion), intent(out) :: ion
+    character(len=*), intent(out), optional :: reason
+    type(tfion_profile), intent(inout), optional, target :: profile
+    character(kind=c_char), target :: buffer(reason_room)
+    type(c_ptr) :: handle_at
+    handle_at = c_null_ptr
+    if (present(profile)) then
+      call tfion_profile_destroy(profile)
+      handle_at = c_loc(profile%handle)
+    end if
+    status = c_solve_text(c_text(z), c_text(n), ion, handle_at, c_loc(buffer), &
+                          size(buffer, kind=c_size_t))
+    call give_reason(buffer, reason)
+  end function
+
+  ! Releases the profile's solution; a profile with none is left as it is.
+  subroutine tfion_profile_destroy(profile)
+    type(tfion_profile), intent(inout) :: profile
+    call c_profile_destroy(profile%handle)
+    profile%handle = c_null_ptr
+  end subroutine
+
+  ! The boundary radius x0 of the profile's ion (infinite for the neutral atom).
+  integer function tfion_profile_x0(profile, x0, reason) result(status)
+    type(tfion_profile), intent(in) :: profile
+    real(c_double), intent(out) :: x0
+    character(len=*), intent(out), optional :: reason
+    character(kind=c_char), target :: buffer(reason_room)
+    status = c_profile_x0(profile%handle, x0, c_loc(buffer), size(buffer, kind=c_size_t))
+    call give_reason(buffer, reason)
+  end function
+
+  ! Every field of the profile at the reduced radius x >= 0.
+  integer function tfion_profile_at(profile, x, point, reason) result(status)
+    type(tfion_profile), intent(in) :: profile
+    real(c_double), intent(in) :: x
+    type(tfion_point), intent(out) :: point
+    character(len=*), intent(out), optional :: reason
+    character(kind=c_char), target :: buffer(reason_room)
+    status = c_profile_at(profile%handle, x, point, c_loc(buffer), size(buffer, kind=c_size_t))
+    call give_reason(buffer, reason)
+  end function
+
+  ! out(i) = the field (TFION_PHI, ...) at x(i), for every i of x; out must
+  ! be as long. A bad point gives NaN and the status of the first one,
+  ! whose index (from 1) first_bad receives (0 when every point is good).
+  integer function tfion_profile_evaluate(profile, field, x, out, reason, first_bad) result(status)
+    type(tfion_profile), intent(in) :: profile
+    integer, intent(in) :: field
+    real(c_double), intent(in) :: x(:)
+    real(c_double), intent(out) :: out(:)
+    character(len=*), intent(out), optional :: reason
+    integer, intent(out), optional :: first_bad
+    character(kind=c_char), target :: buffer(reason_room)
+    integer(c_size_t) :: bad
+    if (size(out) < size(x)) then
+      status = TFION_BAD_INPUT
+      if (present(reason)) reason = 'out must be as long as x'
+      return
+    end if
+    bad = 0
+    status = c_profile_evaluate(profile%handle, int(field, c_int), x, out, &
+                                size(x, kind=c_size_t), bad, c_loc(buffer), &
+                                size(buffer, kind=c_size_t))
+    call give_reason(buffer, reason)
+    if (present(first_bad)) first_bad = 0
+    if (present(first_bad) .and. status /= TFION_OK) first_bad = int(bad) + 1
+  end function
+
+  ! The classic scheme on Z and N as the dialogue reads the texts; intervals
+  ! (NP, 500 unless given) and start (the first trial x0, 0 for the precise
+  ! one) as in <tfion/c.h>. passes, when present, receives the first passes.
+  integer function tfion_classic_scheme(z, n, result, reason, intervals, start, passes) &
+      result(status)
+    character(len=*), intent(in) :: z, n
+    type(tfion_classic), intent(out) :: result
+    character(len=*), intent(out), optional :: reason
+    integer, intent(in), optional :: intervals
+    real(c_double), intent(in), optional :: start
+    type(tfion_classic_pass), intent(out), optional, target :: passes(:)
+    character(kind=c_char), target :: buffer(reason_room)
+    type(classic_settings), target :: settings
+    type(c_ptr) :: handle_at
+    integer(c_size_t) :: room
+    settings = c_classic_default_settings()
+    if (present(intervals)) settings%intervals = int(intervals, c_int)
+    if (present(start)) settings%start = start
+    handle_at = c_null_ptr
+    room = 0
+    if (present(passes)) then
+      if (size(passes) > 0) then
+        handle_at = c_loc(passes(1))
+        room = size(passes, kind=c_size_t)
+      end if
+    end if
+    status = c_classic_scheme(c_text(z), c_text(n), c_loc(settings), result, handle_at, room, &
+                              c_loc(buffer), size(buffer, kind=c_size_t))
+    call give_reason(buffer, reason)
+  end function
+
+  ! The cell of an element (Z, molar mass in g/mol) at a mass density
+  ! (g/cm3) and a temperature (eV, 0 or more).
+  integer function tfion_cell_density(z, density, molar_mass, temperature_ev, cell, reason) &
+      result(status)
+    real(c_double), intent(in) :: z, density, molar_mass, temperature_ev
+    type(tfion_cell), intent(out) :: cell
+    character(len=*), intent(out), optional :: reason
+    character(kind=c_char), target :: buffer(reason_room)
+    status = c_cell_density(z, density, molar_mass, temperature_ev, cell, c_loc(buffer), &
+                            size(buffer, kind=c_size_t))
+    call give_reason(buffer, reason)
+  end function
+
+  ! The cell of radius R (bohr) at a temperature (eV); the molar mass
+  ! (g/mol), when present, gives its density and More's fit too.
+  integer function tfion_cell_radius(z, radius, temperature_ev, cell, reason, molar_mass) &
+      result(status)
+    real(c_double), intent(in) :: z, radius, temperature_ev
+    type(tfion_cell), intent(out) :: cell
+    character(len=*), intent(out), optional :: reason
+    real(c_double), intent(in), optional :: molar_mass
+    character(kind=c_char), target :: buffer(reason_room)
+    real(c_double) :: mass
+    mass = ieee_value(mass, ieee_quiet_nan)  ! none given
+    if (present(molar_mass)) mass = molar_mass
+    status = c_cell_radius(z, radius, temperature_ev, mass, cell, c_loc(buffer), &
+                           size(buffer, kind=c_size_t))
+    call give_reason(buffer, reason)
+  end function
+
+  ! More's fit of Z* from Z, the density (g/cm3), the molar mass (g/mol) and T (eV).
+  integer function tfion_more_fit(z, density, molar_mass, temperature_ev, zstar, reason) &
+      result(status)
+    real(c_double), intent(in) :: z, density, molar_mass, temperature_ev
+    real(c_double), intent(out) :: zstar
+    character(len=*), intent(out), optional :: reason
+    character(kind=c_char), target :: buffer(reason_room)
+    status = c_more_fit(z, density, molar_mass, temperature_ev, zstar, c_loc(buffer), &
+                        size(buffer, kind=c_size_t))
+    call give_reason(buffer, reason)
+  end function
+
+  ! The library's version, "major.minor.patch".
+  function tfion_version() result(version)
+    character(len=:), allocatable :: version
+    version = f_text(c_version())
+  end function
+
+  ! A short name of a status ("ok", "bad input", ...).
+  function tfion_status_name(status) result(name)
+    integer, intent(in) :: status
+    character(len=:), allocatable :: name
+    name = f_text(c_status_name(int(status, c_int)))
+  end function
+
+end module tfion

@@ -1,0 +1,345 @@
+/* The tfion library from C (C99 or later, and from C++ too): the ion of the
+ * Thomas-Fermi model, its profile, the classic scheme, the cell and More's
+ * fit, through plain functions, numbers and structs, for programs in C and
+ * in languages that call C (the Fortran module tfion is built on this).
+ *
+ * Every call that can fail returns a status, one of the TFION_* codes
+ * below, and writes why into the caller's buffer `reason` of `reason_size`
+ * bytes: always NUL-terminated, cut short to fit, "" when the status is
+ * TFION_OK; a NULL buffer or a size of 0 writes nothing. Outputs are written only when the
+ * status is TFION_OK (a profile handle is then set, otherwise set to NULL).
+ * There is no global state: every call reads only its arguments, so any
+ * thread may call any function at any time, and many threads may evaluate
+ * one profile at once. No call aborts, throws or keeps a pointer it was given.
+ *
+ * Numbers are doubles; each call that takes or gives numbers of the model
+ * has a twin ending in _l in long double, the x87 80-bit format the library
+ * computes in on x86-64, so that no digit is lost on the way out. Units are
+ * atomic (bohr, hartree) for the ion; the cell speaks g/cm^3, g/mol and eV
+ * on the way in, as the command line does, and gives atomic units beside
+ * the interface's (GPa for the pressure). */
+#ifndef TFION_C_H
+#define TFION_C_H
+
+#include <stddef.h>
+
+#include <tfion/export.h>
+
+#ifdef __cplusplus
+#define TFION_C_NOEXCEPT noexcept
+extern "C" {
+#else
+#define TFION_C_NOEXCEPT
+#endif
+
+/* ---- Statuses ------------------------------------------------------------ */
+
+/* How a call ended. The numbers are fixed: new codes may be added above 6. */
+enum {
+  TFION_OK = 0,                   /* done: the outputs are good */
+  TFION_BAD_INPUT = 1,            /* an argument the call does not take; nothing done */
+  TFION_NO_CONVERGENCE = 2,       /* the iteration (shooting, search for mu) did not converge */
+  TFION_OUT_OF_MEMORY = 3,        /* memory ran out */
+  TFION_ACCURACY_NOT_REACHED = 4, /* a solution, but its error passes what the library stands
+                                     behind */
+  TFION_OUT_OF_RANGE = 5,         /* a good input outside the range the method covers */
+  TFION_OVERFLOW = 6              /* the numbers lie beyond the range of long double */
+};
+
+/* A short name of a status ("ok", "bad input", "no convergence", ...);
+ * "unknown status" for a number that is none. A static text: never free it. */
+TFION_API const char* tfion_status_name(int status) TFION_C_NOEXCEPT;
+
+/* The library's version, "major.minor.patch". A static text. */
+TFION_API const char* tfion_version(void) TFION_C_NOEXCEPT;
+
+/* ---- Values with their error bounds -------------------------------------- */
+
+/* What an estimate's error bounds. */
+enum {
+  TFION_RELATIVE = 0, /* |value - exact| <= error |exact| (the ion's quantities) */
+  TFION_ABSOLUTE = 1  /* |value - exact| <= error, in the value's unit (the cell's) */
+};
+
+/* A computed value and a bound on its error against the model's exact value. */
+typedef struct tfion_estimate {
+  double value;
+  double error;
+  int bound; /* TFION_RELATIVE or TFION_ABSOLUTE */
+} tfion_estimate;
+
+typedef struct tfion_estimate_l {
+  long double value;
+  long double error;
+  int bound;
+} tfion_estimate_l;
+
+/* ---- The ion ------------------------------------------------------------- */
+
+/* The quantities of a solved ion, atomic units. The neutral atom (N = Z) has
+ * no boundary: its x0 and r0 are infinite (with an error of 0), its ef 0. */
+typedef struct tfion_ion {
+  double z;                        /* nuclear charge Z, as given */
+  double n;                        /* number of electrons N, as given */
+  double q;                        /* degree of ionisation (Z - N) / Z */
+  double b;                        /* length scale, bohr: r = b x */
+  int neutral;                     /* 1 when N = Z, else 0 */
+  tfion_estimate x0;               /* reduced boundary radius, where phi reaches 0 */
+  tfion_estimate r0;               /* boundary radius b x0, bohr */
+  tfion_estimate minus_phi_prime0; /* -phi'(0), the slope at the nucleus */
+  tfion_estimate ef;               /* -(Z - N) / r0, hartree */
+  tfion_estimate electrons;        /* the integral of the density: N itself */
+  tfion_estimate mean_radius;      /* <r>, bohr */
+  tfion_estimate energy;           /* total energy E, hartree */
+  double largest_error;            /* the largest of the relative errors above */
+  int shots;                       /* trial boundary radii integrated */
+  int steps;                       /* Taylor steps of the accepted trial */
+} tfion_ion;
+
+typedef struct tfion_ion_l {
+  long double z;
+  long double n;
+  long double q;
+  long double b;
+  int neutral;
+  tfion_estimate_l x0;
+  tfion_estimate_l r0;
+  tfion_estimate_l minus_phi_prime0;
+  tfion_estimate_l ef;
+  tfion_estimate_l electrons;
+  tfion_estimate_l mean_radius;
+  tfion_estimate_l energy;
+  long double largest_error;
+  int shots;
+  int steps;
+} tfion_ion_l;
+
+/* The solution of a solved ion, to evaluate at any reduced radius x. Made by
+ * tfion_solve (and its twins), released by tfion_profile_destroy; it never
+ * changes, so many threads may evaluate one at once. */
+typedef struct tfion_profile tfion_profile;
+
+/* Solves the ion of nuclear charge z with n electrons, 0 < n <= z, both
+ * finite, with the solver's own settings (the full precision of long
+ * double). On TFION_OK, *ion holds its quantities (ion may be NULL) and,
+ * when profile is not NULL, *profile a new handle the caller must destroy.
+ * TFION_BAD_INPUT names the number that is wrong; the other failures say
+ * why the solver gives no numbers it stands behind. About 0.1 ms. */
+TFION_API int tfion_solve(double z, double n, tfion_ion* ion, tfion_profile** profile, char* reason,
+                          size_t reason_size) TFION_C_NOEXCEPT;
+TFION_API int tfion_solve_l(long double z, long double n, tfion_ion_l* ion, tfion_profile** profile,
+                            char* reason, size_t reason_size) TFION_C_NOEXCEPT;
+
+/* The same from Z and N as decimal texts (blanks around them ignored), read
+ * exactly as the command line reads them: q and 1 - q are then each rounded
+ * once from the exact decimals, which keeps their digits when N is close to
+ * Z ("26", "25.9999999999"). A text that is no number is TFION_BAD_INPUT. */
+TFION_API int tfion_solve_text(const char* z, const char* n, tfion_ion* ion,
+                               tfion_profile** profile, char* reason,
+                               size_t reason_size) TFION_C_NOEXCEPT;
+TFION_API int tfion_solve_text_l(const char* z, const char* n, tfion_ion_l* ion,
+                                 tfion_profile** profile, char* reason,
+                                 size_t reason_size) TFION_C_NOEXCEPT;
+
+/* Releases a profile; NULL is allowed and does nothing. Returns nothing:
+ * it cannot fail. */
+TFION_API void tfion_profile_destroy(tfion_profile* profile) TFION_C_NOEXCEPT;
+
+/* The boundary radius x0 of the profile's ion (infinite for the neutral atom). */
+TFION_API int tfion_profile_x0(const tfion_profile* profile, double* x0, char* reason,
+                               size_t reason_size) TFION_C_NOEXCEPT;
+TFION_API int tfion_profile_x0_l(const tfion_profile* profile, long double* x0, char* reason,
+                                 size_t reason_size) TFION_C_NOEXCEPT;
+
+/* Every field of the profile at one point. Beyond x0 an ion has no
+ * electrons: phi, phi' and both densities are 0 there, and the electrons
+ * inside stay at N. The density is infinite at x = 0. */
+typedef struct tfion_point {
+  double phi;              /* phi(x), the screening function: 1 at the nucleus */
+  double slope;            /* phi'(x), per unit of x */
+  double density;          /* rho = Z / (4 pi b^3) (phi / x)^(3/2), electrons per bohr^3 */
+  double radial_density;   /* 4 pi r^2 rho, electrons per bohr */
+  double electrons_inside; /* electrons inside the sphere r = b x */
+} tfion_point;
+
+typedef struct tfion_point_l {
+  long double phi;
+  long double slope;
+  long double density;
+  long double radial_density;
+  long double electrons_inside;
+} tfion_point_l;
+
+/* The fields at x >= 0 (x may be +infinity). A NULL profile, a negative x
+ * or a NaN is TFION_BAD_INPUT. */
+TFION_API int tfion_profile_at(const tfion_profile* profile, double x, tfion_point* point,
+                               char* reason, size_t reason_size) TFION_C_NOEXCEPT;
+TFION_API int tfion_profile_at_l(const tfion_profile* profile, long double x, tfion_point_l* point,
+                                 char* reason, size_t reason_size) TFION_C_NOEXCEPT;
+
+/* The field an array evaluation gives. */
+enum {
+  TFION_PHI = 0,
+  TFION_SLOPE = 1,
+  TFION_DENSITY = 2,
+  TFION_RADIAL_DENSITY = 3,
+  TFION_ELECTRONS_INSIDE = 4
+};
+
+/* out[i] = field at x[i] for i < count, the same values as tfion_profile_at
+ * gives one at a time (out may not overlap x). A bad point gives NaN there
+ * and the others are still filled: the status and reason are then those of
+ * the first bad point, and *first_bad (when not NULL) its index. A NULL
+ * profile, an unknown field or a NULL array with count > 0 is
+ * TFION_BAD_INPUT before any point is filled. */
+TFION_API int tfion_profile_evaluate(const tfion_profile* profile, int field, const double* x,
+                                     double* out, size_t count, size_t* first_bad, char* reason,
+                                     size_t reason_size) TFION_C_NOEXCEPT;
+TFION_API int tfion_profile_evaluate_l(const tfion_profile* profile, int field,
+                                       const long double* x, long double* out, size_t count,
+                                       size_t* first_bad, char* reason,
+                                       size_t reason_size) TFION_C_NOEXCEPT;
+
+/* ---- The classic scheme -------------------------------------------------- */
+
+/* How the classic scheme runs. */
+typedef struct tfion_classic_settings {
+  int intervals; /* NP, grid intervals: 2 to 16383 (the dialogue's 500 by default) */
+  double start;  /* the first trial radius x0; 0 takes the precise solver's x0 */
+} tfion_classic_settings;
+
+/* One pass of the scheme: a trial radius and the f(0) it gave. */
+typedef struct tfion_classic_pass {
+  float x0;
+  float f0;
+} tfion_classic_pass;
+
+/* The scheme's results after its best pass, singles as the dialogue keeps
+ * them. (The dialogue's typed answers to its radius questions are not given
+ * here: the passes hold the radii they led to.) */
+typedef struct tfion_classic {
+  float z; /* Z and N as the dialogue read them */
+  float n;
+  float intervals;   /* NP */
+  float k;           /* length scale, bohr: r = k x */
+  float f0;          /* f(0) of the best pass */
+  float x0;          /* its boundary radius */
+  float r0;          /* k x0, bohr */
+  float electrons;   /* the integrated charge of the electron-count check */
+  float ef;          /* -(Z - N) / r0, hartree */
+  float mean_radius; /* <r>, bohr */
+  size_t passes;     /* how many passes the scheme ran (may exceed the buffer given) */
+} tfion_classic;
+
+/* The dialogue's default settings: 500 intervals, the precise start. */
+TFION_API tfion_classic_settings tfion_classic_default_settings(void) TFION_C_NOEXCEPT;
+
+/* Runs the classic scheme on Z and N as the dialogue reads the texts z and n.
+ * settings may be NULL (the defaults). The first min(passes_size, its
+ * passes) passes are written to passes (NULL allowed when passes_size is 0);
+ * result->passes says how many there were. A failure of the scheme's own
+ * arithmetic is a failure status, its reason as the dialogue names it. */
+TFION_API int tfion_classic_scheme(const char* z, const char* n,
+                                   const tfion_classic_settings* settings, tfion_classic* result,
+                                   tfion_classic_pass* passes, size_t passes_size, char* reason,
+                                   size_t reason_size) TFION_C_NOEXCEPT;
+
+/* ---- The cell ------------------------------------------------------------ */
+
+/* What fixed the size of a cell. */
+enum {
+  TFION_CELL_BY_DENSITY = 0, /* the mass density and the molar mass */
+  TFION_CELL_BY_RADIUS = 1   /* the radius itself (a molar mass optional) */
+};
+
+/* A solved cell: the state asked for and its quantities. Each estimate's
+ * error is absolute (TFION_ABSOLUTE), in the value's unit. Values that do
+ * not apply (the density, molar mass and fit of a cell given by its radius
+ * alone) are NaN. */
+typedef struct tfion_cell {
+  double z;                    /* nuclear charge Z */
+  int size;                    /* TFION_CELL_BY_DENSITY or TFION_CELL_BY_RADIUS */
+  double molar_mass;           /* A, g/mol; NaN when none was given */
+  double density;              /* mass density, g/cm^3; NaN without a molar mass */
+  double temperature_ev;       /* T, eV */
+  double temperature;          /* T, hartree */
+  double radius;               /* cell radius R, bohr */
+  double length_scale;         /* b, bohr */
+  double x0;                   /* R / b */
+  tfion_estimate mu;           /* chemical potential, hartree */
+  tfion_estimate zstar;        /* mean ionisation Z* */
+  double zstar_more_fit;       /* More's fit of Z*; NaN without a density */
+  tfion_estimate pressure;     /* electron pressure, hartree / bohr^3 */
+  tfion_estimate pressure_gpa; /* the same in GPa */
+  double kinetic_energy;       /* hartree */
+  double potential_energy;     /* hartree */
+  tfion_estimate energy;       /* E, hartree */
+  tfion_estimate free_energy;  /* F = E - T S, hartree */
+  tfion_estimate entropy;      /* S per atom, kB */
+  tfion_estimate electrons;    /* the integral of the density: Z itself */
+  double largest_error;        /* the largest error relative to its quantity */
+  int shots;                   /* integrations from the edge to the nucleus */
+} tfion_cell;
+
+typedef struct tfion_cell_l {
+  long double z;
+  int size;
+  long double molar_mass;
+  long double density;
+  long double temperature_ev;
+  long double temperature;
+  long double radius;
+  long double length_scale;
+  long double x0;
+  tfion_estimate_l mu;
+  tfion_estimate_l zstar;
+  long double zstar_more_fit;
+  tfion_estimate_l pressure;
+  tfion_estimate_l pressure_gpa;
+  long double kinetic_energy;
+  long double potential_energy;
+  tfion_estimate_l energy;
+  tfion_estimate_l free_energy;
+  tfion_estimate_l entropy;
+  tfion_estimate_l electrons;
+  long double largest_error;
+  int shots;
+} tfion_cell_l;
+
+/* The cell of an element of nuclear charge z and molar mass (g/mol) at a
+ * mass density (g/cm^3) and a temperature (eV, 0 or more: 0 is the cold
+ * cell). cell may be NULL. Well under a millisecond a state. */
+TFION_API int tfion_cell_density(double z, double density, double molar_mass, double temperature_ev,
+                                 tfion_cell* cell, char* reason,
+                                 size_t reason_size) TFION_C_NOEXCEPT;
+TFION_API int tfion_cell_density_l(long double z, long double density, long double molar_mass,
+                                   long double temperature_ev, tfion_cell_l* cell, char* reason,
+                                   size_t reason_size) TFION_C_NOEXCEPT;
+
+/* The cell of radius R (bohr) at a temperature (eV). The molar mass is
+ * optional: NaN means none given (the cell then has no density and no fit);
+ * a number given must be above 0, like every other. */
+TFION_API int tfion_cell_radius(double z, double radius, double temperature_ev, double molar_mass,
+                                tfion_cell* cell, char* reason,
+                                size_t reason_size) TFION_C_NOEXCEPT;
+TFION_API int tfion_cell_radius_l(long double z, long double radius, long double temperature_ev,
+                                  long double molar_mass, tfion_cell_l* cell, char* reason,
+                                  size_t reason_size) TFION_C_NOEXCEPT;
+
+/* More's fit of Z* alone, from Z, the density (g/cm^3), the molar mass
+ * (g/mol) and the temperature (eV). Costs a few powers. */
+TFION_API int tfion_more_fit(double z, double density, double molar_mass, double temperature_ev,
+                             double* zstar, char* reason, size_t reason_size) TFION_C_NOEXCEPT;
+TFION_API int tfion_more_fit_l(long double z, long double density, long double molar_mass,
+                               long double temperature_ev, long double* zstar, char* reason,
+                               size_t reason_size) TFION_C_NOEXCEPT;
+
+/* ---- The equation of state ------------------------------------------------
+ * Its calls will stand here, in the same form: tfion_eos_* taking the state
+ * and giving a struct of estimates, each twin in long double. */
+
+#ifdef __cplusplus
+} /* extern "C" */
+#endif
+
+#endif /* TFION_C_H */

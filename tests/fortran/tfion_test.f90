@@ -1,0 +1,185 @@
+! The Fortran module tfion from a Fortran 2008 program: the ion, its profile,
+! the cell and More's fit against published values and independent
+! computations, bad input's status and reason, a reason cut to a short
+! variable, and a profile that holds no solution. Prints each failed check
+! and stops with code 1 when there is one.
+program tfion_test
+  use, intrinsic :: iso_c_binding, only: c_double, c_float
+  use, intrinsic :: ieee_arithmetic, only: ieee_is_nan
+  use tfion
+  implicit none
+  integer :: failures = 0
+
+  call neutral_atom()
+  call iron_ion()
+  call bad_ions()
+  call short_reason()
+  call unsolved_profile()
+  call aluminium_cell()
+  call classic_scheme()
+  call more_fit_cold()
+  call names_and_version()
+  if (failures /= 0) stop 1
+  print '(a)', 'every check of the Fortran module passed'
+
+contains
+
+  subroutine check(ok, what)
+    logical, intent(in) :: ok
+    character(len=*), intent(in) :: what
+    if (.not. ok) then
+      print '(2a)', 'FAILED: ', what
+      failures = failures + 1
+    end if
+  end subroutine
+
+  logical function near(value, expected, relative)
+    real(c_double), intent(in) :: value, expected, relative
+    near = abs(value - expected) <= relative*abs(expected)
+  end function
+
+  ! -phi'(0) of the neutral atom, 1.588071022611375312718684509 (published),
+  ! for any Z; the atom has no boundary.
+  subroutine neutral_atom()
+    type(tfion_ion) :: ion
+    character(len=100) :: reason
+    call check(tfion_solve(92.0_c_double, 92.0_c_double, ion, reason) == TFION_OK, 'U solved')
+    call check(reason == '', 'no reason when solved')
+    call check(near(ion%minus_phi_prime0%value, 1.588071022611375312718684509_c_double, &
+                    4e-16_c_double), "the neutral atom's -phi'(0)")
+    call check(ion%neutral == 1 .and. ion%x0%value > huge(1.0_c_double), 'no boundary')
+  end subroutine
+
+  ! Fe with 20 electrons against an independent solution (mpmath's Taylor
+  ! integrator at 32 digits), and what holds exactly: phi(x0) = 0,
+  ! q = -x0 phi'(x0), N electrons inside x0.
+  subroutine iron_ion()
+    real(c_double), parameter :: x(4) = [0.5_c_double, 1.0_c_double, 2.0_c_double, 4.0_c_double]
+    real(c_double), parameter :: phi(4) = [0.6063570932426202717986358_c_double, &
+                                           0.4224946784890982900052302_c_double, &
+                                           0.2385143354556914143510311_c_double, &
+                                           0.08993007113323621501056869_c_double]
+    type(tfion_ion) :: ion
+    type(tfion_profile) :: profile
+    type(tfion_point) :: edge
+    real(c_double) :: values(4), x0
+    integer :: i
+    call check(tfion_solve(26.0_c_double, 20.0_c_double, ion, profile=profile) == TFION_OK, &
+               'Fe 6+ solved')
+    call check(near(ion%x0%value, 6.263350908790336258847944_c_double, 4e-16_c_double), 'x0')
+    call check(ion%x0%bound == TFION_RELATIVE .and. ion%x0%error < 1e-16_c_double, &
+               "x0's error bound")
+    call check(tfion_profile_evaluate(profile, TFION_PHI, x, values) == TFION_OK, 'phi on an array')
+    do i = 1, 4
+      call check(near(values(i), phi(i), 4e-16_c_double), 'phi at a point')
+    end do
+    call check(tfion_profile_x0(profile, x0) == TFION_OK, "the profile's x0")
+    call check(x0 == ion%x0%value, "the profile's x0 is the ion's")
+    ! Just inside: the double next to x0 may lie beyond the long double x0.
+    call check(tfion_profile_at(profile, nearest(x0, -1.0_c_double), edge) == TFION_OK, 'the edge')
+    call check(edge%phi < 1e-15_c_double .and. near(-x0*edge%slope, 3.0_c_double/13, &
+               1e-15_c_double), 'q = -x0 phi''(x0)')
+    call check(near(edge%electrons_inside, 20.0_c_double, 1e-15_c_double), 'N inside x0')
+    call tfion_profile_destroy(profile)
+    call tfion_profile_destroy(profile)  ! a second time does nothing
+  end subroutine
+
+  ! Bad input: the status, the reason, and the first bad point of an array.
+  subroutine bad_ions()
+    type(tfion_ion) :: ion
+    type(tfion_profile) :: profile
+    character(len=100) :: reason
+    real(c_double) :: values(3)
+    integer :: bad
+    call check(tfion_solve(26.0_c_double, 27.0_c_double, ion, reason) == TFION_BAD_INPUT, &
+               'N above Z refused')
+    call check(reason == 'N must not exceed Z (the model has no bound negative ion)', reason)
+    call check(tfion_solve_text('26', 'x', ion, reason) == TFION_BAD_INPUT, 'a text refused')
+    call check(reason == "N is not a number: 'x'", reason)
+    call check(tfion_solve_text('26', '20', ion, reason, profile) == TFION_OK, 'Fe 6+ from text')
+    call check(near(ion%x0%value, 6.263350908790336258847944_c_double, 4e-16_c_double), 'x0')
+    call check(tfion_profile_evaluate(profile, TFION_DENSITY, [1.0_c_double, -1.0_c_double, &
+               2.0_c_double], values, reason, bad) == TFION_BAD_INPUT, 'a negative x refused')
+    call check(bad == 2 .and. ieee_is_nan(values(2)) .and. values(3) > 0, 'the bad point')
+    call check(reason == 'x must not be negative', reason)
+    call tfion_profile_destroy(profile)
+  end subroutine
+
+  ! A reason longer than its variable is cut to it.
+  subroutine short_reason()
+    type(tfion_ion) :: ion
+    character(len=4) :: reason
+    call check(tfion_solve(26.0_c_double, 27.0_c_double, ion, reason) == TFION_BAD_INPUT, &
+               'refused')
+    call check(reason == 'N mu', reason)
+  end subroutine
+
+  ! A profile never solved (or destroyed) holds no ion: bad input.
+  subroutine unsolved_profile()
+    type(tfion_profile) :: profile
+    type(tfion_point) :: point
+    character(len=100) :: reason
+    call check(tfion_profile_at(profile, 1.0_c_double, point, reason) == TFION_BAD_INPUT, &
+               'an unsolved profile refused')
+    call check(reason == 'the profile is a null pointer', reason)
+  end subroutine
+
+  ! Al in a cell of radius 3 bohr at 10 eV against the separate mpmath
+  ! solution of the model (tests/cell/cell_reference.py); without a molar
+  ! mass the cell has no density.
+  subroutine aluminium_cell()
+    type(tfion_cell) :: cell
+    character(len=100) :: reason
+    call check(tfion_cell_radius(13.0_c_double, 3.0_c_double, 10.0_c_double, cell, reason) == &
+               TFION_OK, 'the Al cell solved')
+    call check(near(cell%mu%value, 0.09006775235707977933497404_c_double, 1e-12_c_double), 'mu')
+    call check(near(cell%zstar%value, 2.959865503359605073105123_c_double, 1e-12_c_double), 'Z*')
+    call check(near(cell%pressure%value, 0.01116413151075817094705074_c_double, 1e-12_c_double), &
+               'P')
+    call check(cell%mu%bound == TFION_ABSOLUTE .and. ieee_is_nan(cell%density), 'no density')
+    call check(tfion_cell_radius(13.0_c_double, 3.0_c_double, 10.0_c_double, cell, reason, &
+                                 26.9815385_c_double) == TFION_OK, 'Al with its molar mass')
+    ! A / (rho N_A) = (4 pi / 3) (R a0)^3, a0 = 0.529177210903e-8 cm
+    call check(near(cell%density, 26.9815385_c_double/(6.02214076e23_c_double*4/3* &
+                    acos(-1.0_c_double)*(3*0.529177210903e-8_c_double)**3), 1e-9_c_double), &
+               'a density from the molar mass')
+    call check(tfion_cell_density(13.0_c_double, 2.7_c_double, 26.98_c_double, -1.0_c_double, &
+                                  cell, reason) == TFION_BAD_INPUT, 'a negative T refused')
+    call check(reason == 'the temperature must not be below 0', reason)
+  end subroutine
+
+  ! The classic scheme on 500 intervals lands within a few digits of the
+  ! independent x0; its passes are counted beyond the array given.
+  subroutine classic_scheme()
+    type(tfion_classic) :: run
+    type(tfion_classic_pass) :: passes(1)
+    character(len=100) :: reason
+    call check(tfion_classic_scheme('26', '20', run, reason, passes=passes) == TFION_OK, &
+               'the classic scheme')
+    call check(near(real(run%x0, c_double), 6.263350908790336258847944_c_double, 1e-3_c_double), &
+               "the scheme's x0")
+    call check(run%passes >= 2 .and. run%intervals == 500, 'its passes and intervals')
+    call check(passes(1)%x0 == real(6.263350908790336258847944_c_double, c_float), 'its start')
+    call check(tfion_classic_scheme('26', '20', run, reason, intervals=1) == TFION_BAD_INPUT, &
+               'one interval refused')
+    call check(reason == 'intervals (NP) must be from 2 to 16383', reason)
+  end subroutine
+
+  ! More's fit at T = 0 from its published formula: Z*/Z = x / (1 + x +
+  ! sqrt(1 + 2x)), x = 14.3139 (rho / (Z A))^0.6624.
+  subroutine more_fit_cold()
+    real(c_double) :: zstar, x
+    x = 14.3139_c_double*(2.7_c_double/(13*26.9815385_c_double))**0.6624_c_double
+    call check(tfion_more_fit(13.0_c_double, 2.7_c_double, 26.9815385_c_double, 0.0_c_double, &
+                              zstar) == TFION_OK, 'the fit')
+    call check(near(zstar, 13*x/(1 + x + sqrt(1 + 2*x)), 1e-13_c_double), "More's fit at T = 0")
+  end subroutine
+
+  subroutine names_and_version()
+    character(len=:), allocatable :: version
+    call check(tfion_status_name(TFION_OUT_OF_RANGE) == 'out of range', 'a status name')
+    version = tfion_version()
+    call check(version == TFION_PROJECT_VERSION, 'the version')
+  end subroutine
+
+end program tfion_test

@@ -103,8 +103,7 @@ std::string CellRangeRefusal(const CellRangeInput& cell) {
   return "the temperature lies in a gap of the range the method covers: at most " +
          temperatureAt(kHighestColdTau, true) + " eV or at least " +
          temperatureAt(kLowestWideTau, false) + " eV" + AtRadius(cell) +
-         " (b T / Z at most 1e-50 or at least 1e-20 where R / b is " + "above 1e+06, " + kScale +
-         ")";
+         " (b T / Z up to 1e-50 or from 1e-20 for R / b above 1e+06)";
 }
 
 }  // namespace tfion

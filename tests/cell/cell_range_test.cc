@@ -108,9 +108,8 @@ TEST(CellRange, ARefusalNamesTheQuantityAndItsBoundAtThisCell) {
        "the temperature lies in a gap of the range the method covers: at most " +
            Inward(1e-50L * 13 / b13 * 27.211386245988L, true) + " eV or at least " +
            Inward(1e-20L * 13 / b13 * 27.211386245988L, false) +
-           " eV for Z = 13 and R = 1e+08 bohr (b T / Z at most 1e-50 or at least 1e-20 where R / "
-           "b is above 1e+06, " +
-           scale + ")"},
+           " eV for Z = 13 and R = 1e+08 bohr (b T / Z up to 1e-50 or from 1e-20 for R / b above "
+           "1e+06)"},
   };
   for (const auto& c : cases) {
     CellRangeInput cell = c.cell;

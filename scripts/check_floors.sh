@@ -20,7 +20,7 @@ floor() {  # floor FOLDER: the floor's number, or nothing for an unknown folder
     platform) echo 0 ;;
     core | files) echo 1 ;;
     textout | precise | cell) echo 2 ;;
-    state) echo 3 ;;
+    state | eos | table) echo 3 ;;
     console) echo 4 ;;
     solver) echo 5 ;;
     analysis) echo 6 ;;

@@ -16,6 +16,11 @@
 namespace tfion {
 namespace {
 
+// The bytes of an item that the longer refusals quote, so that a refusal
+// stays within a few terminal lines even when every byte is shown escaped.
+constexpr std::size_t kItemEcho = 24;
+constexpr std::size_t kPairEcho = 16;  // each of two items in one refusal
+
 // One item of a value of --density or --temperature, a number or
 // FROM:TO:COUNT, into `span`; "" or the refusal.
 std::string ReadSpan(std::string_view option, std::string_view name, const std::string& item,
@@ -49,11 +54,11 @@ std::string ReadSpan(std::string_view option, std::string_view name, const std::
   // Neither is a range: one value, or the same value again and again.
   if (span.count == 1) {
     return std::string(option) + " FROM:TO:1 is one value: give it as a number, or COUNT 2 " +
-           "or more, not " + QuoteInput(item);
+           "or more, not " + QuoteInput(item, kItemEcho);
   }
   if (span.from == span.to) {
     return std::string(option) + " FROM:TO:COUNT with FROM = TO gives one value again and " +
-           "again: give it as a number, or TO above FROM, not " + QuoteInput(item);
+           "again: give it as a number, or TO above FROM, not " + QuoteInput(item, kItemEcho);
   }
   return "";
 }
@@ -102,7 +107,8 @@ OptionAction ValuesInto(CellValues& target, bool& given, std::string_view option
       if (!refusal.empty()) return refusal;
       if (!target.items.empty() && !(span.from > target.items.back().to)) {
         return std::string(option) + " lists its values upwards, each item above the one " +
-               "before: not " + QuoteInput(item) + " after " + QuoteInput(previous);
+               "before: not " + QuoteInput(item, kPairEcho) + " after " +
+               QuoteInput(previous, kPairEcho);
       }
       target.items.push_back(span);
       target.count += span.count;

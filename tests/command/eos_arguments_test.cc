@@ -241,6 +241,24 @@ TEST(EosArguments, RefusesWithOneLineNamingTheFault) {
   }
 }
 
+TEST(EosArguments, ARefusalQuotingBytesShownEscapedStaysAFewLinesLong) {
+  // Sixty tabs, each shown as \x09: the refusals that quote an item, or two,
+  // cut them short enough to stay within 240 bytes.
+  const std::string tabs(60, '\t');
+  const std::string lists[] = {"1:1" + tabs + ":5", "1:2" + tabs + ":1", "1" + tabs + ",1" + tabs,
+                               "1:2:" + tabs, "1," + tabs};
+  for (const std::string& list : lists) {
+    for (const char* option : {"--density", "--temperature"}) {
+      const ParsedEosArguments parsed = ParseEosArguments(
+          {"Al", option, list, std::string(option) == "--density" ? "--temperature" : "--density",
+           "1"});
+      ASSERT_NE(parsed.error, "") << list;
+      EXPECT_LE(parsed.error.size(), 240u) << parsed.error;
+      EXPECT_EQ(parsed.error.find('\t'), std::string::npos) << parsed.error;
+    }
+  }
+}
+
 TEST(EosArguments, UsageFitsATerminalAndNamesEveryOption) {
   const std::string usage = EosUsage();
   std::istringstream lines(usage);

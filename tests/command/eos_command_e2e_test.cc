@@ -258,6 +258,14 @@ TEST(EosCommandEndToEnd, AHotDiluteMaterialIsAFullyIonisedIdealPlasma) {
     // The ions alone: n kT, a classical gas.
     EXPECT_LT(std::fabs(Number(row.at("pressure_parts_GPa.ion")) / (ideal / 14) - 1), 1e-3L);
     EXPECT_LT(std::fabs(Number(row.at("zstar")) / 13 - 1), 1e-3L) << t;
+    // Its derivatives: C_V = (3/2)(1 + Z) k / m, Gamma = 2/3, and the sound
+    // speed of a monatomic gas, sqrt((5/3) P / rho).
+    const long double perKg = kAvogadro / (kAluminiumMass * 1e-3L);  // atoms per kg
+    const long double cv = 1.5L * 14 * kBoltzmann * perKg / 1e6L;    // MJ/(kg K)
+    EXPECT_LT(std::fabs(Number(row.at("cv_MJ_kg_K")) / cv - 1), 1e-3L) << t;
+    EXPECT_LT(std::fabs(Number(row.at("gruneisen")) / (2.0L / 3) - 1), 1e-3L) << t;
+    const long double sound = std::sqrt(5.0L / 3 * ideal * 1e9L / 1.0L) / 1e3L;  // km/s
+    EXPECT_LT(std::fabs(Number(row.at("sound_speed_km_s")) / sound - 1), 1e-3L) << t;
   }
 }
 

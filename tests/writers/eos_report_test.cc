@@ -117,7 +117,7 @@ TEST(EosReport, JsonHasTheKeysInOrderWithThePartsAsObjects) {
             "  \"phase\": \"solid\",\n"
             "  \"relative_error\": 3.7e-15\n"
             "}\n");
-  EXPECT_EQ(EosJsonLine(Example(), 4).substr(0, 40),
+  EXPECT_EQ(EosJsonLine(Example(), 4).substr(0, 39),
             "{\"material\":\"Al\",\"Z\":13,\"A\":26.9815384,");
 }
 

@@ -26,13 +26,14 @@ using Real = long double;
 constexpr int kN = kTableDegree;
 constexpr Real kPi = 3.141592653589793238462643383279502884L;
 
-// The range it covers (every cell with Z 1-120, 1e-6-1e4 g/cm^3 with A/Z 1-3,
-// T 1e-3-1e5 eV lies in it) and the patches that hold it.
-constexpr double kX0Min = 0.0727, kX0Max = 5510.0, kTauMin = 5.49e-8, kTauMax = 3260.0;
-constexpr double kUFirst = -2.75, kUStep = 0.5, kSFirst = -17.0, kSStep = 0.5;
-constexpr int kUCount = 23, kSCount = 51;
-constexpr double kColdFirst = -2.75, kColdStep = 0.25;
-constexpr int kColdCount = 46;
+// The range and the patches (universal_table_format.h).
+constexpr double kX0Min = kTableX0Min, kX0Max = kTableX0Max;
+constexpr double kTauMin = kTableTauMin, kTauMax = kTableTauMax;
+constexpr double kUFirst = kTableUFirst, kUStep = kTableUStep;
+constexpr double kSFirst = kTableSFirst, kSStep = kTableSStep;
+constexpr int kUCount = kTableUCount, kSCount = kTableSCount;
+constexpr double kColdFirst = kTableColdFirst, kColdStep = kTableColdStep;
+constexpr int kColdCount = kTableColdCount;
 
 // The quantities' floors in the scaled cell: errors are measured against
 // max(|q|, floor) (mu in Z^(4/3), E and F in Z^(7/3), S in Z).
@@ -244,9 +245,9 @@ WarmPatch MakeWarm(Real left, Real bottom, double uStep, double sStep) {
   free[0][0] = offset / ((kN + 1) * (kN + 1));
   WarmPatch p{};
   for (int i = 0; i <= kN + 1; ++i)
-    for (int j = 0; j <= kN + 1; ++j) p.free[i][j] = static_cast<double>(free[i][j]);
+    for (int j = 0; i + j <= kN + 1; ++j) p.free[i][j] = static_cast<double>(free[i][j]);
   for (int i = 0; i <= kN; ++i)
-    for (int j = 0; j <= kN; ++j)
+    for (int j = 0; i + j <= kN; ++j)
       p.mu[i][j] = static_cast<double>(mc.v[i][j]),
       p.lnZstar[i][j] = static_cast<double>(zc.v[i][j]);
   // Measured between the nodes, where an interpolant strays most: on the
@@ -260,7 +261,8 @@ WarmPatch MakeWarm(Real left, Real bottom, double uStep, double sStep) {
       const Real s = bottom + hs * (1.0L + eta);
       const Node n = Solve(left + hu * (1.0L + xi), s, false);
       double table[kQCount];
-      Quantities(SumWarmPatch(p, static_cast<double>(xi), static_cast<double>(eta), uStep, sStep),
+      Quantities(SumWarmPatch(p, static_cast<double>(xi), static_cast<double>(eta), 1.0 / uStep,
+                              1.0 / sStep),
                  std::exp(s), table);
       measure.Add(n, table, std::exp(s));
     }
@@ -310,7 +312,7 @@ ColdPatch MakeCold(int iu) {
     const Real xi = std::cos(kPi * (a + 0.5L) / kN);  // between the nodes
     const Node n = Solve(left + hu * (1.0L + xi), 0.0L, true);
     double table[kQCount];
-    Quantities(SumColdPatch(p, static_cast<double>(xi), kColdStep), 0.0L, table);
+    Quantities(SumColdPatch(p, static_cast<double>(xi), 1.0 / kColdStep), 0.0L, table);
     measure.Add(n, table, 0.0L);
   }
   ColdRounding(p, measure.rounding);
@@ -322,7 +324,7 @@ ColdPatch MakeCold(int iu) {
 // One coarse patch, split into 2^level x 2^level until every bound is
 // below kTarget (or kMaxLevel is reached, which the summary reports).
 constexpr double kTarget = 2e-11;
-constexpr int kMaxLevel = 4;
+constexpr int kMaxLevel = kTableMaxLevel;
 
 std::vector<WarmPatch> MakeCoarse(int iu, int is, int* level) {
   for (*level = 0;; ++*level) {

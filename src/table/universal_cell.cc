@@ -27,17 +27,17 @@ TableCell Refused(TableStatus status, const char* reason) {
 }
 
 // The patch's bound on quantity q of scaled value v, in units of scale.
-double Bound(const double* bound, TableQuantity q, double v, double scale) {
-  return bound[q] * std::fmax(std::fabs(v), kFloor[q]) * scale;
+inline double Bound(const double* bound, TableQuantity q, double v, double scale) {
+  const double size = std::fabs(v);
+  return bound[q] * (size > kFloor[q] ? size : kFloor[q]) * scale;
 }
 
-// The part of a coarse patch's split that holds w (in units of the coarse
-// step, in [0, 1]), and w's place in it on [-1, 1].
-int Part(double w, int split, double* local) {
-  const double scaled = w * split;
-  int part = static_cast<int>(scaled);
-  part = part < 0 ? 0 : (part >= split ? split - 1 : part);
-  *local = 2.0 * (scaled - part) - 1.0;
+// The cell of index i in [0, count) that holds w (in units of the cells),
+// and w's place in it on [-1, 1].
+inline int Part(double w, int count, double* local) {
+  int part = static_cast<int>(w);
+  part = part < 0 ? 0 : (part >= count ? count - 1 : part);
+  *local = 2.0 * (w - part) - 1.0;
   return part;
 }
 
@@ -51,53 +51,53 @@ TableCell LookupCell(double z, double radius, double temperature) noexcept {
   const UniversalTable table = EmbeddedTable();
   if (!table.valid)
     return Refused(TableStatus::kOutOfRange, "the table's data do not match this build");
-  const UniversalTableHeader& h = *table.header;
   const double z13 = std::cbrt(z), z43 = z * z13, z73 = z43 * z;
-  const double x0 = radius * z13 / kB0;
-  if (!(x0 >= h.x0Min))
+  const double x0 = radius * z13 * (1.0 / kB0);
+  if (!(x0 >= kTableX0Min))
     return Refused(TableStatus::kOutOfRange,
                    "R Z^(1/3) / 0.8853 lies below the table's 0.0727 (a denser cell)");
-  if (!(x0 <= h.x0Max))
+  if (!(x0 <= kTableX0Max))
     return Refused(TableStatus::kOutOfRange,
                    "R Z^(1/3) / 0.8853 lies above the table's 5510 (a more dilute cell)");
   const double u = std::log(x0);
-  const double volume = kFourPiOverThree * radius * radius * radius;
+  const double inverseVolume = 1.0 / (kFourPiOverThree * radius * radius * radius);
   TableCell out;
   out.status = TableStatus::kOk;
   ScaledCell c;
   const double* bound;
   if (temperature == 0.0) {
     double xi;
-    const int i = Part((u - h.coldFirst) / (h.coldStep * h.coldCount), h.coldCount, &xi);
+    const int i = Part((u - kTableColdFirst) * (1.0 / kTableColdStep), kTableColdCount, &xi);
     const ColdPatch& p = table.cold[i];
-    c = SumColdPatch(p, xi, h.coldStep);
+    c = SumColdPatch(p, xi, 1.0 / kTableColdStep);
     bound = p.bound;
   } else {
     const double tau = kB0 * temperature / z43;
-    if (!(tau >= h.tauMin))
+    if (!(tau >= kTableTauMin))
       return Refused(TableStatus::kOutOfRange,
                      "0.8853 T / Z^(4/3) lies below the table's 5.49e-8 hartree (above 0)");
-    if (!(tau <= h.tauMax))
+    if (!(tau <= kTableTauMax))
       return Refused(TableStatus::kOutOfRange,
                      "0.8853 T / Z^(4/3) lies above the table's 3260 hartree");
     double wu, ws, xi, eta;
-    const int iu = Part((u - h.uFirst) / (h.uStep * h.uCount), h.uCount, &wu);
-    const int is = Part((std::log(tau) - h.sFirst) / (h.sStep * h.sCount), h.sCount, &ws);
-    const PatchIndex& coarse = table.index[is * h.uCount + iu];
+    const int iu = Part((u - kTableUFirst) * (1.0 / kTableUStep), kTableUCount, &wu);
+    const int is = Part((std::log(tau) - kTableSFirst) * (1.0 / kTableSStep), kTableSCount, &ws);
+    const PatchIndex& coarse = table.index[is * kTableUCount + iu];
     const int split = 1 << coarse.level;
-    const int a = Part(0.5 * (wu + 1.0), split, &xi);
-    const int b = Part(0.5 * (ws + 1.0), split, &eta);
+    const int a = Part(0.5 * (wu + 1.0) * split, split, &xi);
+    const int b = Part(0.5 * (ws + 1.0) * split, split, &eta);
     const WarmPatch& p = table.warm[coarse.first + b * split + a];
-    c = SumWarmPatch(p, xi, eta, h.uStep / split, h.sStep / split);
+    c = SumWarmPatch(p, xi, eta, split * (1.0 / kTableUStep), split * (1.0 / kTableSStep));
     bound = p.bound;
-    out.entropy = z73 * c.ts / temperature;
-    out.entropyError = Bound(bound, kQEntropy, c.ts * kB0 / tau, z);
+    const double inverseT = 1.0 / temperature;
+    out.entropy = z73 * c.ts * inverseT;
+    out.entropyError = Bound(bound, kQEntropy, c.ts * z43 * inverseT, z);
   }
   const double zstar = std::exp(c.z);
   out.mu = z43 * c.m, out.muError = Bound(bound, kQMu, c.m, z43);
   out.zstar = z * zstar, out.zstarError = Bound(bound, kQZstar, zstar, z);
-  out.pressure = z73 * c.pv / volume;
-  out.pressureError = Bound(bound, kQPressure, c.pv, z73 / volume);
+  out.pressure = z73 * c.pv * inverseVolume;
+  out.pressureError = Bound(bound, kQPressure, c.pv, z73 * inverseVolume);
   out.freeEnergy = z73 * c.f, out.freeEnergyError = Bound(bound, kQFree, c.f, z73);
   out.energy = z73 * (c.f + c.ts), out.energyError = Bound(bound, kQEnergy, c.f + c.ts, z73);
   return out;

@@ -16,6 +16,25 @@ namespace tfion {
 inline constexpr int kTableDegree = 11;
 inline constexpr std::size_t kFreeTerms = kTableDegree + 2;  // per dimension
 inline constexpr std::size_t kPlainTerms = kTableDegree + 1;
+// The rows as stored, padded with zeros to a multiple of 4 doubles, so that
+// the sums run on whole vector registers.
+inline constexpr std::size_t kFreeRow = (kFreeTerms + 3) / 4 * 4;
+inline constexpr std::size_t kPlainRow = (kPlainTerms + 3) / 4 * 4;
+
+// The range the table covers: every cell with Z 1-120, 1e-6-1e4 g/cm^3
+// with A/Z 1-3, and T = 0 or 1e-3-1e5 eV lies in it. The patches that hold
+// it: coarse ones of kTableUStep x kTableSStep in (ln x0, ln tau), and the
+// cold line's of kTableColdStep in ln x0 (steps powers of 2, so that
+// dividing by them is exact). The header repeats them, and a table whose
+// header differs is refused.
+inline constexpr double kTableX0Min = 0.0727, kTableX0Max = 5510.0;
+inline constexpr double kTableTauMin = 5.49e-8, kTableTauMax = 3260.0;
+inline constexpr double kTableUFirst = -2.75, kTableUStep = 0.5;
+inline constexpr double kTableSFirst = -17.0, kTableSStep = 0.5;
+inline constexpr int kTableUCount = 23, kTableSCount = 51;
+inline constexpr double kTableColdFirst = -2.75, kTableColdStep = 0.25;
+inline constexpr int kTableColdCount = 46;
+inline constexpr int kTableMaxLevel = 4;  // a coarse patch splits into at most 16 x 16
 
 // The quantities in the order of each patch's bounds.
 enum TableQuantity : int { kQMu, kQZstar, kQPressure, kQEnergy, kQFree, kQEntropy, kQCount };
@@ -52,17 +71,17 @@ struct PatchIndex {
 // max(|q|, its floor).
 struct WarmPatch {
   double bound[kQCount];
-  double free[kFreeTerms][kFreeTerms];
-  double mu[kPlainTerms][kPlainTerms];
-  double lnZstar[kPlainTerms][kPlainTerms];
+  double free[kFreeTerms][kFreeRow];
+  double mu[kPlainTerms][kPlainRow];
+  double lnZstar[kPlainTerms][kPlainRow];
 };
 
 // One patch of the cold line, over xi alone; the entropy is 0 and E = F.
 struct ColdPatch {
   double bound[kQCount];
-  double free[kFreeTerms];
-  double mu[kPlainTerms];
-  double lnZstar[kPlainTerms];
+  double free[kFreeRow];
+  double mu[kPlainRow];
+  double lnZstar[kPlainRow];
 };
 
 }  // namespace tfion

@@ -16,8 +16,8 @@ namespace tfion {
 namespace {
 
 struct State {
-  double z, density, molarMass, temperatureEv;  // as the fit takes them
-  double radius, temperature;                   // bohr and hartree, as the table does
+  long double fitZ, density, molarMass, temperatureEv;  // as the fit takes them
+  double z, radius, temperature;  // Z, bohr and hartree, as the table takes them
 };
 
 std::vector<State> States() {
@@ -27,11 +27,13 @@ std::vector<State> States() {
   for (std::size_t i = 0; i < states.size(); ++i) {
     State& s = states[i];
     s.z = 1.0 + 119.0 * uniform();
-    s.density = std::pow(10.0, -6.0 + 10.0 * uniform());
-    s.molarMass = s.z * (1.0 + 2.0 * uniform());
-    s.temperatureEv = i % 8 == 0 ? 0.0 : std::pow(10.0, -3.0 + 8.0 * uniform());
+    s.fitZ = static_cast<long double>(s.z);
+    s.density = static_cast<long double>(std::pow(10.0, -6.0 + 10.0 * uniform()));
+    s.molarMass = s.fitZ * static_cast<long double>(1.0 + 2.0 * uniform());
+    s.temperatureEv =
+        i % 8 == 0 ? 0.0L : static_cast<long double>(std::pow(10.0, -3.0 + 8.0 * uniform()));
     s.radius = static_cast<double>(CellRadiusFromDensity(s.density, s.molarMass));
-    s.temperature = s.temperatureEv / static_cast<double>(kHartreeEv);
+    s.temperature = static_cast<double>(s.temperatureEv / kHartreeEv);
   }
   return states;
 }
@@ -58,7 +60,7 @@ void BM_MoreFit(benchmark::State& state) {
   const std::vector<State> states = States();
   for (auto _ : state)
     for (const State& s : states)
-      benchmark::DoNotOptimize(MoreIonization(s.z, s.density, s.molarMass, s.temperatureEv));
+      benchmark::DoNotOptimize(MoreIonization(s.fitZ, s.density, s.molarMass, s.temperatureEv));
   PerState(state, states.size());
 }
 BENCHMARK(BM_MoreFit)->Unit(benchmark::kMicrosecond);

@@ -193,7 +193,7 @@ void Quantities(const ScaledCell& c, Real tau, double* out) {
 
 // The warm patch with lower left corner (left, bottom) and widths (uStep, sStep).
 WarmPatch MakeWarm(Real left, Real bottom, double uStep, double sStep) {
-  const Real hu = uStep / 2.0L, hs = sStep / 2.0L;
+  const Real hu = static_cast<Real>(uStep) / 2.0L, hs = static_cast<Real>(sStep) / 2.0L;
   Grid f, g, h, m, lz;
   Real gMax = 0.0L, hMax = 0.0L;
   for (int a = 0; a <= kN; ++a)
@@ -287,7 +287,8 @@ void ColdRounding(const ColdPatch& p, double* rounding) {
 }
 
 ColdPatch MakeCold(int iu) {
-  const Real left = kColdFirst + iu * kColdStep, hu = kColdStep / 2.0L;
+  const Real left = static_cast<Real>(kColdFirst + iu * kColdStep);
+  const Real hu = static_cast<Real>(kColdStep) / 2.0L;
   Line f, g, m, lz;
   for (int a = 0; a <= kN; ++a) {
     const Node n = Solve(left + hu * (1.0L + Lobatto(a)), 0.0L, true);
@@ -334,8 +335,9 @@ std::vector<WarmPatch> MakeCoarse(int iu, int is, int* level) {
     double worst = 0.0;
     for (int b = 0; b < split; ++b)
       for (int a = 0; a < split; ++a) {
-        parts.push_back(MakeWarm(kUFirst + iu * kUStep + a * uStep,
-                                 kSFirst + is * kSStep + b * sStep, uStep, sStep));
+        parts.push_back(MakeWarm(static_cast<Real>(kUFirst + iu * kUStep + a * uStep),
+                                 static_cast<Real>(kSFirst + is * kSStep + b * sStep), uStep,
+                                 sStep));
         for (double bound : parts.back().bound) worst = std::fmax(worst, bound);
       }
     if (worst < kTarget || *level == kMaxLevel) return parts;

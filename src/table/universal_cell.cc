@@ -74,11 +74,12 @@ TableCell LookupCell(double z, double radius, double temperature) noexcept {
   } else {
     const double tau = kB0 * temperature / z43;
     if (!(tau >= kTableTauMin))
-      return Refused(TableStatus::kOutOfRange,
-                     "0.8853 T / Z^(4/3) lies below the table's 5.49e-8 hartree (above 0)");
+      return Refused(
+          TableStatus::kOutOfRange,
+          "0.8853 T / Z^(4/3), T in hartree, lies below the table's 5.49e-8 (T above 0)");
     if (!(tau <= kTableTauMax))
       return Refused(TableStatus::kOutOfRange,
-                     "0.8853 T / Z^(4/3) lies above the table's 3260 hartree");
+                     "0.8853 T / Z^(4/3), T in hartree, lies above the table's 3260");
     double wu, ws, xi, eta;
     const int iu = Part((u - kTableUFirst) * (1.0 / kTableUStep), kTableUCount, &wu);
     const int is = Part((std::log(tau) - kTableSFirst) * (1.0 / kTableSStep), kTableSCount, &ws);

@@ -26,7 +26,8 @@ struct State {
 constexpr const char* kNames[6] = {"mu", "Z*", "P", "E", "F", "S"};
 
 double Radius(const State& s) {
-  return static_cast<double>(CellRadiusFromDensity(s.density, s.z * s.aOverZ));
+  const auto wide = [](double v) { return static_cast<long double>(v); };
+  return static_cast<double>(CellRadiusFromDensity(wide(s.density), wide(s.z) * wide(s.aOverZ)));
 }
 double Hartree(double ev) { return ev / static_cast<double>(kHartreeEv); }
 
@@ -39,7 +40,8 @@ void ExpectMatchesSolver(const State& s) {
                                   << s.aOverZ << ", T = " << s.temperatureEv << " eV");
   const TableCell table = LookupCell(s.z, radius, t);
   ASSERT_EQ(table.status, TableStatus::kOk) << table.reason;
-  const CellResult cell = SolveAtomicCell(s.z, radius, t);
+  const CellResult cell = SolveAtomicCell(
+      static_cast<long double>(s.z), static_cast<long double>(radius), static_cast<long double>(t));
   ASSERT_EQ(cell.status, SolveStatus::kSolved) << cell.reason;
   const double z43 = s.z * std::cbrt(s.z), z73 = z43 * s.z;
   const double got[6] = {table.mu,     table.zstar,      table.pressure,
@@ -118,6 +120,7 @@ TEST(UniversalCell, PressureEntropyAndEnergyAreTheFreeEnergysOwn) {
   const UniversalTableHeader& h = *table.header;
   const double b0 = static_cast<double>(LengthConstant());
   std::mt19937_64 random(290002);
+  int checked = 0;
   for (int i = 0; i < 200; ++i) {
     const int iu = static_cast<int>(Uniform(random) * h.uCount);
     const int is = static_cast<int>(Uniform(random) * h.sCount);
@@ -142,7 +145,9 @@ TEST(UniversalCell, PressureEntropyAndEnergyAreTheFreeEnergysOwn) {
     EXPECT_NEAR(-dFdR / 3.0, pv, 1e-9 * std::fabs(pv) + 1e-12 * f / (dr / 1e-3));
     EXPECT_NEAR(-dFdT, ts, 1e-9 * std::fabs(ts) + 1e-12 * f / (dt / 1e-3));
     EXPECT_NEAR(cell.energy, cell.freeEnergy + ts, 1e-15 * (f + std::fabs(ts)));
+    ++checked;
   }
+  EXPECT_GT(checked, 150);  // the few patches past the range's edge are passed over
 }
 
 TEST(UniversalCell, RefusesStatesOutsideItsRangeWithAReason) {

@@ -17,6 +17,9 @@ Usage: PYTHONPATH=build/python python3 bench/python_bench.py [BUILD_DIR]
    1e4 g/cm^3 by T = 0.01 to 1e5 eV) against the same table made by
    `tfion cell --density 1e-4:1e4:41 --temperature 0.01:1e5:41` with the
    same number of threads (the whole command, its CSV to /dev/null).
+6. cell_many(..., method="table", quantities=["zstar"]) over 10^6 random
+   states (Z 1 to 120, 1e-6 to 1e4 g/cm^3, A/Z 1 to 3, T 1e-3 to 1e5 eV)
+   against more_fit over the same arrays, in turns, the best of each (CPU).
 The single-threaded figures (1, 3 and 4) are CPU time, as Google Benchmark
 reports the library's, so that other work on a shared machine does not
 count; the threaded ones (2 and 5) are elapsed time and CPU time (all
@@ -132,6 +135,25 @@ def main():
                   "--density", "1e-4:1e4:41", "--temperature", "0.01:1e5:41"],
                  lambda jobs: tfion.cell_many(13, density=density, mass=aluminium,
                                               temperature=temperature, jobs=jobs))
+    compare_table_and_fit()
+
+
+def compare_table_and_fit(count=1000000):
+    """The table's Z* and More's fit over the same 10^6 states, side by side."""
+    rng = numpy.random.default_rng(29)
+    z = rng.integers(1, 121, count).astype(float)
+    mass = z * rng.uniform(1, 3, count)
+    density = 10 ** rng.uniform(-6, 4, count)
+    temperature = 10 ** rng.uniform(-3, 5, count)
+    table, fit = [], []
+    for _ in range(3):
+        table.append(best(lambda: tfion.cell_many(z, density=density, mass=mass,
+                                                  temperature=temperature, method="table",
+                                                  quantities=["zstar"]), 1, time.process_time))
+        fit.append(best(lambda: tfion.more_fit(z, density, mass, temperature), 1,
+                        time.process_time))
+    print(f"10^6 states: cell_many(method='table', quantities=['zstar']) {min(table):.3f} s, "
+          f"more_fit {min(fit):.3f} s, ratio {min(table) / min(fit):.3f}")
 
 
 if __name__ == "__main__":

@@ -57,6 +57,12 @@ module tfion
     integer(c_int) :: shots
   end type
 
+  ! One cell from the universal table, atomic units, each estimate absolute.
+  type, bind(c), public :: tfion_table_cell
+    real(c_double) :: radius
+    type(tfion_estimate) :: mu, zstar, pressure, energy, free_energy, entropy
+  end type
+
   ! One pass of the classic scheme, and its results (singles, as the dialogue keeps them).
   type, bind(c), public :: tfion_classic_pass
     real(c_float) :: x0, f0
@@ -74,7 +80,8 @@ module tfion
 
   public :: tfion_solve, tfion_solve_text, tfion_profile_destroy, tfion_profile_x0, &
             tfion_profile_at, tfion_profile_evaluate, tfion_classic_scheme, tfion_cell_density, &
-            tfion_cell_radius, tfion_more_fit, tfion_version, tfion_status_name
+            tfion_cell_radius, tfion_more_fit, tfion_version, tfion_status_name, &
+            tfion_table_cell_density, tfion_table_cell_radius
   ! The equation of state's calls will join these in the same form.
 
   ! tfion_classic_settings, which the wrapper fills from its optional arguments.
@@ -161,6 +168,20 @@ module tfion
       real(c_double) :: zstar
       type(c_ptr), value :: reason
       integer(c_size_t), value :: reason_size
+    end function
+    integer(c_int) function c_table_cell_density(z, density, molar_mass, temperature_ev, cell, &
+                                                 reason) bind(c, name='tfion_table_cell_density')
+      import :: c_double, c_int, c_ptr, tfion_table_cell
+      real(c_double), value :: z, density, molar_mass, temperature_ev
+      type(tfion_table_cell) :: cell
+      type(c_ptr) :: reason
+    end function
+    integer(c_int) function c_table_cell_radius(z, radius, temperature_ev, cell, reason) &
+        bind(c, name='tfion_table_cell_radius')
+      import :: c_double, c_int, c_ptr, tfion_table_cell
+      real(c_double), value :: z, radius, temperature_ev
+      type(tfion_table_cell) :: cell
+      type(c_ptr) :: reason
     end function
     type(classic_settings) function c_classic_default_settings() &
         bind(c, name='tfion_classic_default_settings')
@@ -382,6 +403,30 @@ contains
     status = c_more_fit(z, density, molar_mass, temperature_ev, zstar, c_loc(buffer), &
                         size(buffer, kind=c_size_t))
     call give_reason(buffer, reason)
+  end function
+
+  ! The cell of z at a density (g/cm3) with a molar mass (g/mol) at T (eV)
+  ! from the universal table, for an inner loop: nothing allocated unless a
+  ! reason is asked for. TFION_OUT_OF_RANGE outside the table.
+  integer function tfion_table_cell_density(z, density, molar_mass, temperature_ev, cell, &
+                                            reason) result(status)
+    real(c_double), intent(in) :: z, density, molar_mass, temperature_ev
+    type(tfion_table_cell), intent(inout) :: cell
+    character(len=*), intent(out), optional :: reason
+    type(c_ptr) :: why
+    status = c_table_cell_density(z, density, molar_mass, temperature_ev, cell, why)
+    if (present(reason)) reason = f_text(why)
+  end function
+
+  ! The same for the cell of radius R (bohr).
+  integer function tfion_table_cell_radius(z, radius, temperature_ev, cell, reason) &
+      result(status)
+    real(c_double), intent(in) :: z, radius, temperature_ev
+    type(tfion_table_cell), intent(inout) :: cell
+    character(len=*), intent(out), optional :: reason
+    type(c_ptr) :: why
+    status = c_table_cell_radius(z, radius, temperature_ev, cell, why)
+    if (present(reason)) reason = f_text(why)
   end function
 
   ! The library's version, "major.minor.patch".

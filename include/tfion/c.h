@@ -334,6 +334,35 @@ TFION_API int tfion_more_fit_l(long double z, long double density, long double m
                                long double temperature_ev, long double* zstar, char* reason,
                                size_t reason_size) TFION_C_NOEXCEPT;
 
+/* ---- The cell from the universal table ----------------------------------- */
+
+/* One cell from the universal table, each estimate absolute (TFION_ABSOLUTE)
+ * in the value's unit, atomic units throughout. */
+typedef struct tfion_table_cell {
+  double radius;              /* cell radius R, bohr */
+  tfion_estimate mu;          /* chemical potential, hartree */
+  tfion_estimate zstar;       /* mean ionisation Z* */
+  tfion_estimate pressure;    /* electron pressure, hartree / bohr^3 */
+  tfion_estimate energy;      /* E, hartree */
+  tfion_estimate free_energy; /* F = E - T S, hartree */
+  tfion_estimate entropy;     /* S per atom, kB */
+} tfion_table_cell;
+
+/* The cell of Z at a mass density (g/cm^3) with a molar mass (g/mol) at a
+ * temperature (eV) from the universal table, for a code's inner loop: no
+ * allocation, no locks, no exceptions, about a tenth of a microsecond.
+ * TFION_BAD_INPUT for a number that is not finite or not in its range,
+ * TFION_OUT_OF_RANGE outside the table (tfion_cell_density covers more).
+ * *reason, when reason is not NULL, is set to a static text ("" when
+ * TFION_OK): never free it. cell may be NULL; it is set only on TFION_OK. */
+TFION_API int tfion_table_cell_density(double z, double density, double molar_mass,
+                                       double temperature_ev, tfion_table_cell* cell,
+                                       const char** reason) TFION_C_NOEXCEPT;
+
+/* The same for the cell of radius R (bohr). */
+TFION_API int tfion_table_cell_radius(double z, double radius, double temperature_ev,
+                                      tfion_table_cell* cell, const char** reason) TFION_C_NOEXCEPT;
+
 /* ---- The equation of state ------------------------------------------------
  * Its calls will stand here, in the same form: tfion_eos_* taking the state
  * and giving a struct of estimates, each twin in long double. */

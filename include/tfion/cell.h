@@ -52,7 +52,10 @@ inline CellRequest CellOfRadius(long double z, long double radius, long double t
   return request;
 }
 
-// A solved cell, or the status and reason why there is none. Each Estimate
+// A solved cell (or one from the table, CellMethod::kTable), or the status
+// and reason why there is none. From the table: mu, Z*, P, E, F and S with
+// the table's bounds, K and U from the virial theorem 2 K + U = 3 P V, the
+// electrons NaN and shots 0. Each Estimate
 // bounds its error absolutely (ErrorBound::kAbsolute), in the value's own
 // unit, since mu, E and F pass through zero. Values that do not apply (the
 // density and the fit of a cell given by its radius alone) are NaN.
@@ -118,5 +121,32 @@ struct MoreFitResult {
 // CheckCell. Costs a few powers.
 TFION_API MoreFitResult MoreFit(const CellRequest& cell,
                                 const CellNames& names = CellNames()) noexcept;
+
+// One cell from the universal table in doubles, for a code's inner loop:
+// each quantity with its bound on the absolute error, in atomic units.
+struct TableState {
+  Status status = Status::kBadInput;
+  const char* reason = "";                         // static text, one line; "" when kOk
+  double radius = 0.0;                             // cell radius R, bohr
+  double mu = 0.0, muError = 0.0;                  // chemical potential, hartree
+  double zstar = 0.0, zstarError = 0.0;            // mean ionisation
+  double pressure = 0.0, pressureError = 0.0;      // electron pressure, hartree / bohr^3
+  double energy = 0.0, energyError = 0.0;          // E, hartree
+  double freeEnergy = 0.0, freeEnergyError = 0.0;  // F = E - T S, hartree
+  double entropy = 0.0, entropyError = 0.0;        // S per atom, kB
+};
+
+// The cell of Z at a mass density (g/cm^3) with a molar mass (g/mol) at T
+// (eV) from the universal table, the quantities SolveCell gives with
+// CellMethod::kTable, rounded to doubles. kBadInput when a number is not
+// finite or not in its range (Z, the density and the molar mass above 0, T
+// at least 0), kOutOfRange outside the table (the solver covers more), each
+// with a static reason and the quantities 0. No allocation, no locks, no
+// exceptions; thread-safe.
+TFION_API TableState TableCellOfDensity(double z, double density, double molarMass,
+                                        double temperatureEv) noexcept;
+
+// The same for a cell of radius R (bohr); kBadInput unless R is above 0.
+TFION_API TableState TableCellOfRadius(double z, double radius, double temperatureEv) noexcept;
 
 }  // namespace tfion

@@ -57,21 +57,28 @@ struct IonRequest {
   Number n;  // number of electrons N
 };
 
+// How a cell is answered.
+enum class CellMethod : int {
+  kSolve = 0,  // the solver: every quantity to a relative error of 1e-10
+  kTable = 1,  // the universal table: mu, Z*, P, E, F and S with their bounds, at a fit's cost
+};
+
 // A state of the Thomas-Fermi cell: Z, and the cell's size by its mass
 // density with a molar mass, or by its radius (a molar mass then gives the
 // density and More's fit too), at a temperature (not given: 0, the cold cell).
 struct CellRequest {
-  Number z;                           // nuclear charge Z > 0 (need not be whole)
-  std::optional<Number> density;      // mass density, g/cm^3
-  std::optional<Number> molarMass;    // A, g/mol
-  std::optional<Number> radius;       // cell radius R, bohr
-  std::optional<Number> temperature;  // T, eV, 0 or more; not given: 0
+  Number z;                                // nuclear charge Z > 0 (need not be whole)
+  std::optional<Number> density;           // mass density, g/cm^3
+  std::optional<Number> molarMass;         // A, g/mol
+  std::optional<Number> radius;            // cell radius R, bohr
+  std::optional<Number> temperature;       // T, eV, 0 or more; not given: 0
+  CellMethod method = CellMethod::kSolve;  // the solver, or the table (its range only)
 };
 
 // The same request, field by field (for tests and for callers that keep requests).
 inline bool operator==(const CellRequest& a, const CellRequest& b) {
   return a.z == b.z && a.density == b.density && a.molarMass == b.molarMass &&
-         a.radius == b.radius && a.temperature == b.temperature;
+         a.radius == b.radius && a.temperature == b.temperature && a.method == b.method;
 }
 inline bool operator!=(const CellRequest& a, const CellRequest& b) { return !(a == b); }
 

@@ -1,9 +1,10 @@
 // The cell behind the public API: the request's rules (cell_rules.h), the
 // radius from the density (or the density from the radius), the cell
-// solver's result copied into the public types with the units of the
-// interface beside the atomic ones, and More's fit.
+// solver's result (or the universal table's) copied into the public types
+// with the units of the interface beside the atomic ones, and More's fit.
 #include <tfion/cell.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -15,11 +16,14 @@
 #include "cell/cell_solver.h"
 #include "cell/cell_units.h"
 #include "cell/more_fit.h"
+#include "core/length_constant.h"
+#include "table/universal_cell.h"
 
 namespace tfion {
 namespace {
 
 constexpr long double kNaN = std::numeric_limits<long double>::quiet_NaN();
+constexpr long double kPi = 3.141592653589793238462643383279502884L;
 
 // The state asked for, in both sets of units, before it is solved.
 CellState Asked(const CellRead& read) {
@@ -60,9 +64,77 @@ void CopyQuantities(const CellResult& cell, CellState& state) {
   state.shots = cell.shots;
 }
 
+// The table's cell in the public types. The table gives mu, Z*, P, E, F
+// and S; the kinetic and potential energies follow from the virial theorem
+// of the cell, 2 K + U = 3 P V, exactly as the solver's do. It counts no
+// electrons (NaN) and shoots nothing. The relative error is the largest of
+// the bounds against max(|q|, floor), the floors the table's own.
+void CopyTable(const TableCell& table, CellState& state) {
+  const long double z = state.z;
+  state.lengthScale = LengthConstant() / std::cbrt(z);
+  state.x0 = state.radius / state.lengthScale;
+  state.mu = AbsoluteEstimate(table.mu, table.muError);
+  state.zstar = AbsoluteEstimate(table.zstar, table.zstarError);
+  state.pressure = AbsoluteEstimate(table.pressure, table.pressureError);
+  const long double gpa = GpaPerAtomicPressure();
+  state.pressureGpa = AbsoluteEstimate(table.pressure * gpa, table.pressureError * gpa);
+  state.energy = AbsoluteEstimate(table.energy, table.energyError);
+  state.freeEnergy = AbsoluteEstimate(table.freeEnergy, table.freeEnergyError);
+  state.entropy = AbsoluteEstimate(table.entropy, table.entropyError);
+  const long double r = state.radius;
+  const long double threePv = 4.0L * kPi * r * r * r * state.pressure.value;
+  state.kineticEnergy = threePv - state.energy.value;
+  state.potentialEnergy = 2.0L * state.energy.value - threePv;
+  state.electrons = AbsoluteEstimate(kNaN, kNaN);
+  const long double z43 = z * std::cbrt(z), z73 = z43 * z;
+  auto relative = [](long double error, long double value, long double floor) {
+    return error / std::max(std::fabs(value), floor);
+  };
+  state.relativeError = std::max({relative(table.muError, table.mu, z43),
+                                  relative(table.zstarError, table.zstar, 0.0L),
+                                  relative(table.pressureError, table.pressure, 0.0L),
+                                  relative(table.energyError, table.energy, z73),
+                                  relative(table.freeEnergyError, table.freeEnergy, z73),
+                                  relative(table.entropyError, table.entropy, z)});
+  state.shots = 0;
+}
+
+// The cell from the universal table: the rules, then one lookup, which
+// refuses a state outside the table.
+CellState TableCellRequest(const CellRequest& cell, const CellNames& names) {
+  CellRead read;
+  const InputCheck check = ReadCellRequest(cell, names, &read);
+  CellState state;
+  if (check.status == Status::kOk) state = Asked(read);
+  const TableCell table =
+      check.status == Status::kOk
+          ? LookupCell(static_cast<double>(state.z), static_cast<double>(state.radius),
+                       static_cast<double>(state.temperature))
+          : TableCell();
+  if (check.status != Status::kOk || table.status != TableStatus::kOk) {
+    CellState refused;
+    refused.status = check.status != Status::kOk ? check.status : Status::kOutOfRange;
+    refused.reason = check.status != Status::kOk ? check.reason : std::string(table.reason);
+    return refused;
+  }
+  state.status = Status::kOk;
+  CopyTable(table, state);
+  return state;
+}
+
 // The work of SolveCell, which GuardedCall runs.
 CellState SolveCellRequest(const CellRequest& cell, const CellNames& names) {
   CellRead read;
+  CellState fromTable;
+  if (cell.method == CellMethod::kTable) {
+    fromTable = TableCellRequest(cell, names);
+    if (fromTable.status != Status::kOk) return fromTable;
+    fromTable.zstarMoreFit = std::isfinite(fromTable.density)
+                                 ? MoreIonization(fromTable.z, fromTable.density,
+                                                  fromTable.molarMass, fromTable.temperatureEv)
+                                 : kNaN;
+    return fromTable;
+  }
   const InputCheck check = ReadCellState(cell, names, &read);
   if (check.status != Status::kOk) {
     CellState refused;

@@ -10,6 +10,7 @@
 #include "api/request_reading.h"
 #include "cell/cell_range.h"
 #include "cell/cell_units.h"
+#include "table/universal_cell.h"
 
 namespace tfion {
 namespace {
@@ -80,6 +81,14 @@ InputCheck ReadCellRequest(const CellRequest& cell, const CellNames& names, Cell
   return Refused(RangeProblem(*read, names));
 }
 
+InputCheck TableRangeCheck(long double z, long double radius, long double temperatureEv) {
+  const TableCell cell = LookupCell(static_cast<double>(z), static_cast<double>(radius),
+                                    static_cast<double>(temperatureEv / kHartreeEv));
+  if (cell.status == TableStatus::kOk) return InputCheck{};
+  // The rules passed, so a number the table refuses lies beyond a double's range.
+  return {Status::kOutOfRange, cell.reason};
+}
+
 InputCheck ReadCellState(const CellRequest& cell, const CellNames& names, CellRead* read) {
   InputCheck check = ReadCellRequest(cell, names, read);
   if (check.status != Status::kOk) return check;
@@ -87,6 +96,7 @@ InputCheck ReadCellState(const CellRequest& cell, const CellNames& names, CellRe
   const long double nan = std::numeric_limits<long double>::quiet_NaN();
   const long double radius =
       byDensity ? CellRadiusFromDensity(read->density, read->molarMass) : read->radius;
+  if (cell.method == CellMethod::kTable) return TableRangeCheck(read->z, radius, read->temperature);
   std::string outside =
       CellRangeRefusal({read->z, radius, read->temperature, byDensity ? read->density : nan,
                         read->massGiven ? read->molarMass : nan});

@@ -29,9 +29,13 @@ InputCheck ReadCellSize(const CellRequest& cell, const CellNames& names, CellRea
 // reason. More's fit, a formula, needs no more.
 InputCheck ReadCellRequest(const CellRequest& cell, const CellNames& names, CellRead* read);
 
-// Every rule of the input, then the range the solver covers: a state
+// kOk when the table covers the cell of Z, radius (bohr) and T (eV);
+// otherwise kOutOfRange and the table's reason.
+InputCheck TableRangeCheck(long double z, long double radius, long double temperatureEv);
+
+// Every rule of the input, then the range the method covers: a state
 // outside it is kOutOfRange, refused before any work, with the quantity
-// that passes a bound and the bound (cell/cell_range.h).
+// that passes a bound and the bound (cell/cell_range.h, or the table's).
 InputCheck ReadCellState(const CellRequest& cell, const CellNames& names, CellRead* read);
 
 }  // namespace tfion

@@ -42,6 +42,7 @@ CellRequest StateOf(const CellChoices& choices) {
   if (choices.massGiven) state.molarMass = choices.mass;
   if (choices.radiusGiven) state.radius = choices.radius;
   state.temperature = request.temperature.from;
+  state.method = request.method;
   return state;
 }
 
@@ -73,6 +74,17 @@ std::vector<OptionRule> CellRules(CellChoices& choices) {
       {.name = "--linear",
        .take = LinearInto(request.linearDensity, request.linearTemperature),
        .valueWords = {"density", "temperature", "both"}},
+      {.name = "--method",
+       .takesValue = true,
+       .needsValue = "--method needs solve or table",
+       .take =
+           [&request](const std::string& value) {
+             if (value != "solve" && value != "table") {
+               return "--method must be solve or table, not " + QuoteInput(value);
+             }
+             request.method = value == "table" ? CellMethod::kTable : CellMethod::kSolve;
+             return std::string();
+           }},
       {.name = "--digits",
        .takesValue = true,
        .take = [&request](const std::string& value) { return ReadDigits(value, request.digits); }},
@@ -174,6 +186,10 @@ std::string CheckStates(const CellArguments& request) {
     if (state.density) state.density = last ? request.density.to : request.density.from;
     state.temperature = last ? request.temperature.to : request.temperature.from;
     const InputCheck check = CheckCell(state, CellCommandNames());
+    // The solver covers far more than the table: say so where the table ends.
+    if (check.status == Status::kOutOfRange && state.method == CellMethod::kTable) {
+      return check.reason + "; --method solve covers it";
+    }
     if (check.status != Status::kOk) return check.reason;
   }
   return LogStartRefusal(request.temperature, request.linearTemperature, "--temperature");
@@ -197,16 +213,20 @@ const CellNames& CellCommandNames() {
 std::string CellUsage() {
   return "Usage: tfion cell Z --density RHO --mass A [--temperature T]\n"
          "       tfion cell Z --radius R [--mass A] [--temperature T]\n"
-         "                  [--digits D] [--format text|json]\n"
+         "                  [--method solve|table] [--digits D] [--format text|json]\n"
          "  Solves the Thomas-Fermi cell: a nucleus of charge Z in a neutral sphere\n"
          "  whose volume the mass density RHO (g/cm3) and the molar mass A (g/mol)\n"
          "  give, (4 pi/3) R^3 = A/(RHO N_A), or of radius R (bohr), at temperature\n"
          "  T (eV, default 0). Prints R, x0, mu, Z*, More's fit of Z* (with A),\n"
          "  the pressure in hartree/bohr3 and GPa, E, F, S and the electron count.\n"
+         "  --method M     table: mu, Z*, P, E, F, S from the universal table with\n"
+         "                 its bounds at a fit's cost (K and U by the virial theorem,\n"
+         "                 no electron count), within its range; solve: the solver\n"
+         "                 (the default)\n"
          "  --digits D     significant digits, 1 to 21 (default 16 text, 17 JSON)\n"
          "  --format json  one JSON object, null where a value does not apply\n"
          "Usage: tfion cell Z --density LIST --mass A --temperature LIST\n"
-         "                  [--linear [density|temperature|both]] [--jobs N]\n"
+         "                  [--linear [density|temperature|both]] [--jobs N] [--method M]\n"
          "                  [--format csv|json] [--plot FILE.svg] [--force] [--digits D]\n"
          "  A LIST is numbers and ranges between commas, rising (0,0.01:1e5:40); a\n"
          "  range FROM:TO:COUNT takes COUNT (2 or more) values from FROM to TO above\n"
@@ -217,16 +237,19 @@ std::string CellUsage() {
          "  cores); --plot draws Z* against T, one curve per density with More's\n"
          "  fit dashed beside it, up to 64 densities, told apart by colour and\n"
          "  marker (--force replaces the file).\n"
-         "Usage: tfion cell --batch FILE|- [--jobs N] [--digits D] [--format csv|json]\n"
+         "Usage: tfion cell --batch FILE|- [--method solve|table] [--jobs N] [--digits D]\n"
+         "                  [--format csv|json]\n"
          "  Solves one state per line, \"Z A RHO T\" (blanks or a comma between,\n"
          "  # starts a comment), into CSV or JSON Lines, each row led by its line\n"
          "  number; - reads standard input.\n"
          "Usage: tfion cell --help | --version\n"
          "  Prints this text, or the version, and exits.\n"
-         "The method covers x0 = R/b (b = 0.8853 Z^(-1/3) bohr) from 1e-18 to 5e8\n"
+         "The solver covers x0 = R/b (b = 0.8853 Z^(-1/3) bohr) from 1e-18 to 5e8\n"
          "at T = 0, to 1e6 at any T, to 1e16 (from 1e-140) with b T/Z at least\n"
          "1e-20, and R T/Z up to 1e24 (bohr hartree); a state outside is refused\n"
-         "with the bound it passes (exit status 2).\n"
+         "with the bound it passes (exit status 2). The table covers x0 from 0.0727\n"
+         "to 5510 and b T/Z from 5.49e-8 to 3260 or T = 0: Z 1 to 120 at 1e-6 to\n"
+         "1e4 g/cm3 with A/Z 1 to 3 and T = 0 or 1e-3 to 1e5 eV.\n"
          "A state the method cannot solve to 1e-10 is refused with its reason\n"
          "(exit status 1); a table reports it on standard error and goes on.\n";
 }

@@ -1,8 +1,8 @@
 // The arguments of `tfion cell`: Z, the cell's size (--density RHO with
 // --mass A, or --radius R), --temperature T, the forms of the answer
-// (--format, --digits), and the table's options (ranges FROM:TO:COUNT and
-// lists of them, --linear, --jobs, --batch, --plot, --force), read into a request or
-// refused with a one-line reason. A request is always one the model takes.
+// (--format, --digits), the method (--method solve|table), and the table's options (ranges
+// FROM:TO:COUNT and lists of them, --linear, --jobs, --batch, --plot, --force), read into a request
+// or refused with a one-line reason. A request is always one the model takes.
 #pragma once
 
 #include <cstddef>
@@ -18,6 +18,7 @@ namespace tfion {
 
 struct CellArguments {
   CellRequest state;  // one state, or the first of the ranges, its numbers as values
+  CellMethod method = CellMethod::kSolve;  // --method: every state's, a batch's lines too
   CellValues density;
   CellValues temperature;
   bool linearDensity = false;      // --linear density (or both): spaced evenly, not in the log

@@ -68,7 +68,8 @@ std::vector<CellTableEntry> RangeEntries(const CellArguments& request) {
 }
 
 // The states of a batch's lines, or why the batch cannot be read.
-std::string BatchEntries(const std::string& path, std::vector<CellTableEntry>& entries) {
+std::string BatchEntries(const std::string& path, CellMethod method,
+                         std::vector<CellTableEntry>& entries) {
   BatchSplitter splitter(
       [&](std::size_t number, std::string_view text, const std::string& refusal) {
         CellTableEntry entry;
@@ -78,6 +79,7 @@ std::string BatchEntries(const std::string& path, std::vector<CellTableEntry>& e
           const CellBatchLine line = ParseCellBatchLine(text);
           if (line.kind == CellBatchLine::Kind::kEmpty) return;
           entry.input = line.input;
+          entry.input.method = method;
           entry.refusal = line.reason;
         }
         entries.push_back(std::move(entry));
@@ -89,7 +91,7 @@ ExitStatus Table(const CellArguments& request, FileSystem& files, const BatchStr
   std::vector<CellTableEntry> entries;
   const bool batch = !request.batchPath.empty();
   if (batch) {
-    const std::string failure = BatchEntries(request.batchPath, entries);
+    const std::string failure = BatchEntries(request.batchPath, request.method, entries);
     if (!failure.empty()) {
       return Refuse(streams, failure);
     }

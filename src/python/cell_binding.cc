@@ -26,7 +26,7 @@ namespace tfion::python {
 namespace {
 
 constexpr const char* kCellDoc =
-    R"(cell(Z, density=None, mass=None, radius=None, temperature=0.0) -> Cell
+    R"(cell(Z, density=None, mass=None, radius=None, temperature=0.0, *, method='solve') -> Cell
 
 Solves the Thomas-Fermi cell, as `tfion cell` does: a nucleus of charge Z
 (need not be whole) at the centre of a neutral sphere holding Z electrons,
@@ -57,7 +57,14 @@ Raises ValueError for bad input (Z <= 0, a density, mass or radius <= 0,
 T < 0, NaN or infinity, a text that is not a number, the size given twice or
 not at all) with the reason `tfion cell` prints, the command's options named
 as these keywords, and tfion.NoSolutionError for a state the method cannot
-solve to 1e-10. The GIL is released while it solves.)";
+solve to 1e-10. The GIL is released while it solves.
+
+method='table' answers from the universal table instead, within its range
+(x0 from 0.0727 to 5510, b T / Z from 5.49e-8 to 3260 or T = 0): mu, Z*,
+the pressure, E, F and S with the table's bounds, the kinetic and potential
+energies from the virial theorem 2 K + U = 3 P V, electrons None (the
+table counts none) and shots 0. A state outside the table raises
+ValueError with the bound it passes; method='solve' covers it.)";
 
 constexpr const char* kCellClassDoc = R"(A solved Thomas-Fermi cell, made by tfion.cell.
 
@@ -193,7 +200,8 @@ void BindCell(py::module_& module) {
   module.def(
       "cell",
       [](const py::object& z, const py::object& density, const py::object& mass,
-         const py::object& radius, const py::object& temperature) {
+         const py::object& radius, const py::object& temperature, const std::string& method) {
+        const CellMethod how = MethodNamed(method);
         const IonNumber zNumber = ReadIonNumber(z, "Z");
         const std::optional<IonNumber> given[] = {Given(density, "density"), Given(mass, "mass"),
                                                   Given(radius, "radius"),
@@ -208,13 +216,14 @@ void BindCell(py::module_& module) {
         CellState state;
         {
           const py::gil_scoped_release release;
-          state = SolveCellNumbers(numbers);
+          state = SolveCellNumbers(numbers, how);
         }
         if (state.status != Status::kOk) RaiseFor(state.status, state.reason);
         return state;
       },
       py::arg("Z"), py::arg("density") = py::none(), py::arg("mass") = py::none(),
-      py::arg("radius") = py::none(), py::arg("temperature") = 0.0, kCellDoc);
+      py::arg("radius") = py::none(), py::arg("temperature") = 0.0, py::kw_only(),
+      py::arg("method") = "solve", kCellDoc);
 }
 
 }  // namespace tfion::python

@@ -4,6 +4,7 @@
 // index as it comes; a bad or unreachable state gets NaN and a status of its
 // own while the others go on. more_fit
 // gives the fit alone, which costs a few powers a state.
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -22,6 +23,7 @@
 #include "python/cell_table.h"
 #include "python/columns.h"
 #include "python/errors.h"
+#include "python/fast_cells.h"
 #include "python/numbers.h"
 
 namespace py = pybind11;
@@ -32,7 +34,7 @@ namespace {
 // The signature is the docstring's first line, which the stub's test reads.
 constexpr const char* kCellManyDoc =
     "cell_many(Z, density=None, mass=None, radius=None, temperature=0.0, *, jobs=None, "
-    "extended=False) -> dict"
+    "extended=False, method='solve', quantities=None) -> dict"
     R"(
 
 Solves many cells, as tfion.cell solves each: Z, density (or radius), mass
@@ -58,7 +60,19 @@ Returns a dict of NumPy arrays of the broadcast shape, in input order:
 A bad or unreachable state does not stop the others: its quantities and
 errors are NaN, shots is 0, and its status and reason say why (the reasons
 of tfion.cell). ValueError when the size is given twice or not at all, the
-inputs do not broadcast, or jobs is below 1.)";
+inputs do not broadcast, or jobs is below 1.
+
+method='table' answers each state from the universal table, as tfion.cell
+does with it (a state outside the table: NaN, status "out of range").
+quantities, a list of names from those above (with shots, status and
+reason), asks for those arrays alone, the bounds of the named quantities
+under error; ValueError for a name that is none. With method='table',
+inputs that are all numbers (no texts, no long doubles) and quantities
+among Z, A, temperature_eV, radius_bohr, mu_hartree, zstar,
+pressure_hartree_bohr3, energy_hartree, free_energy_hartree and entropy_kB,
+the states run in one loop on the calling thread (jobs unused) with
+nothing made per state, at a fit's cost or less: name status and reason
+to learn why a state is NaN.)";
 
 constexpr const char* kMoreFitDoc =
     R"(more_fit(Z, density, mass, temperature=0.0, *, extended=False) -> float | numpy.ndarray
@@ -175,8 +189,44 @@ struct CellResults {
   std::vector<std::string> reason;
 };
 
+// The names quantities= may give: the value arrays, then shots, status and reason.
+std::vector<std::string> QuantityNames() {
+  std::vector<std::string> names;
+  for (const CellField& field : CellFields()) names.emplace_back(field.name);
+  for (const char* more : {"shots", "status", "reason"}) names.emplace_back(more);
+  return names;
+}
+
+// The names asked for, each checked; every name for None.
+std::vector<std::string> WantedNames(const py::object& quantities) {
+  const std::vector<std::string> known = QuantityNames();
+  if (quantities.is_none()) return known;
+  if (py::isinstance<py::str>(quantities)) {
+    throw py::type_error("quantities must be a list of names, not one text");
+  }
+  std::vector<std::string> wanted;
+  for (const py::handle item : quantities) {
+    if (!py::isinstance<py::str>(item)) {
+      throw py::type_error("quantities must be names (str), not " +
+                           py::str(py::type::of(item).attr("__name__")).cast<std::string>());
+    }
+    const auto name = item.cast<std::string>();
+    if (std::find(known.begin(), known.end(), name) == known.end()) {
+      std::string list;
+      for (const std::string& one : known) list += (list.empty() ? "" : ", ") + one;
+      throw py::value_error("unknown quantity '" + name + "'; the quantities are " + list);
+    }
+    if (std::find(wanted.begin(), wanted.end(), name) == wanted.end()) wanted.push_back(name);
+  }
+  return wanted;
+}
+
 template <typename Number>
-py::dict CellMany(const CellColumns& columns, std::size_t jobs) {
+py::dict CellMany(const CellColumns& columns, std::size_t jobs, CellMethod method,
+                  const std::vector<std::string>& wanted) {
+  auto asked = [&wanted](const char* name) {
+    return std::find(wanted.begin(), wanted.end(), name) != wanted.end();
+  };
   const std::size_t count = columns.z.size();
   CellResults<Number> results(count);
   {
@@ -186,7 +236,7 @@ py::dict CellMany(const CellColumns& columns, std::size_t jobs) {
     // status and reason as any other result.
     std::vector<CellManyInput> cells;
     cells.reserve(count);
-    for (std::size_t i = 0; i < count; ++i) cells.push_back(RequestOf(columns.At(i)));
+    for (std::size_t i = 0; i < count; ++i) cells.push_back(RequestOf(columns.At(i), method));
     SolveMany(cells,
               [&](std::size_t k, CellState&& state) {
                 results.Store(k, state);
@@ -197,6 +247,7 @@ py::dict CellMany(const CellColumns& columns, std::size_t jobs) {
   const py::object& shape = columns.shape;
   py::dict out;
   for (std::size_t k = 0; k < results.values.size(); ++k) {
+    if (!asked(CellFields()[k].name)) continue;
     if constexpr (std::is_same_v<Number, long double>) {
       ClearPadding(results.valueData[k], count);
     }
@@ -204,12 +255,13 @@ py::dict CellMany(const CellColumns& columns, std::size_t jobs) {
   }
   py::dict errors;
   for (std::size_t k = 0; k < results.errors.size(); ++k) {
+    if (!asked(CellErrorFields()[k].name)) continue;
     errors[CellErrorFields()[k].name] = results.errors[k].attr("reshape")(shape);
   }
   out["error"] = errors;
-  out["shots"] = results.shots.attr("reshape")(shape);
-  out["status"] = StatusArray(results.status, shape);
-  out["reason"] = TextArray(results.reason, shape);
+  if (asked("shots")) out["shots"] = results.shots.attr("reshape")(shape);
+  if (asked("status")) out["status"] = StatusArray(results.status, shape);
+  if (asked("reason")) out["reason"] = TextArray(results.reason, shape);
   return out;
 }
 
@@ -255,6 +307,21 @@ py::object MoreFits(const CellColumns& columns) {
   return shape.empty() ? py::object(result[py::tuple()]) : result;
 }
 
+// more_fit over inputs that are all numbers: no column of numbers made
+// first, the same values and refusals as the general path.
+py::object FastMoreFits(const DoubleColumns& inputs) {
+  const auto count = static_cast<std::size_t>(inputs.columns[0].size());
+  py::array_t<double> fits(static_cast<py::ssize_t>(count));
+  const FitFailure failed = MoreFitDoubles(inputs, fits.mutable_data());
+  const py::tuple shape = inputs.shape;
+  if (failed.failed) {
+    const std::string where = shape.empty() ? "" : "at " + IndexText(failed.index, shape) + ": ";
+    RaiseFor(static_cast<Status>(failed.status), where + failed.reason);
+  }
+  const py::object result = fits.attr("reshape")(shape);
+  return shape.empty() ? py::object(result[py::tuple()]) : result;
+}
+
 }  // namespace
 
 void BindCellMany(py::module_& module) {
@@ -262,22 +329,39 @@ void BindCellMany(py::module_& module) {
       "cell_many",
       [](const py::object& z, const py::object& density, const py::object& mass,
          const py::object& radius, const py::object& temperature, const py::object& jobs,
-         bool extended) {
+         bool extended, const std::string& method, const py::object& quantities) {
         const InputCheck size =
             CheckSizeGiven(!density.is_none(), !mass.is_none(), !radius.is_none());
         if (size.status != Status::kOk) throw py::value_error(size.reason);
         const std::size_t threads = Jobs(jobs);
+        const CellMethod how = MethodNamed(method);
+        const std::vector<std::string> wanted = WantedNames(quantities);
+        if (how == CellMethod::kTable && !extended && !temperature.is_none() &&
+            TableServes(wanted)) {
+          const bool byDensity = radius.is_none();
+          std::vector<py::object> given = {z, byDensity ? density : radius};
+          if (!mass.is_none()) given.push_back(mass);
+          given.push_back(temperature);
+          const std::optional<DoubleColumns> doubles = DoubleInputs(given);
+          if (doubles) return TableMany(*doubles, byDensity, wanted);
+        }
         const CellColumns columns = ReadColumns(z, density, mass, radius, temperature);
-        return extended ? CellMany<long double>(columns, threads)
-                        : CellMany<double>(columns, threads);
+        return extended ? CellMany<long double>(columns, threads, how, wanted)
+                        : CellMany<double>(columns, threads, how, wanted);
       },
       py::arg("Z"), py::arg("density") = py::none(), py::arg("mass") = py::none(),
       py::arg("radius") = py::none(), py::arg("temperature") = 0.0, py::kw_only(),
-      py::arg("jobs") = py::none(), py::arg("extended") = false, kCellManyDoc);
+      py::arg("jobs") = py::none(), py::arg("extended") = false, py::arg("method") = "solve",
+      py::arg("quantities") = py::none(), kCellManyDoc);
   module.def(
       "more_fit",
       [](const py::object& z, const py::object& density, const py::object& mass,
          const py::object& temperature, bool extended) {
+        if (!extended && !temperature.is_none()) {
+          const std::optional<DoubleColumns> doubles =
+              DoubleInputs({z, density, mass, temperature});
+          if (doubles) return FastMoreFits(*doubles);
+        }
         const CellColumns columns = ReadColumns(z, density, mass, py::none(), temperature);
         return extended ? MoreFits<long double>(columns) : MoreFits<double>(columns);
       },

@@ -5,6 +5,10 @@
 // its reasons naming the keywords by its own default names.
 #include "python/cell_numbers.h"
 
+#include <string>
+
+#include <pybind11/pybind11.h>
+
 namespace tfion::python {
 namespace {
 
@@ -25,8 +29,15 @@ InputCheck CheckSizeGiven(bool density, bool mass, bool radius) noexcept {
   return CheckCellSize(given);
 }
 
-CellRequest RequestOf(const CellNumbers& numbers) {
+CellMethod MethodNamed(const std::string& name) {
+  if (name == "solve") return CellMethod::kSolve;
+  if (name == "table") return CellMethod::kTable;
+  throw pybind11::value_error("method must be 'solve' or 'table', not '" + name + "'");
+}
+
+CellRequest RequestOf(const CellNumbers& numbers, CellMethod method) {
   CellRequest request;
+  request.method = method;
   request.z = LibraryNumber(*numbers.z);
   request.density = Field(numbers.density);
   request.molarMass = Field(numbers.mass);
@@ -35,9 +46,9 @@ CellRequest RequestOf(const CellNumbers& numbers) {
   return request;
 }
 
-CellState SolveCellNumbers(const CellNumbers& numbers) noexcept {
+CellState SolveCellNumbers(const CellNumbers& numbers, CellMethod method) noexcept {
   try {
-    return SolveCell(RequestOf(numbers));
+    return SolveCell(RequestOf(numbers, method));
   } catch (const std::bad_alloc&) {
     // The request's texts ran out of memory; the library's calls never throw.
     CellState state;

@@ -28,11 +28,15 @@ struct CellNumbers {
 // ("density needs mass, the molar mass in g/mol").
 InputCheck CheckSizeGiven(bool density, bool mass, bool radius) noexcept;
 
-// The library's request for the numbers: each one given is that field.
-CellRequest RequestOf(const CellNumbers& numbers);
+// The method a caller names: "solve" or "table"; ValueError for another name.
+CellMethod MethodNamed(const std::string& name);
 
-// The cell solved, as SolveCell gives it, or the reason the numbers are refused.
-CellState SolveCellNumbers(const CellNumbers& numbers) noexcept;
+// The library's request for the numbers: each one given is that field.
+CellRequest RequestOf(const CellNumbers& numbers, CellMethod method = CellMethod::kSolve);
+
+// The cell solved (or looked up) as SolveCell gives it, or the reason the numbers are refused.
+CellState SolveCellNumbers(const CellNumbers& numbers,
+                           CellMethod method = CellMethod::kSolve) noexcept;
 
 // More's fit for the numbers, as MoreFit gives it, or the reason they are refused.
 MoreFitResult FitCellNumbers(const CellNumbers& numbers) noexcept;

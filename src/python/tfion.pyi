@@ -3,7 +3,7 @@
 # mirrors a binding in src/python; tests/python/stub_test.py holds the two
 # to the same names and arguments. Every result class (Extended, Ion,
 # Classic, CellExtended, Cell) pickles and copies with its values bit for bit.
-from typing import Any, overload
+from typing import Any, Literal, Sequence, overload
 
 import numpy
 import numpy.typing
@@ -262,6 +262,8 @@ def cell(
     mass: _Number | None = None,
     radius: _Number | None = None,
     temperature: _Number = 0.0,
+    *,
+    method: Literal["solve", "table"] = "solve",
 ) -> Cell:
     """One state of the cell; ValueError for bad input, TypeError for temperature=None."""
 
@@ -274,6 +276,8 @@ def cell_many(
     *,
     jobs: int | None = None,
     extended: bool = False,
+    method: Literal["solve", "table"] = "solve",
+    quantities: Sequence[str] | None = None,
 ) -> dict[str, Any]:
     """Many states on threads: a dict of NumPy arrays of the broadcast shape."""
 

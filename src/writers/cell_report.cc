@@ -66,7 +66,10 @@ std::string CellReportText(const CellState& state, int digits) {
   ReportLine(&out, "E", number(state.energy.value), "hartree");
   ReportLine(&out, "F", number(state.freeEnergy.value), "hartree");
   ReportLine(&out, "S", number(state.entropy.value), "kB");
-  ReportLine(&out, "electrons", number(state.electrons.value), "");
+  // The table counts no electrons: the line is left out, as the density is without A.
+  if (!std::isnan(state.electrons.value)) {
+    ReportLine(&out, "electrons", number(state.electrons.value), "");
+  }
   ReportLine(&out, "error", SignificantText(state.relativeError, 2, false),
              "(relative, estimated bound)");
   return out;

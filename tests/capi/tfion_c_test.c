@@ -451,6 +451,43 @@ static void NamesAndVersion(void) {
   CHECK(strcmp(tfion_version(), TFION_PROJECT_VERSION) == 0);
 }
 
+/* The same Al cell from the universal table: each value within its bound
+ * (and 1e-10) of the mpmath solution; the density's cell has the radius of
+ * the volume law; the refusals with their static reasons. */
+static void AluminiumFromTheTable(void) {
+  static const double kValues[6] = {0.09006775235707977933497404, 2.959865503359605073105123,
+                                    0.01116413151075817094705074, -303.3622338583463449235133,
+                                    -307.609911385120720039133, 11.55851938294605556360954};
+  const double pi = acos(-1.0);
+  tfion_table_cell cell;
+  const char* reason = "unset";
+  CHECK(tfion_table_cell_radius(13, 3, 10, &cell, &reason) == TFION_OK);
+  CHECK(strcmp(reason, "") == 0 && cell.radius == 3);
+  {
+    const tfion_estimate got[6] = {cell.mu,     cell.zstar,       cell.pressure,
+                                   cell.energy, cell.free_energy, cell.entropy};
+    int i;
+    for (i = 0; i < 6; ++i) {
+      CHECK(got[i].bound == TFION_ABSOLUTE && got[i].error > 0);
+      CHECK(fabs(got[i].value - kValues[i]) <= got[i].error + 1e-15 * fabs(kValues[i]));
+      CHECK(fabs(got[i].value - kValues[i]) <= 1e-10 * fabs(kValues[i]));
+    }
+  }
+  /* (4 pi / 3) R^3 = A / (rho N_A), R in bohr of 0.529177210903e-8 cm. */
+  CHECK(tfion_table_cell_density(13, 2.7, 26.9815385, 10, &cell, NULL) == TFION_OK);
+  CHECK(NearDouble(cell.radius,
+                   cbrt(3 * 26.9815385 / (4 * pi * 2.7 * 6.02214076e23)) / 0.529177210903e-8,
+                   1e-14));
+  CHECK(tfion_table_cell_density(13, 2.7, 26.9815385, 10, NULL, NULL) == TFION_OK);
+  CHECK(tfion_table_cell_radius(13, 0.01, 10, &cell, &reason) == TFION_OUT_OF_RANGE);
+  CHECK(strcmp(reason, "R Z^(1/3) / 0.8853 lies below the table's 0.0727 (a denser cell)") == 0);
+  CHECK(tfion_table_cell_radius(13, 3, -1, &cell, &reason) == TFION_BAD_INPUT);
+  CHECK(strcmp(reason, "Z, R and T must be finite numbers, Z and R above 0 and T at least 0") ==
+        0);
+  CHECK(tfion_table_cell_density(13, 2.7, NAN, 10, &cell, &reason) == TFION_BAD_INPUT);
+  CHECK(strcmp(reason, "the density and the molar mass must be finite numbers above 0") == 0);
+}
+
 int main(void) {
   NeutralAtom();
   IronIon();
@@ -462,6 +499,7 @@ int main(void) {
   ProfileArrays();
   ClassicScheme();
   AluminiumCell();
+  AluminiumFromTheTable();
   BadCells();
   GoodInputsWithoutASolution();
   CellsOutsideTheRange();

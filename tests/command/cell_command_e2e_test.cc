@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "support/cell_report_lines.h"
 #include "support/python_json.h"
 #include "support/run_binary.h"
 #include "support/run_shell.h"
@@ -41,15 +42,7 @@ testing::BinaryRun RunCell(const std::vector<std::string>& args, const std::stri
 
 // The text form's lines as label -> value (a second P line is "P GPa").
 std::map<std::string, std::string> Lines(const std::string& text) {
-  std::map<std::string, std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) {
-    std::string label = line.substr(0, 11);
-    label.erase(label.find_last_not_of(' ') + 1);
-    if (lines.count(label) > 0) label += " GPa";
-    lines[label] = line.substr(11);
-  }
-  return lines;
+  return testing::CellReportLines(text);
 }
 
 long double Number(const std::string& text) { return std::strtold(text.c_str(), nullptr); }

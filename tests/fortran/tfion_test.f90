@@ -16,6 +16,7 @@ program tfion_test
   call short_reason()
   call unsolved_profile()
   call aluminium_cell()
+  call aluminium_from_the_table()
   call classic_scheme()
   call more_fit_cold()
   call names_and_version()
@@ -122,6 +123,29 @@ contains
     call check(tfion_profile_at(profile, 1.0_c_double, point, reason) == TFION_BAD_INPUT, &
                'an unsolved profile refused')
     call check(reason == 'the profile is a null pointer', reason)
+  end subroutine
+
+  ! The same Al cell from the universal table: within its bounds (and 1e-10)
+  ! of the mpmath solution; outside the table refused with the reason.
+  subroutine aluminium_from_the_table()
+    type(tfion_table_cell) :: cell
+    character(len=100) :: reason
+    call check(tfion_table_cell_radius(13.0_c_double, 3.0_c_double, 10.0_c_double, cell, &
+                                       reason) == TFION_OK, 'the Al cell from the table')
+    call check(reason == '', 'no reason from the table')
+    call check(abs(cell%mu%value - 0.09006775235707977933497404_c_double) <= cell%mu%error + &
+               1e-17_c_double, 'mu within its bound')
+    call check(near(cell%zstar%value, 2.959865503359605073105123_c_double, 1e-10_c_double), 'Z*')
+    call check(abs(cell%zstar%value - 2.959865503359605073105123_c_double) <= &
+               cell%zstar%error + 1e-15_c_double, 'Z* within its bound')
+    call check(near(cell%entropy%value, 11.55851938294605556360954_c_double, 1e-10_c_double), &
+               'S')
+    call check(tfion_table_cell_density(13.0_c_double, 2.7_c_double, 26.9815385_c_double, &
+                                        10.0_c_double, cell) == TFION_OK, 'Al by its density')
+    call check(tfion_table_cell_radius(13.0_c_double, 1e4_c_double, 10.0_c_double, cell, &
+                                       reason) == TFION_OUT_OF_RANGE, 'a dilute cell refused')
+    call check(reason == "R Z^(1/3) / 0.8853 lies above the table's 5510 (a more dilute cell)", &
+               reason)
   end subroutine
 
   ! Al in a cell of radius 3 bohr at 10 eV against the separate mpmath

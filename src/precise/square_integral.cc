@@ -4,12 +4,22 @@
 // phi^2 = 144^2 x^-6 (sum w_k xi^k)^2 with xi = x^-lambda, one power of x a term.
 #include "precise/square_integral.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "precise/series_power.h"
 
 namespace tfion {
 namespace {
+
+// Coefficient k of the square of the series c, each pair of terms once.
+long double SquareCoefficient(const long double* c, int k) {
+  long double sum = 0.0L;
+  for (int i = 0; 2 * i < k; ++i) sum += c[i] * c[k - i];
+  sum *= 2.0L;
+  if (k % 2 == 0) sum += c[k / 2] * c[k / 2];
+  return sum;
+}
 
 // The integral over one step, from its end (t + h, h < 0) out to its start;
 // a is the slope of the boundary line, phi = psi + a (x0 - t^2).
@@ -27,10 +37,7 @@ long double StepIntegral(const ProfileSegment& step, long double a) {
   long double antiderivative[kMaxTaylorOrder + 3] = {};
   long double previousSquare = 0.0L;
   for (int k = 0; k <= last + 1; ++k) {
-    long double square = 0.0L;
-    if (k <= last) {
-      for (int i = 0; i <= k; ++i) square += phi[i] * phi[k - i];
-    }
+    const long double square = k <= last ? SquareCoefficient(phi, k) : 0.0L;
     antiderivative[k] = 2.0L * (tc * square + previousSquare) / static_cast<long double>(k + 1);
     previousSquare = square;
   }
@@ -47,10 +54,10 @@ long double BoundaryIntegral(const BoundarySeries& series, long double u) {
   const int top = terms + 2;
   long double integral[kMaxBoundaryTerms + 5] = {};
   for (int k = 4; k <= top; ++k) {
-    long double square = 0.0L;
-    for (int i = 2; i <= k - 2; ++i) {
-      if (i <= terms && k - i <= terms) square += c[i] * c[k - i];
-    }
+    long double square = 0.0L;  // the pairs of powers 2..terms that add up to k
+    for (int i = std::max(2, k - terms); 2 * i < k; ++i) square += c[i] * c[k - i];
+    square *= 2.0L;
+    if (k % 2 == 0 && k / 2 <= terms) square += c[k / 2] * c[k / 2];
     integral[k + 2] = 2.0L * square / static_cast<long double>(k + 2);
   }
   return Polynomial(integral, top + 2, u);
@@ -62,8 +69,7 @@ long double TailIntegral(const NeutralSeries& series, long double x) {
   const long double xi = std::pow(x, -lambda);
   long double sum = 0.0L;
   for (int k = series.terms; k >= 0; --k) {
-    long double square = 0.0L;
-    for (int i = 0; i <= k; ++i) square += series.w[i] * series.w[k - i];
+    const long double square = SquareCoefficient(series.w, k);
     sum = sum * xi + square / (5.0L + static_cast<long double>(k) * lambda);
   }
   const long double x2 = x * x;

@@ -7,6 +7,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <limits>
 
 #include "precise/ion_quantities.h"
 #include "precise/solve_ion.h"
@@ -44,7 +45,7 @@ AtomCorrections CorrectionsOf(const IonSolution& solution) {
 
 long double ExchangeAndQuantumEnergy(long double z, long double n) {
   const IonSolution solution = SolveIon(z, n);
-  if (solution.status != SolveStatus::kSolved) return NAN;
+  if (solution.status != SolveStatus::kSolved) return std::numeric_limits<long double>::quiet_NaN();
   const AtomCorrections c = CorrectionsOf(solution);
   return c.exchange + c.quantum;
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include <tfion/ion.h>
@@ -73,7 +74,9 @@ TEST(PublicCorrections, AreTheSolversOwnAndLeaveTheOtherQuantitiesAlone) {
 }
 
 TEST(PublicCorrections, BadInputIsRefusedAsWithoutThem) {
-  const struct { long double z, n; } bad[] = {{26, 27}, {0, 1}, {26, -1}, {NAN, 1}, {26, INFINITY}};
+  constexpr long double kNaN = std::numeric_limits<long double>::quiet_NaN();
+  constexpr long double kInf = std::numeric_limits<long double>::infinity();
+  const struct { long double z, n; } bad[] = {{26, 27}, {0, 1}, {26, -1}, {kNaN, 1}, {26, kInf}};
   for (const auto& ion : bad) {
     const IonResult plain = Solve(ion.z, ion.n);
     const IonResult corrected = Solve(ion.z, ion.n, WithCorrections());

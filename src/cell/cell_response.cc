@@ -21,6 +21,9 @@ namespace tfion {
 namespace {
 
 constexpr long double kPi = 3.141592653589793238462643383279502884L;
+// A cancellation of the heat capacity's terms beyond this costs more than
+// the digits the response aims for (1e-11 from the shots' 1e-17 or so).
+constexpr long double kLargestCancellation = 1e5L;
 
 // The response's parts that follow from the sensitivities, in the reduced
 // derivatives by tau and x0 turned into T and R.
@@ -137,9 +140,14 @@ CellWithResponse SolveCellWithResponse(long double z, long double radius, long d
   const long double tolerance =
       (cold ? settings.coldTolerance : settings.tolerance) * settings.checkFactor;
   const long double reducedTau = cold ? 0.0L : tau;
-  const CellSensitivities fine = ShootSensitivities(cell.x0, reducedTau, theta, tolerance);
-  const CellSensitivities loose =
-      ShootSensitivities(cell.x0, reducedTau, theta, tolerance / settings.checkFactor);
+  CellSensitivities fine = ShootSensitivities(cell.x0, reducedTau, theta, tolerance);
+  // Where the rates by tau at fixed e0 cancel along the root (a dilute,
+  // degenerate cell), once more along the root as the first shot found it.
+  if (fine.found && !cold && TauCancellation(fine) > kLargestCancellation) {
+    fine = ShootSensitivities(cell.x0, reducedTau, theta, tolerance, fine.e0ByTau);
+  }
+  const CellSensitivities loose = ShootSensitivities(
+      cell.x0, reducedTau, theta, tolerance / settings.checkFactor, fine.e0Shift);
   if (!fine.found || !loose.found) {
     out.response = Refused(SolveStatus::kNoConvergence, fine.found ? loose.reason : fine.reason);
     return out;

@@ -2,8 +2,9 @@
 // u'' = x (d nu / d phi) (u + x d e0), plus x (d nu / d tau) at fixed phi
 // for the rate by tau. By x0 the edge moves: chi(x0) = chi'(x0) = 0 give
 // u(x0) = 0 and u'(x0) = -chi''(x0) = -x0 nu(x0). Rates by tau are taken at
-// fixed e0 rather than fixed theta: theta moves like -theta / tau in a
-// degenerate cell, where the physical change of mu is far smaller.
+// fixed e0 (or e0 moving at a given rate) rather than fixed theta: theta
+// moves like -theta / tau in a degenerate cell, where the physical change
+// of mu is far smaller.
 #include "cell/cell_sensitivity.h"
 
 #include <cmath>
@@ -24,6 +25,7 @@ constexpr const char* kNoNucleus =
 void Warm(long double x0, long double tau, long double theta, long double tolerance,
           CellSensitivities* s) {
   CellEquations cell = MakeCellEquations(x0, tau, theta);
+  cell.tauE0Rate = s->e0Shift;
   cell.edgeSlopeRate = -x0 * 1.5L * tau * std::sqrt(tau) * FermiDiracHalf(theta);
   StepHint hint;
   const ResponseShot shot = IntegrateResponseByExtrapolation(cell, tolerance, &hint);
@@ -79,21 +81,27 @@ void Cold(long double x0, long double theta, long double tolerance, CellSensitiv
 }  // namespace
 
 CellSensitivities ShootSensitivities(long double x0, long double tau, long double theta,
-                                     long double tolerance) {
+                                     long double tolerance, long double e0Shift) {
   CellSensitivities s;
   if (tau > 0.0L) {
+    s.e0Shift = e0Shift;
     Warm(x0, tau, theta, tolerance, &s);
   } else {
     Cold(x0, theta, tolerance, &s);
   }
   if (!s.found) return s;
-  s.e0ByTau = -s.chiByTau / s.chiByE0;
+  const long double e0Moves = -s.chiByTau / s.chiByE0;  // beyond e0Shift
+  s.e0ByTau = s.e0Shift + e0Moves;
   s.e0ByEdge = -s.chiByEdge / s.chiByE0;
-  s.slopeAlongTau = s.slopeByTau + s.slopeByE0 * s.e0ByTau;
+  s.slopeAlongTau = s.slopeByTau + s.slopeByE0 * e0Moves;
   s.found = std::isfinite(s.e0ByTau) && std::isfinite(s.e0ByEdge) &&
             std::isfinite(s.slopeAlongTau) && std::isfinite(s.entropyAlongEdge);
   if (!s.found) s.reason = "the cell's response is not a finite number";
   return s;
+}
+
+long double TauCancellation(const CellSensitivities& s) {
+  return std::fabs(s.slopeByTau) / std::fabs(s.slopeAlongTau);
 }
 
 }  // namespace tfion

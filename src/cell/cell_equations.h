@@ -45,11 +45,8 @@ struct CellEquations {
   // With coldEntropy, the entropy's integral and its rate alone (for the
   // cell's response), the other integrals left at 0.
   bool entropyAlone = false;
-  // At T = 0 the rates of chi and its slope may be taken by another
-  // parameter than theta: e0Rate set to d e0 / d parameter and the slope's
-  // rate at the edge (the rates by the edge x0 start from -x0 nu(x0)). Only
-  // chi, its slope and their rates then follow that parameter. A response
-  // shot (ResponseState) starts its rate by x0 from this too.
+  // A response shot (ResponseState) starts its rate of the slope by the
+  // edge x0 from this: -x0 nu(x0), as the edge moves out.
   long double edgeSlopeRate = 0.0L;
   // In a response shot, d e0 / d tau along which the rates by tau are taken
   // (0: at fixed e0).

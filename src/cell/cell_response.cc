@@ -23,7 +23,7 @@ namespace {
 constexpr long double kPi = 3.141592653589793238462643383279502884L;
 // A cancellation of the heat capacity's terms beyond this costs more than
 // the digits the response aims for (1e-11 from the shots' 1e-17 or so).
-constexpr long double kLargestCancellation = 1e5L;
+constexpr long double kLargestCancellation = 3e4L;
 
 // The response's parts that follow from the sensitivities, in the reduced
 // derivatives by tau and x0 turned into T and R.
@@ -140,9 +140,13 @@ CellWithResponse SolveCellWithResponse(long double z, long double radius, long d
   const long double tolerance =
       (cold ? settings.coldTolerance : settings.tolerance) * settings.checkFactor;
   const long double reducedTau = cold ? 0.0L : tau;
-  CellSensitivities fine = ShootSensitivities(cell.x0, reducedTau, theta, tolerance);
-  // Where the rates by tau at fixed e0 cancel along the root (a dilute,
-  // degenerate cell), once more along the root as the first shot found it.
+  // The rates by tau are taken with e0 moving as the edge's uniform gas
+  // would have it at fixed density, d e0 / d tau = -(3 F_1/2 - theta
+  // F_-1/2) / F_-1/2, which leaves less of the root's move to cancel; where
+  // the rest still cancels too much (a cell both dilute and degenerate),
+  // once more along the root as the first shot found it.
+  const long double guess = cold ? 0.0L : -FermiDiracThermal(theta) / FermiDirac(theta).minusHalf;
+  CellSensitivities fine = ShootSensitivities(cell.x0, reducedTau, theta, tolerance, guess);
   if (fine.found && !cold && TauCancellation(fine) > kLargestCancellation) {
     fine = ShootSensitivities(cell.x0, reducedTau, theta, tolerance, fine.e0ByTau);
   }

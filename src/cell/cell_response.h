@@ -46,7 +46,9 @@ struct CellWithResponse {
 // (mu / T above 1e10) the temperature's derivatives are the cold cell's
 // linear terms. The response's status is kSolved only when the cell's is
 // (a refused cell's status and reason are the response's too); a shot that
-// fails is kNoConvergence with its reason. Thread-safe.
+// fails is kNoConvergence, an estimate above 1e-9 kAccuracyNotReached and
+// derivatives beyond the extended range kOverflow, each with its reason and
+// no derivatives (the cell is still given). Thread-safe.
 CellWithResponse SolveCellWithResponse(long double z, long double radius, long double temperature,
                                        const CellSettings& settings = {});
 

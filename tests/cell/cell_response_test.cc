@@ -9,10 +9,9 @@
 #include <cmath>
 #include <functional>
 
-#include "cell/cell_range.h"
+#include "cell/cell_range_sweep.h"
 #include "cell/cell_units.h"
 #include "cell/fermi_dirac.h"
-#include "core/length_constant.h"
 
 namespace tfion {
 namespace {
@@ -256,36 +255,26 @@ TEST(CellResponse, ColdLimitContinuesTheWarmCellLinearlyInT) {
 // g/cm^3 for aluminium), where the linear equations' growing solutions
 // swamp the response along the root.
 TEST(CellResponse, EveryStateOfTheRangeIsSolvedOrRefusedForItsAccuracy) {
-  const long double x0s[] = {1e-140L, 1e-60L, 1e-18L, 1e-9L, 1e-3L, 1.0L,
-                             1e3L,    1e6L,   1e8L,   5e8L,  1e12L, 1e16L};
-  const long double taus[] = {0.0L,  1e-4000L, 1e-300L, 1e-50L, 1e-20L, 1e-12L, 1e-8L,
-                              1e-4L, 1.0L,     1e4L,    1e8L,   1e12L,  1e20L,  1e40L};
-  for (long double z : {1.0L, 13.0L, 120.0L}) {
-    const long double b = LengthConstant() / std::cbrt(z);
-    for (long double x0 : x0s) {
-      for (long double tau : taus) {
-        const long double t = x0 * tau > kLargestX0Tau ? kLargestX0Tau / x0 : tau;
-        if (!InCellRange(x0, t)) continue;
-        const CellWithResponse w = SolveCellWithResponse(z, x0 * b, t * z / b);
-        ASSERT_EQ(w.cell.status, SolveStatus::kSolved) << w.cell.reason;
-        const CellResponse& r = w.response;
-        const bool coldLimit = t == 0.0L || w.cell.mu > 1e10L * w.cell.temperature;
-        if (x0 <= 1.0L || t >= 1e-8L || coldLimit) {
-          EXPECT_EQ(r.status, SolveStatus::kSolved)
-              << r.reason << ": Z " << z << ", x0 " << x0 << ", tau " << t;
-        }
-        if (r.status != SolveStatus::kSolved) {
-          EXPECT_EQ(r.status, SolveStatus::kAccuracyNotReached) << r.reason;
-          EXPECT_EQ(r.heatCapacity, 0.0L);
-          continue;
-        }
-        EXPECT_LE(r.relativeError, 1e-9L) << "Z " << z << ", x0 " << x0 << ", tau " << t;
-        EXPECT_GE(r.heatCapacity, 0.0L) << "Z " << z << ", x0 " << x0 << ", tau " << t;
-        EXPECT_GE(r.dPDT, 0.0L) << "Z " << z << ", x0 " << x0 << ", tau " << t;
-        EXPECT_LT(r.dPDR, 0.0L) << "Z " << z << ", x0 " << x0 << ", tau " << t;
-      }
+  testing::ForEachStateOfTheRangeSweep([](long double z, long double x0, long double t,
+                                          long double radius, long double temperature) {
+    const CellWithResponse w = SolveCellWithResponse(z, radius, temperature);
+    ASSERT_EQ(w.cell.status, SolveStatus::kSolved) << w.cell.reason;
+    const CellResponse& r = w.response;
+    const bool coldLimit = t == 0.0L || w.cell.mu > 1e10L * w.cell.temperature;
+    if (x0 <= 1.0L || t >= 1e-4L || coldLimit) {
+      EXPECT_EQ(r.status, SolveStatus::kSolved)
+          << r.reason << ": Z " << z << ", x0 " << x0 << ", tau " << t;
     }
-  }
+    if (r.status != SolveStatus::kSolved) {
+      EXPECT_EQ(r.status, SolveStatus::kAccuracyNotReached) << r.reason;
+      EXPECT_EQ(r.heatCapacity, 0.0L);
+      return;
+    }
+    EXPECT_LE(r.relativeError, 1e-9L) << "Z " << z << ", x0 " << x0 << ", tau " << t;
+    EXPECT_GE(r.heatCapacity, 0.0L) << "Z " << z << ", x0 " << x0 << ", tau " << t;
+    EXPECT_GE(r.dPDT, 0.0L) << "Z " << z << ", x0 " << x0 << ", tau " << t;
+    EXPECT_LT(r.dPDR, 0.0L) << "Z " << z << ", x0 " << x0 << ", tau " << t;
+  });
 }
 
 TEST(CellResponse, RefusedCellHasNoResponse) {

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <functional>
+#include <limits>
 
 #include "cell/cell_range_sweep.h"
 #include "cell/cell_units.h"
@@ -281,10 +282,11 @@ TEST(CellResponse, RefusedCellHasNoResponse) {
   const struct {
     long double z, radius, temperature;
     SolveStatus status;
-  } cases[] = {{0.0L, 1.0L, 1.0L, SolveStatus::kBadInput},
-               {13.0L, -1.0L, 1.0L, SolveStatus::kBadInput},
-               {13.0L, 1.0L, -1.0L, SolveStatus::kBadInput},
-               {13.0L, 1.0L, NAN, SolveStatus::kBadInput}};
+  } cases[] = {
+      {0.0L, 1.0L, 1.0L, SolveStatus::kBadInput},
+      {13.0L, -1.0L, 1.0L, SolveStatus::kBadInput},
+      {13.0L, 1.0L, -1.0L, SolveStatus::kBadInput},
+      {13.0L, 1.0L, std::numeric_limits<long double>::quiet_NaN(), SolveStatus::kBadInput}};
   for (const auto& c : cases) {
     const CellWithResponse w = SolveCellWithResponse(c.z, c.radius, c.temperature);
     EXPECT_EQ(w.cell.status, c.status);

@@ -278,6 +278,30 @@ TEST(CellResponse, EveryStateOfTheRangeIsSolvedOrRefusedForItsAccuracy) {
   });
 }
 
+// The states an equation of state's table asks for, densities from 1e-6 to
+// 1e4 g/cm^3 by T = 0 and 1e-3 to 1e5 eV: every one solved within 1e-9,
+// the dilute, partly degenerate band at low T (where the rates cancel along
+// the root and a second shot is taken) included.
+TEST(CellResponse, EveryStateOfAHydrodynamicTableIsSolved) {
+  const struct { long double z, molarMass; } elements[] = {{13, kAluminium}, {79, kGold}};
+  for (const auto& e : elements) {
+    for (int i = 0; i <= 20; ++i) {
+      for (int j = -1; j <= 20; ++j) {
+        const long double density = std::pow(10.0L, -6.0L + 0.5L * i);
+        const long double ev = j < 0 ? 0.0L : std::pow(10.0L, -3.0L + 0.4L * j);
+        const CellWithResponse w = SolveCellWithResponse(
+            e.z, CellRadiusFromDensity(density, e.molarMass), ev / kHartreeEv);
+        const CellResponse& r = w.response;
+        ASSERT_EQ(r.status, SolveStatus::kSolved)
+            << r.reason << ": Z " << e.z << ", " << density << " g/cm^3, " << ev << " eV";
+        EXPECT_LE(r.relativeError, 1e-9L) << e.z << " " << density << " " << ev;
+        EXPECT_GE(r.heatCapacity, 0.0L) << e.z << " " << density << " " << ev;
+        EXPECT_LT(r.dPDR, 0.0L) << e.z << " " << density << " " << ev;
+      }
+    }
+  }
+}
+
 TEST(CellResponse, RefusedCellHasNoResponse) {
   const struct {
     long double z, radius, temperature;

@@ -69,18 +69,21 @@ void CopyQuantities(const CellResult& cell, CellState& state) {
 // of the cell, 2 K + U = 3 P V, exactly as the solver's do. It counts no
 // electrons (NaN) and shoots nothing. The relative error is the largest of
 // the bounds against max(|q|, floor), the floors the table's own.
+// A double of the table as the extended value the public state holds (exact).
+long double Wide(double x) { return static_cast<long double>(x); }
+
 void CopyTable(const TableCell& table, CellState& state) {
   const long double z = state.z;
   state.lengthScale = LengthConstant() / std::cbrt(z);
   state.x0 = state.radius / state.lengthScale;
-  state.mu = AbsoluteEstimate(table.mu, table.muError);
-  state.zstar = AbsoluteEstimate(table.zstar, table.zstarError);
-  state.pressure = AbsoluteEstimate(table.pressure, table.pressureError);
+  state.mu = AbsoluteEstimate(Wide(table.mu), Wide(table.muError));
+  state.zstar = AbsoluteEstimate(Wide(table.zstar), Wide(table.zstarError));
+  state.pressure = AbsoluteEstimate(Wide(table.pressure), Wide(table.pressureError));
   const long double gpa = GpaPerAtomicPressure();
-  state.pressureGpa = AbsoluteEstimate(table.pressure * gpa, table.pressureError * gpa);
-  state.energy = AbsoluteEstimate(table.energy, table.energyError);
-  state.freeEnergy = AbsoluteEstimate(table.freeEnergy, table.freeEnergyError);
-  state.entropy = AbsoluteEstimate(table.entropy, table.entropyError);
+  state.pressureGpa = AbsoluteEstimate(Wide(table.pressure) * gpa, Wide(table.pressureError) * gpa);
+  state.energy = AbsoluteEstimate(Wide(table.energy), Wide(table.energyError));
+  state.freeEnergy = AbsoluteEstimate(Wide(table.freeEnergy), Wide(table.freeEnergyError));
+  state.entropy = AbsoluteEstimate(Wide(table.entropy), Wide(table.entropyError));
   const long double r = state.radius;
   const long double threePv = 4.0L * kPi * r * r * r * state.pressure.value;
   state.kineticEnergy = threePv - state.energy.value;
@@ -90,12 +93,13 @@ void CopyTable(const TableCell& table, CellState& state) {
   auto relative = [](long double error, long double value, long double floor) {
     return error / std::max(std::fabs(value), floor);
   };
-  state.relativeError = std::max({relative(table.muError, table.mu, z43),
-                                  relative(table.zstarError, table.zstar, 0.0L),
-                                  relative(table.pressureError, table.pressure, 0.0L),
-                                  relative(table.energyError, table.energy, z73),
-                                  relative(table.freeEnergyError, table.freeEnergy, z73),
-                                  relative(table.entropyError, table.entropy, z)});
+  state.relativeError =
+      std::max({relative(Wide(table.muError), Wide(table.mu), z43),
+                relative(Wide(table.zstarError), Wide(table.zstar), 0.0L),
+                relative(Wide(table.pressureError), Wide(table.pressure), 0.0L),
+                relative(Wide(table.energyError), Wide(table.energy), z73),
+                relative(Wide(table.freeEnergyError), Wide(table.freeEnergy), z73),
+                relative(Wide(table.entropyError), Wide(table.entropy), z)});
   state.shots = 0;
 }
 

@@ -56,7 +56,9 @@ TEST(CellTableMethod, TheInnerLoopsCallGivesSolveCellsValues) {
     double z, density, mass, temperature;
   } cases[] = {{13, 2.7, 26.9815385, 10}, {79, 19.3, 196.96657, 0}, {1, 1e-6, 3, 1e5}};
   for (const auto& c : cases) {
-    const CellState state = SolveCell(Table(CellOfDensity(c.z, c.density, c.mass, c.temperature)));
+    const auto wide = [](double x) { return static_cast<long double>(x); };
+    const CellState state = SolveCell(
+        Table(CellOfDensity(wide(c.z), wide(c.density), wide(c.mass), wide(c.temperature))));
     const TableState fast = TableCellOfDensity(c.z, c.density, c.mass, c.temperature);
     ASSERT_EQ(state.status, Status::kOk) << state.reason;
     ASSERT_EQ(fast.status, Status::kOk) << fast.reason;

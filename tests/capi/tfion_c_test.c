@@ -457,7 +457,7 @@ static void NamesAndVersion(void) {
 static void AluminiumFromTheTable(void) {
   static const double kValues[6] = {0.09006775235707977933497404, 2.959865503359605073105123,
                                     0.01116413151075817094705074, -303.3622338583463449235133,
-                                    -307.609911385120720039133, 11.55851938294605556360954};
+                                    -307.609911385120720039133,   11.55851938294605556360954};
   const double pi = acos(-1.0);
   tfion_table_cell cell;
   const char* reason = "unset";
@@ -482,9 +482,8 @@ static void AluminiumFromTheTable(void) {
   CHECK(tfion_table_cell_radius(13, 0.01, 10, &cell, &reason) == TFION_OUT_OF_RANGE);
   CHECK(strcmp(reason, "R Z^(1/3) / 0.8853 lies below the table's 0.0727 (a denser cell)") == 0);
   CHECK(tfion_table_cell_radius(13, 3, -1, &cell, &reason) == TFION_BAD_INPUT);
-  CHECK(strcmp(reason, "Z, R and T must be finite numbers, Z and R above 0 and T at least 0") ==
-        0);
-  CHECK(tfion_table_cell_density(13, 2.7, NAN, 10, &cell, &reason) == TFION_BAD_INPUT);
+  CHECK(strcmp(reason, "Z, R and T must be finite numbers, Z and R above 0 and T at least 0") == 0);
+  CHECK(tfion_table_cell_density(13, 2.7, (double)NAN, 10, &cell, &reason) == TFION_BAD_INPUT);
   CHECK(strcmp(reason, "the density and the molar mass must be finite numbers above 0") == 0);
 }
 

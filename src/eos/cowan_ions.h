@@ -11,7 +11,10 @@
 // - The fluid carries the solid's quantum term q(u) = F_s / T - (3 ln u - 1)
 //   (u = theta / T, the full Debye free energy less its classical limit), so
 //   that F, S, E and P are continuous at T_m (only C_V jumps, by -1/2); q
-//   falls as 3u^2/40, so the fluid still tends to the ideal gas.
+//   falls as 3u^2/40, so the fluid still tends to the ideal gas. The fluid's
+//   C_V = C_s(u) - 3/2 + (T_m / T)^(1/3) then turns negative between T_m and
+//   about theta / 3 where theta / T_m > 7.5: at low density only (below about
+//   a tenth of rho0 for metals), where theta < 1e-3 eV.
 // - The model's constant entropy offset dS0(z, A) is removed in both phases
 //   (S - dS0, F + T dS0), so that S tends to the Sackur-Tetrode entropy of
 //   atoms of mass A u (no spin) as T grows. P, E, C_V and the phases do not

@@ -248,6 +248,41 @@ TEST(CowanIons, TheEntropyOffsetIsTheOneWorkedOutByHand) {
   }
 }
 
+// The fluid's C_V is C_s(u) - 3/2 + (T_m / T)^(1/3) with the quantum term: below
+// zero between T_m and about theta / 3 once theta / T_m passes about 7.5, which
+// happens only at low density, where theta is below 1e-3 eV. So over a
+// hydrodynamic code's grid (T = 0 and 1e-3 to 1e5 eV) C_V >= 0 and E rises with T.
+TEST(CowanIons, HeatCapacityIsPositiveOverATablesGrid) {
+  struct Species {
+    long double z, molarMass;
+  };
+  for (const Species& sp : std::vector<Species>{{1, 1.008L},
+                                                {1, 3.01604928132L},
+                                                {6, 12.011L},
+                                                {13, 26.9815384L},
+                                                {79, 196.96657L},
+                                                {92, 238.02891L}}) {
+    for (int i = 0; i <= 40; ++i) {
+      const long double density = std::pow(10.0L, -6.0L + 0.25L * i);
+      long double energy = CowanIons(sp.z, sp.molarMass, density, 0.0L).energy;
+      for (int j = 0; j <= 40; ++j) {
+        const long double t = std::pow(10.0L, -3.0L + 0.2L * j) / kHartreeEv;
+        const IonParts p = CowanIons(sp.z, sp.molarMass, density, t);
+        ASSERT_GT(p.heatCapacity, 0.0L) << sp.z << " " << density << " " << t;
+        ASSERT_GT(p.energy, energy) << sp.z << " " << density << " " << t;
+        energy = p.energy;
+      }
+    }
+  }
+  // Where theta / T_m is large (hydrogen at 0.01 g/cm^3, theta / T_m ~ 29) the
+  // fluid just above T_m has C_V < 0, as the formula says.
+  const IonParts h = CowanIons(1, 1.008L, 0.01L, 0.0L);
+  ASSERT_GT(h.debyeTemperature / h.meltingTemperature, 20.0L);
+  const IonParts above = CowanIons(1, 1.008L, 0.01L, 2.0L * h.meltingTemperature);
+  EXPECT_FALSE(above.solid);
+  EXPECT_LT(above.heatCapacity, 0.0L);
+}
+
 TEST(CowanIons, ArgumentsOutsideTheirRangeGiveNaN) {
   const long double inf = INFINITY;
   const long double nan = NAN;

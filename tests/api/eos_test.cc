@@ -212,11 +212,11 @@ TEST(Eos, BadInputIsRefusedWithAStatusAndOneLine) {
       {With(good, [](EosRequest& r) { r.material.bulkModulus = NAN; }), Status::kBadInput,
        "the bulk modulus must be a finite number"},
       {Request("C2H5", 1.0L, 1.0L), Status::kBadInput,
-       "the bonding correction needs the reference density and the bulk modulus of C2H5, which "
+       "the bonding correction needs the reference density and the bulk modulus of 'C2H5', which "
        "has none built in: give them, or leave the correction out"},
       {With(Request("C2H5", 1.0L, 1.0L), [](EosRequest& r) { r.material.bulkModulus = 5.0L; }),
        Status::kBadInput,
-       "the bonding correction needs the reference density of C2H5, which has none built in: "
+       "the bonding correction needs the reference density of 'C2H5', which has none built in: "
        "give it, or leave the correction out"},
       // The bonding correction cannot soften a material the model finds softer already.
       {With(good, [](EosRequest& r) { r.material.bulkModulus = 1e4L; }), Status::kBadInput, ""},

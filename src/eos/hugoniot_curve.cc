@@ -1,0 +1,212 @@
+// The Hugoniot traced by continuation in ln(P - P00): each point is Newton's
+// method on the pair (P - P_k, the Rankine-Hugoniot energy relation) in
+// (ln rho, ln T), started from the points below extrapolated, with the step
+// in pressure shortened where Newton's method does not converge.
+#include "eos/hugoniot_curve.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
+
+namespace tfion {
+namespace {
+
+struct Solved {
+  long double x = 0.0L;  // ln rho
+  long double y = 0.0L;  // ln T
+  EosPoint point;
+  long double residual = 0.0L;
+};
+
+// The energy relation's residual H = E - E00 - (P + P00)(V00 - V)/2.
+long double EnergyResidual(const HugoniotStart& start, long double density, const EosPoint& point) {
+  return point.energy - start.energy -
+         0.5L * (point.pressure + start.pressure) * (start.initialVolume - 1.0L / density);
+}
+
+// The two residuals of a trial state, each scaled to its natural size, and
+// the larger of them.
+struct Trial {
+  EosPoint point;
+  long double rp = 0.0L, rh = 0.0L;  // P - P_k and H
+  long double error = 0.0L;          // max(|rp| / (P_k - P00), |rh| / (u_p^2 / 2))
+};
+
+Trial Evaluate(const EosFunction& eos, const HugoniotStart& start, long double target,
+               long double x, long double y) {
+  Trial trial;
+  const long double density = std::exp(x);
+  trial.point = eos(density, std::exp(y));
+  if (!trial.point.ok || !std::isfinite(trial.point.pressure) ||
+      !std::isfinite(trial.point.energy)) {
+    trial.point.ok = false;
+    trial.error = std::numeric_limits<long double>::infinity();
+    return trial;
+  }
+  const long double jump = target - start.pressure;
+  const long double volumeJump =
+      std::max(std::fabs(start.initialVolume - 1.0L / density), 1e-12L * start.initialVolume);
+  trial.rp = trial.point.pressure - target;
+  trial.rh = EnergyResidual(start, density, trial.point);
+  trial.error =
+      std::max(std::fabs(trial.rp) / jump, std::fabs(trial.rh) / (0.5L * jump * volumeJump));
+  return trial;
+}
+
+// Newton's method from (x, y) for the point at pressure `target`, damped by
+// halving the step until the scaled residual falls. The result where it
+// converged (the residual at rounding, or stalled below 1e-6), else nullopt.
+std::optional<Solved> SolveAt(const EosFunction& eos, const HugoniotStart& start,
+                              long double target, long double x, long double y,
+                              std::string* reason) {
+  Trial trial = Evaluate(eos, start, target, x, y);
+  if (!trial.point.ok) {
+    *reason = trial.point.reason;
+    return std::nullopt;
+  }
+  for (int iteration = 0; iteration < 60 && trial.error > 1e-15L; ++iteration) {
+    const EosPoint& p = trial.point;
+    const long double density = std::exp(x), temperature = std::exp(y);
+    const long double volumeJump = start.initialVolume - 1.0L / density;
+    // d/d ln rho and d/d ln T of P and of H.
+    const long double px = density * p.dPdRho, py = temperature * p.dPdT;
+    const long double hx = density * (p.dEdRho - 0.5L * p.dPdRho * volumeJump) -
+                           0.5L * (p.pressure + start.pressure) / density;
+    const long double hy = temperature * (p.dEdT - 0.5L * p.dPdT * volumeJump);
+    const long double det = px * hy - py * hx;
+    if (!(std::fabs(det) > 0.0L) || !std::isfinite(det)) break;
+    long double dx = (-trial.rp * hy + trial.rh * py) / det;
+    long double dy = (-trial.rh * px + trial.rp * hx) / det;
+    // Long steps are the predictor's misses, not Newton's: keep them short.
+    const long double shrink = std::min({1.0L, 0.5L / std::fabs(dx), 1.0L / std::fabs(dy)});
+    dx *= shrink;
+    dy *= shrink;
+    bool improved = false;
+    for (long double lambda = 1.0L; lambda > 1e-6L; lambda *= 0.5L) {
+      const Trial next = Evaluate(eos, start, target, x + lambda * dx, y + lambda * dy);
+      if (next.point.ok && next.error < trial.error) {
+        x += lambda * dx;
+        y += lambda * dy;
+        trial = next;
+        improved = true;
+        break;
+      }
+    }
+    if (!improved) break;
+  }
+  if (!(trial.error <= 1e-6L)) {
+    *reason = "the Rankine-Hugoniot relations have no solution near the curve";
+    return std::nullopt;
+  }
+  Solved solved;
+  solved.x = x;
+  solved.y = y;
+  solved.point = trial.point;
+  const long double jump = trial.point.pressure - start.pressure;
+  solved.residual =
+      std::fabs(trial.rh) / (0.5L * jump * std::fabs(start.initialVolume - 1.0L / std::exp(x)));
+  return solved;
+}
+
+}  // namespace
+
+ShockSpeeds SpeedsBehind(const HugoniotStart& start, long double density, long double pressure) {
+  ShockSpeeds speeds;
+  const long double jump = pressure - start.pressure;
+  const long double volumeJump = start.initialVolume - 1.0L / density;
+  if (jump <= 0.0L || volumeJump <= 0.0L) return speeds;
+  speeds.particle = std::sqrt(jump * volumeJump);
+  speeds.shock = start.initialVolume * std::sqrt(jump / volumeJump);
+  return speeds;
+}
+
+HugoniotCurve TraceHugoniot(const EosFunction& eos, const HugoniotStart& start,
+                            const std::vector<long double>& pressures) {
+  HugoniotCurve curve;
+  if (pressures.empty()) return curve;
+  for (std::size_t i = 0; i < pressures.size(); ++i) {
+    if (!(pressures[i] > (i == 0 ? start.pressure : pressures[i - 1]))) {
+      curve.status = SolveStatus::kBadInput;
+      curve.reason = "the pressures must grow from above the initial pressure";
+      return curve;
+    }
+  }
+  // The first step: a weak shock, compressing by about 1e-3 (from the sound
+  // speed at the start), where the start itself is a good first guess. A
+  // porous start has no weak shocks near it: its first point is the first
+  // pressure asked for.
+  const EosPoint first = eos(start.density, start.temperature);
+  if (!first.ok) {
+    curve.status = SolveStatus::kNoConvergence;
+    curve.reason = first.reason;
+    return curve;
+  }
+  long double soundSquare = first.dPdRho;
+  if (first.dEdT > 0.0L) {
+    soundSquare +=
+        start.temperature * first.dPdT * first.dPdT / (start.density * start.density * first.dEdT);
+  }
+  long double weak = 1e-3L * start.density * std::fabs(soundSquare);
+  const bool porous = start.initialVolume * start.density > 1.0L + 1e-15L;
+  if (porous || !(weak > 0.0L) || !std::isfinite(weak)) weak = pressures.front() - start.pressure;
+
+  std::vector<Solved> history;  // the last two points solved, for the predictor
+  std::vector<long double> historyS;
+  long double s = std::log(std::min(weak, pressures.front() - start.pressure));
+  long double step = 0.5L;
+  std::size_t next = 0;
+  bool firstStep = true;
+  while (next < pressures.size()) {
+    const long double targetS = std::log(pressures[next] - start.pressure);
+    const long double trialS = firstStep ? s : std::min(targetS, s + step);
+    long double x = std::log(start.density), y = std::log(start.temperature);
+    if (history.size() == 1) {
+      x = history[0].x;
+      y = history[0].y;
+    } else if (history.size() == 2) {
+      const long double t = (trialS - historyS[1]) / (historyS[1] - historyS[0]);
+      x = history[1].x + t * (history[1].x - history[0].x);
+      y = history[1].y + t * (history[1].y - history[0].y);
+    }
+    std::string why;
+    const std::optional<Solved> solved =
+        SolveAt(eos, start, start.pressure + std::exp(trialS), x, y, &why);
+    if (!solved) {
+      step *= 0.25L;
+      if (firstStep || step < 1e-5L) {
+        curve.status = SolveStatus::kNoConvergence;
+        curve.reason = why;
+        return curve;
+      }
+      continue;
+    }
+    firstStep = false;
+    s = trialS;
+    if (history.size() == 2) {
+      history.erase(history.begin());
+      historyS.erase(historyS.begin());
+    }
+    history.push_back(*solved);
+    historyS.push_back(s);
+    step = std::min(1.0L, 2.0L * step);
+    while (next < pressures.size() && std::log(pressures[next] - start.pressure) <= s) {
+      if (std::log(pressures[next] - start.pressure) == s) {
+        HugoniotPoint point;
+        point.density = std::exp(solved->x);
+        point.temperature = std::exp(solved->y);
+        point.pressure = solved->point.pressure;
+        point.energy = solved->point.energy;
+        const ShockSpeeds speeds = SpeedsBehind(start, point.density, point.pressure);
+        point.shockSpeed = speeds.shock;
+        point.particleSpeed = speeds.particle;
+        point.residual = solved->residual;
+        curve.points.push_back(point);
+      }
+      ++next;
+    }
+  }
+  return curve;
+}
+
+}  // namespace tfion

@@ -17,12 +17,12 @@ constexpr long double kTolerance = 1e-17L;
 
 // One branch of the isotherm, where P rises with rho away from the loop.
 struct Branch {
-  const EosFunction& eos;
+  const ThermoFunction& eos;
   long double temperature;
   std::string* reason;
 
-  std::optional<EosPoint> At(long double density) const {
-    EosPoint point = eos(density, temperature);
+  std::optional<ThermoPoint> At(long double density) const {
+    ThermoPoint point = eos(density, temperature);
     if (!point.ok) {
       *reason = point.reason;
       return std::nullopt;
@@ -35,7 +35,7 @@ struct Branch {
                                       long double factor) const {
     long double inner = from, outer = from, outerSlope = slope;
     for (int i = 0; i < 200 && outerSlope <= 0.0L; ++i) {
-      const std::optional<EosPoint> point = At(outer * factor);
+      const std::optional<ThermoPoint> point = At(outer * factor);
       if (!point) {
         // Past the model's end (the liquid's densest state): shorter steps.
         factor = std::sqrt(factor);
@@ -46,10 +46,10 @@ struct Branch {
       outerSlope = point->dPdRho;
     }
     if (outerSlope <= 0.0L) return std::nullopt;
-    const std::optional<EosPoint> innerPoint = At(inner);
+    const std::optional<ThermoPoint> innerPoint = At(inner);
     if (!innerPoint) return std::nullopt;
     const auto slopeAt = [&](long double lnRho) -> std::optional<long double> {
-      const std::optional<EosPoint> point = At(std::exp(lnRho));
+      const std::optional<ThermoPoint> point = At(std::exp(lnRho));
       if (!point) return std::nullopt;
       return point->dPdRho;
     };
@@ -66,7 +66,7 @@ struct Branch {
                                        long double spinodalPressure, long double factor) const {
     long double near = spinodal, far = spinodal, nearP = spinodalPressure, farP = spinodalPressure;
     for (int i = 0; i < 400 && (farP - p) * (nearP - p) > 0.0L; ++i) {
-      const std::optional<EosPoint> point = At(far * factor);
+      const std::optional<ThermoPoint> point = At(far * factor);
       if (!point) {
         factor = std::sqrt(factor);
         continue;
@@ -78,7 +78,7 @@ struct Branch {
     }
     if ((farP - p) * (nearP - p) > 0.0L) return std::nullopt;
     const auto pressureAt = [&](long double lnRho) -> std::optional<long double> {
-      const std::optional<EosPoint> point = At(std::exp(lnRho));
+      const std::optional<ThermoPoint> point = At(std::exp(lnRho));
       if (!point) return std::nullopt;
       return point->pressure - p;
     };
@@ -89,13 +89,13 @@ struct Branch {
   }
 };
 
-long double Gibbs(const EosPoint& point, long double density) {
+long double Gibbs(const ThermoPoint& point, long double density) {
   return point.freeEnergy + point.pressure / density;
 }
 
 }  // namespace
 
-Coexistence FindCoexistence(const EosFunction& eos, long double temperature, long double low,
+Coexistence FindCoexistence(const ThermoFunction& eos, long double temperature, long double low,
                             long double high) {
   Coexistence result;
   const SteepestFall fall = FindSteepestFall(eos, temperature, low, high);
@@ -119,8 +119,8 @@ Coexistence FindCoexistence(const EosFunction& eos, long double temperature, lon
   const std::optional<long double> liquidSpinodal =
       branch.Spinodal(fall.density, fall.slope, 1.25L);
   if (!vapourSpinodal || !liquidSpinodal) return fail("the spinodals of the loop were not found");
-  const std::optional<EosPoint> top = branch.At(*vapourSpinodal);
-  const std::optional<EosPoint> bottom = branch.At(*liquidSpinodal);
+  const std::optional<ThermoPoint> top = branch.At(*vapourSpinodal);
+  const std::optional<ThermoPoint> bottom = branch.At(*liquidSpinodal);
   if (!top || !bottom) return fail("a state at a spinodal failed");
 
   // g_l - g_v at pressure e^q, from the densities of each branch there.
@@ -130,7 +130,7 @@ Coexistence FindCoexistence(const EosFunction& eos, long double temperature, lon
     const std::optional<long double> l =
         branch.DensityAt(p, *liquidSpinodal, bottom->pressure, 1.25L);
     if (!v || !l) return std::nullopt;
-    const std::optional<EosPoint> pv = branch.At(*v), pl = branch.At(*l);
+    const std::optional<ThermoPoint> pv = branch.At(*v), pl = branch.At(*l);
     if (!pv || !pl) return std::nullopt;
     return Gibbs(*pl, *l) - Gibbs(*pv, *v);
   };
@@ -156,7 +156,7 @@ Coexistence FindCoexistence(const EosFunction& eos, long double temperature, lon
   const std::optional<long double> l =
       branch.DensityAt(p, *liquidSpinodal, bottom->pressure, 1.25L);
   if (!v || !l) return fail("the coexisting densities were lost");
-  const std::optional<EosPoint> pv = branch.At(*v), pl = branch.At(*l);
+  const std::optional<ThermoPoint> pv = branch.At(*v), pl = branch.At(*l);
   if (!pv || !pl) return fail("a coexisting state failed");
   result.vapourDensity = *v;
   result.liquidDensity = *l;
@@ -176,13 +176,13 @@ long double VapourFraction(const Coexistence& coexistence, long double density) 
   return (1.0L / density - vl) / (vv - vl);
 }
 
-EosPoint TwoPhasePoint(const Coexistence& c, long double density, long double temperature) {
+ThermoPoint TwoPhasePoint(const Coexistence& c, long double density, long double temperature) {
   static_cast<void>(temperature);
   const long double x = VapourFraction(c, density);
   const long double vv = 1.0L / c.vapourDensity, vl = 1.0L / c.liquidDensity;
-  const EosPoint& a = c.vapour;
-  const EosPoint& b = c.liquid;
-  EosPoint point;
+  const ThermoPoint& a = c.vapour;
+  const ThermoPoint& b = c.liquid;
+  ThermoPoint point;
   point.pressure = c.pressure;
   point.energy = x * a.energy + (1.0L - x) * b.energy;
   point.freeEnergy = x * a.freeEnergy + (1.0L - x) * b.freeEnergy;

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "core/solve_status.h"
-#include "eos/eos_function.h"
+#include "eos/thermo_function.h"
 
 namespace tfion {
 
@@ -19,7 +19,7 @@ struct Coexistence {
   long double vapourDensity = 0.0L;
   long double liquidDensity = 0.0L;
   long double pressure = 0.0L;          // of coexistence, P_sat(T)
-  EosPoint vapour, liquid;              // the states at the two densities
+  ThermoPoint vapour, liquid;           // the states at the two densities
   long double dPressureDT = 0.0L;       // dP_sat/dT = (s_v - s_l) / (v_v - v_l) (Clapeyron)
   long double dVapourDensityDT = 0.0L;  // along the binodal
   long double dLiquidDensityDT = 0.0L;
@@ -30,7 +30,7 @@ struct Coexistence {
 // loop false where the isotherm rises everywhere; kNoConvergence and the
 // reason where a state fails or the equal-Gibbs-energy pressure is not found.
 // Reads only its arguments.
-Coexistence FindCoexistence(const EosFunction& eos, long double temperature, long double low,
+Coexistence FindCoexistence(const ThermoFunction& eos, long double temperature, long double low,
                             long double high);
 
 // The vapour's mass fraction at `density` between the coexisting densities.
@@ -40,7 +40,7 @@ long double VapourFraction(const Coexistence& coexistence, long double density);
 // lever rule on E, F, S; the pressure P_sat, (dP/drho)_T = 0,
 // (dP/dT)_rho = dP_sat/dT, and C_V with the heat of the phase change as the
 // fraction moves with T.
-EosPoint TwoPhasePoint(const Coexistence& coexistence, long double density,
-                       long double temperature);
+ThermoPoint TwoPhasePoint(const Coexistence& coexistence, long double density,
+                          long double temperature);
 
 }  // namespace tfion

@@ -11,7 +11,7 @@
 
 namespace tfion {
 
-CriticalPoint FindCriticalPoint(const EosFunction& eos, long double guess, long double low,
+CriticalPoint FindCriticalPoint(const ThermoFunction& eos, long double guess, long double low,
                                 long double high) {
   CriticalPoint result;
   std::string why;

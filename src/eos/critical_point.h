@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/solve_status.h"
-#include "eos/eos_function.h"
+#include "eos/thermo_function.h"
 
 namespace tfion {
 
@@ -22,7 +22,7 @@ struct CriticalPoint {
 // (0 < low < high) and the temperature first bracketed from `guess` (> 0)
 // by doubling and halving. kNoConvergence and the reason where no
 // temperature has a loop (or every one has) or a state fails.
-CriticalPoint FindCriticalPoint(const EosFunction& eos, long double guess, long double low,
+CriticalPoint FindCriticalPoint(const ThermoFunction& eos, long double guess, long double low,
                                 long double high);
 
 }  // namespace tfion

@@ -15,12 +15,13 @@ namespace {
 struct Solved {
   long double x = 0.0L;  // ln rho
   long double y = 0.0L;  // ln T
-  EosPoint point;
+  ThermoPoint point;
   long double residual = 0.0L;
 };
 
 // The energy relation's residual H = E - E00 - (P + P00)(V00 - V)/2.
-long double EnergyResidual(const HugoniotStart& start, long double density, const EosPoint& point) {
+long double EnergyResidual(const HugoniotStart& start, long double density,
+                           const ThermoPoint& point) {
   return point.energy - start.energy -
          0.5L * (point.pressure + start.pressure) * (start.initialVolume - 1.0L / density);
 }
@@ -28,12 +29,12 @@ long double EnergyResidual(const HugoniotStart& start, long double density, cons
 // The two residuals of a trial state, each scaled to its natural size, and
 // the larger of them.
 struct Trial {
-  EosPoint point;
+  ThermoPoint point;
   long double rp = 0.0L, rh = 0.0L;  // P - P_k and H
   long double error = 0.0L;          // max(|rp| / (P_k - P00), |rh| / (u_p^2 / 2))
 };
 
-Trial Evaluate(const EosFunction& eos, const HugoniotStart& start, long double target,
+Trial Evaluate(const ThermoFunction& eos, const HugoniotStart& start, long double target,
                long double x, long double y) {
   Trial trial;
   const long double density = std::exp(x);
@@ -57,7 +58,7 @@ Trial Evaluate(const EosFunction& eos, const HugoniotStart& start, long double t
 // Newton's method from (x, y) for the point at pressure `target`, damped by
 // halving the step until the scaled residual falls. The result where it
 // converged (the residual at rounding, or stalled below 1e-6), else nullopt.
-std::optional<Solved> SolveAt(const EosFunction& eos, const HugoniotStart& start,
+std::optional<Solved> SolveAt(const ThermoFunction& eos, const HugoniotStart& start,
                               long double target, long double x, long double y,
                               std::string* reason) {
   Trial trial = Evaluate(eos, start, target, x, y);
@@ -66,7 +67,7 @@ std::optional<Solved> SolveAt(const EosFunction& eos, const HugoniotStart& start
     return std::nullopt;
   }
   for (int iteration = 0; iteration < 60 && trial.error > 1e-15L; ++iteration) {
-    const EosPoint& p = trial.point;
+    const ThermoPoint& p = trial.point;
     const long double density = std::exp(x), temperature = std::exp(y);
     const long double volumeJump = start.initialVolume - 1.0L / density;
     // d/d ln rho and d/d ln T of P and of H.
@@ -121,7 +122,7 @@ ShockSpeeds SpeedsBehind(const HugoniotStart& start, long double density, long d
   return speeds;
 }
 
-HugoniotCurve TraceHugoniot(const EosFunction& eos, const HugoniotStart& start,
+HugoniotCurve TraceHugoniot(const ThermoFunction& eos, const HugoniotStart& start,
                             const std::vector<long double>& pressures) {
   HugoniotCurve curve;
   if (pressures.empty()) return curve;
@@ -136,7 +137,7 @@ HugoniotCurve TraceHugoniot(const EosFunction& eos, const HugoniotStart& start,
   // speed at the start), where the start itself is a good first guess. A
   // porous start has no weak shocks near it: its first point is the first
   // pressure asked for.
-  const EosPoint first = eos(start.density, start.temperature);
+  const ThermoPoint first = eos(start.density, start.temperature);
   if (!first.ok) {
     curve.status = SolveStatus::kNoConvergence;
     curve.reason = first.reason;

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/solve_status.h"
-#include "eos/eos_function.h"
+#include "eos/thermo_function.h"
 
 namespace tfion {
 
@@ -49,7 +49,7 @@ struct HugoniotCurve {
 // below) when a pressure is not reached: the equation of state failed on the
 // way or the relations had no solution near the curve. Reads only its
 // arguments (the function is called on this thread).
-HugoniotCurve TraceHugoniot(const EosFunction& eos, const HugoniotStart& start,
+HugoniotCurve TraceHugoniot(const ThermoFunction& eos, const HugoniotStart& start,
                             const std::vector<long double>& pressures);
 
 // The speeds of a state (density, pressure) behind a shock from `start`:

@@ -17,17 +17,17 @@ constexpr std::size_t kGrid = 48;
 constexpr long double kStep = 1e-4L;  // the difference step in ln rho
 
 // d(dP/drho)/d ln rho at density, or nullopt where a state fails.
-std::optional<long double> Curvature(const EosFunction& eos, long double temperature,
+std::optional<long double> Curvature(const ThermoFunction& eos, long double temperature,
                                      long double density) {
-  const EosPoint up = eos(density * std::exp(kStep), temperature);
-  const EosPoint down = eos(density * std::exp(-kStep), temperature);
+  const ThermoPoint up = eos(density * std::exp(kStep), temperature);
+  const ThermoPoint down = eos(density * std::exp(-kStep), temperature);
   if (!up.ok || !down.ok) return std::nullopt;
   return (up.dPdRho - down.dPdRho) / (2.0L * kStep);
 }
 
 }  // namespace
 
-SteepestFall FindSteepestFall(const EosFunction& eos, long double temperature, long double low,
+SteepestFall FindSteepestFall(const ThermoFunction& eos, long double temperature, long double low,
                               long double high) {
   SteepestFall fall;
   std::vector<long double> densities(kGrid), slopes(kGrid);
@@ -35,7 +35,7 @@ SteepestFall FindSteepestFall(const EosFunction& eos, long double temperature, l
   for (std::size_t i = 0; i < kGrid; ++i) {
     densities[i] = low * std::pow(high / low, static_cast<long double>(i) /
                                                   static_cast<long double>(kGrid - 1));
-    const EosPoint point = eos(densities[i], temperature);
+    const ThermoPoint point = eos(densities[i], temperature);
     if (!point.ok) {
       fall.failed = true;
       fall.reason = point.reason;

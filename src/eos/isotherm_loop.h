@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "eos/eos_function.h"
+#include "eos/thermo_function.h"
 
 namespace tfion {
 
@@ -16,14 +16,14 @@ struct SteepestFall {
   std::string reason;          // why there is none: no inner minimum, or a failed state
   long double density = 0.0L;  // where (dP/drho)_T is least
   long double slope = 0.0L;    // (dP/drho)_T there
-  EosPoint point;              // the state there
+  ThermoPoint point;           // the state there
 };
 
 // The least (dP/drho)_T of the isotherm at `temperature` between two
 // densities (0 < low < high), found on a grid in ln rho and refined to the
 // zero of d^2P/drho^2 (central differences of dP/drho). Not ok when the
 // least slope lies at an end of the range.
-SteepestFall FindSteepestFall(const EosFunction& eos, long double temperature, long double low,
+SteepestFall FindSteepestFall(const ThermoFunction& eos, long double temperature, long double low,
                               long double high);
 
 }  // namespace tfion

@@ -6,14 +6,14 @@
 
 #include <cmath>
 
-#include "eos/eos_function.h"
+#include "eos/thermo_function.h"
 
 namespace tfion::testing {
 
 // P = rho T, E = c_V T with c_V = 1 / (gamma - 1), S = c_V ln T - ln rho.
-inline EosPoint IdealGas(long double gamma, long double rho, long double t) {
+inline ThermoPoint IdealGas(long double gamma, long double rho, long double t) {
   const long double cv = 1.0L / (gamma - 1.0L);
-  EosPoint p;
+  ThermoPoint p;
   p.pressure = rho * t;
   p.energy = cv * t;
   p.entropy = cv * std::log(t) - std::log(rho);
@@ -27,8 +27,8 @@ inline EosPoint IdealGas(long double gamma, long double rho, long double t) {
 
 // P = rho T / (1 - b rho) - a rho^2, E = (3/2) T - a rho,
 // S = (3/2) ln T + ln(1/rho - b): T_c = 8a/27b, rho_c = 1/3b, P_c = a/27b^2.
-inline EosPoint VanDerWaals(long double a, long double b, long double rho, long double t) {
-  EosPoint p;
+inline ThermoPoint VanDerWaals(long double a, long double b, long double rho, long double t) {
+  ThermoPoint p;
   if (!(rho * b < 1.0L)) {
     p.ok = false;
     p.reason = "denser than the molecules' own volume";
@@ -59,8 +59,8 @@ struct IonisingGas {
     const long double d = t * t + ti * ti;
     return zmax * 2.0L * t * ti * ti / (d * d);
   }
-  EosPoint operator()(long double rho, long double t) const {
-    EosPoint p;
+  ThermoPoint operator()(long double rho, long double t) const {
+    ThermoPoint p;
     const long double z = Z(t), dz = DZ(t);
     p.pressure = rho * t * (1.0L + z);
     p.energy = 1.5L * t * (1.0L + z) + i * z;

@@ -17,7 +17,7 @@ namespace {
 
 constexpr long double kA = 1.0L, kB = 1.0L;  // T_c = 8/27, rho_c = 1/3
 
-EosPoint Fluid(long double rho, long double t) { return testing::VanDerWaals(kA, kB, rho, t); }
+ThermoPoint Fluid(long double rho, long double t) { return testing::VanDerWaals(kA, kB, rho, t); }
 
 // The equal-area rule in the specific volume v: P(v_l) = P(v_g) and
 // P (v_g - v_l) = T ln((v_g - b) / (v_l - b)) + a (1/v_g - 1/v_l), solved by
@@ -85,7 +85,7 @@ TEST(Coexistence, TheLeverRuleHoldsInsideWithSlopesOfTheCoexistence) {
     const long double vl = 1.0L / here.liquidDensity, vv = 1.0L / here.vapourDensity;
     const long double rho = 1.0L / (vl + fraction * (vv - vl));
     EXPECT_TRUE(testing::Near(VapourFraction(here, rho), fraction, 1e-15L));
-    const EosPoint inside = TwoPhasePoint(here, rho, t);
+    const ThermoPoint inside = TwoPhasePoint(here, rho, t);
     EXPECT_EQ(inside.pressure, here.pressure);
     EXPECT_EQ(inside.dPdRho, 0.0L);
     EXPECT_TRUE(testing::Near(
@@ -116,7 +116,7 @@ TEST(Coexistence, NoLoopAtOrAboveTheCriticalTemperature) {
   }
   // A failing state is told, not taken for the absence of a loop.
   const auto failing = [](long double, long double) {
-    EosPoint point;
+    ThermoPoint point;
     point.ok = false;
     point.reason = "no such state";
     return point;

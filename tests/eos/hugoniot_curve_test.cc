@@ -92,7 +92,7 @@ TEST(HugoniotCurve, WeakShocksTravelAtTheSoundSpeed) {
 TEST(HugoniotCurve, AnIonisingGasTurnsPastFourAndComesBackFromAbove) {
   const testing::IonisingGas gas;
   const long double rho0 = 1.0L, t0 = 0.1L;
-  const EosPoint at = gas(rho0, t0);
+  const ThermoPoint at = gas(rho0, t0);
   const HugoniotStart start{1.0L / rho0, at.pressure, at.energy, rho0, t0};
   const std::vector<long double> pressures = Pressures(at.pressure, 1e-4L, 1e9L, 100);
   const HugoniotCurve curve = TraceHugoniot(gas, start, pressures);
@@ -135,7 +135,7 @@ TEST(HugoniotCurve, RefusesPressuresOutOfOrderAndStopsWhereTheModelEnds) {
   // A model without states past three times the density: the strong
   // shocks (compression near 4) are out of its reach.
   const auto bounded = [&](long double rho, long double t) {
-    EosPoint point = ideal(rho, t);
+    ThermoPoint point = ideal(rho, t);
     if (rho > 3.0L) {
       point.ok = false;
       point.reason = "too dense for this model";

@@ -13,7 +13,7 @@ namespace tfion {
 // One state, in any consistent units in which a pressure over a density is a
 // specific energy (GPa, g/cm^3, MJ/kg; or reduced units) and with the
 // temperature in one unit throughout (the derivatives in T per that unit).
-struct EosPoint {
+struct ThermoPoint {
   bool ok = true;      // false: no state here, `reason` says why
   std::string reason;  // one line, empty when ok
   long double pressure = 0.0L;
@@ -27,6 +27,6 @@ struct EosPoint {
 };
 
 // The equation of state at (density > 0, temperature > 0).
-using EosFunction = std::function<EosPoint(long double density, long double temperature)>;
+using ThermoFunction = std::function<ThermoPoint(long double density, long double temperature)>;
 
 }  // namespace tfion

@@ -53,8 +53,10 @@ MixtureState Combine(const std::vector<MixtureSpecies>& species,
     sumThermal += phi[i] * Thermal(s) / Slope(s);
   }
   mixture.pressure = mixture.electron.pressure + mixture.ion.pressure;
-  mixture.dPDLnRho = 1.0L / sumInverse;
-  mixture.dPDT = sumThermal / sumInverse;
+  // One species: its own slopes, not their quotients rounded back.
+  const bool alone = states.size() == 1;
+  mixture.dPDLnRho = alone ? Slope(states[0]) : 1.0L / sumInverse;
+  mixture.dPDT = alone ? Thermal(states[0]) : sumThermal / sumInverse;
   for (std::size_t i = 0; i < states.size(); ++i) {
     const SpeciesState& s = states[i];
     // (dE_i/dl_i) at fixed T is V_i (P_i - T P_T,i); dl_i/dT from the balance.

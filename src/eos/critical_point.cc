@@ -11,9 +11,9 @@
 
 namespace tfion {
 
-CriticalPoint FindCriticalPoint(const ThermoFunction& eos, long double guess, long double low,
+CriticalSolution FindCriticalPoint(const ThermoFunction& eos, long double guess, long double low,
                                 long double high) {
-  CriticalPoint result;
+  CriticalSolution result;
   std::string why;
   const auto leastSlope = [&](long double temperature) -> std::optional<long double> {
     const SteepestFall fall = FindSteepestFall(eos, temperature, low, high);

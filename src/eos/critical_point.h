@@ -10,7 +10,7 @@
 
 namespace tfion {
 
-struct CriticalPoint {
+struct CriticalSolution {
   SolveStatus status = SolveStatus::kSolved;
   std::string reason;  // one line, empty when solved
   long double density = 0.0L;
@@ -22,7 +22,7 @@ struct CriticalPoint {
 // (0 < low < high) and the temperature first bracketed from `guess` (> 0)
 // by doubling and halving. kNoConvergence and the reason where no
 // temperature has a loop (or every one has) or a state fails.
-CriticalPoint FindCriticalPoint(const ThermoFunction& eos, long double guess, long double low,
+CriticalSolution FindCriticalPoint(const ThermoFunction& eos, long double guess, long double low,
                                 long double high);
 
 }  // namespace tfion

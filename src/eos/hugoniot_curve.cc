@@ -56,8 +56,9 @@ Trial Evaluate(const ThermoFunction& eos, const HugoniotStart& start, long doubl
 }
 
 // Newton's method from (x, y) for the point at pressure `target`, damped by
-// halving the step until the scaled residual falls. The result where it
-// converged (the residual at rounding, or stalled below 1e-6), else nullopt.
+// halving the step until the scaled residual falls, until the residual or
+// the step is at rounding. The result where it converged (or stalled with
+// the residual below 1e-6), else nullopt.
 std::optional<Solved> SolveAt(const ThermoFunction& eos, const HugoniotStart& start,
                               long double target, long double x, long double y,
                               std::string* reason) {
@@ -66,7 +67,7 @@ std::optional<Solved> SolveAt(const ThermoFunction& eos, const HugoniotStart& st
     *reason = trial.point.reason;
     return std::nullopt;
   }
-  for (int iteration = 0; iteration < 60 && trial.error > 1e-15L; ++iteration) {
+  for (int iteration = 0; iteration < 60 && trial.error > 1e-14L; ++iteration) {
     const ThermoPoint& p = trial.point;
     const long double density = std::exp(x), temperature = std::exp(y);
     const long double volumeJump = start.initialVolume - 1.0L / density;
@@ -83,8 +84,11 @@ std::optional<Solved> SolveAt(const ThermoFunction& eos, const HugoniotStart& st
     const long double shrink = std::min({1.0L, 0.5L / std::fabs(dx), 1.0L / std::fabs(dy)});
     dx *= shrink;
     dy *= shrink;
+    // Near the root, a full step that does not lower the residual means the
+    // residual is at the model's rounding: stop there rather than search.
+    const long double least = trial.error < 1e-11L ? 0.9L : 1e-6L;
     bool improved = false;
-    for (long double lambda = 1.0L; lambda > 1e-6L; lambda *= 0.5L) {
+    for (long double lambda = 1.0L; lambda > least; lambda *= 0.5L) {
       const Trial next = Evaluate(eos, start, target, x + lambda * dx, y + lambda * dy);
       if (next.point.ok && next.error < trial.error) {
         x += lambda * dx;
@@ -94,7 +98,8 @@ std::optional<Solved> SolveAt(const ThermoFunction& eos, const HugoniotStart& st
         break;
       }
     }
-    if (!improved) break;
+    // A step this short is at the model's own rounding: the point is found.
+    if (!improved || (std::fabs(dx) < 1e-12L && std::fabs(dy) < 1e-12L)) break;
   }
   if (!(trial.error <= 1e-6L)) {
     *reason = "the Rankine-Hugoniot relations have no solution near the curve";

@@ -20,7 +20,7 @@ TEST(CriticalPoint, VanDerWaalsClosedForms) {
     const auto fluid = [&](long double rho, long double t) {
       return testing::VanDerWaals(c.a, c.b, rho, t);
     };
-    const CriticalPoint found = FindCriticalPoint(fluid, c.guess, 1e-4L / c.b, 0.95L / c.b);
+    const CriticalSolution found = FindCriticalPoint(fluid, c.guess, 1e-4L / c.b, 0.95L / c.b);
     ASSERT_EQ(found.status, SolveStatus::kSolved) << found.reason;
     EXPECT_TRUE(testing::Near(found.temperature / (8.0L * c.a / (27.0L * c.b)), 1.0L, 1e-12L));
     EXPECT_TRUE(testing::Near(found.density / (1.0L / (3.0L * c.b)), 1.0L, 1e-8L));
@@ -32,7 +32,7 @@ TEST(CriticalPoint, AFluidWithoutALoopHasNone) {
   const auto gas = [](long double rho, long double t) {
     return testing::VanDerWaals(0.0L, 1.0L, rho, t);  // hard spheres: no attraction
   };
-  const CriticalPoint found = FindCriticalPoint(gas, 0.1L, 1e-4L, 0.95L);
+  const CriticalSolution found = FindCriticalPoint(gas, 0.1L, 1e-4L, 0.95L);
   EXPECT_EQ(found.status, SolveStatus::kNoConvergence);
   EXPECT_FALSE(found.reason.empty());
 }

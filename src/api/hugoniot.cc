@@ -100,9 +100,8 @@ Hugoniot SolveHugoniotRequest(const HugoniotRequest& request, const HugoniotName
   if (curve.status != SolveStatus::kSolved) {
     result.status =
         curve.status == SolveStatus::kBadInput ? Status::kBadInput : Status::kNoConvergence;
-    const std::string reached = curve.points.empty()
-                                    ? "no pressure above the initial state"
-                                    : "no more than " + Gpa(curve.points.back().pressure);
+    const std::string reached =
+        curve.reached > start.pressure ? Gpa(curve.reached) : "no pressure above the initial state";
     result.reason = "the Hugoniot of " + name + " reaches " + reached + ", not " +
                     Gpa(read.pressureMax) + ": " + curve.reason;
     return result;

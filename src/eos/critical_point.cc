@@ -12,7 +12,7 @@
 namespace tfion {
 
 CriticalSolution FindCriticalPoint(const ThermoFunction& eos, long double guess, long double low,
-                                long double high) {
+                                   long double high) {
   CriticalSolution result;
   std::string why;
   const auto leastSlope = [&](long double temperature) -> std::optional<long double> {

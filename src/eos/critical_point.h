@@ -23,6 +23,6 @@ struct CriticalSolution {
 // by doubling and halving. kNoConvergence and the reason where no
 // temperature has a loop (or every one has) or a state fails.
 CriticalSolution FindCriticalPoint(const ThermoFunction& eos, long double guess, long double low,
-                                long double high);
+                                   long double high);
 
 }  // namespace tfion

@@ -57,8 +57,10 @@ Trial Evaluate(const ThermoFunction& eos, const HugoniotStart& start, long doubl
 
 // Newton's method from (x, y) for the point at pressure `target`, damped by
 // halving the step until the scaled residual falls, until the residual or
-// the step is at rounding. The result where it converged (or stalled with
-// the residual below 1e-6), else nullopt.
+// the step is at rounding. The result where it converged (the step at
+// rounding, or stalled with the residual below 1e-6), else nullopt: in weak
+// shocks u_p^2 / 2 is so small that the model's rounding of E is a large
+// part of it, and the step in (ln rho, ln T) tells convergence better.
 std::optional<Solved> SolveAt(const ThermoFunction& eos, const HugoniotStart& start,
                               long double target, long double x, long double y,
                               std::string* reason) {
@@ -67,6 +69,7 @@ std::optional<Solved> SolveAt(const ThermoFunction& eos, const HugoniotStart& st
     *reason = trial.point.reason;
     return std::nullopt;
   }
+  bool atRounding = false;
   for (int iteration = 0; iteration < 60 && trial.error > 1e-14L; ++iteration) {
     const ThermoPoint& p = trial.point;
     const long double density = std::exp(x), temperature = std::exp(y);
@@ -99,9 +102,10 @@ std::optional<Solved> SolveAt(const ThermoFunction& eos, const HugoniotStart& st
       }
     }
     // A step this short is at the model's own rounding: the point is found.
-    if (!improved || (std::fabs(dx) < 1e-12L && std::fabs(dy) < 1e-12L)) break;
+    atRounding = std::fabs(dx) < 1e-12L && std::fabs(dy) < 1e-12L;
+    if (!improved || atRounding) break;
   }
-  if (!(trial.error <= 1e-6L)) {
+  if (!(trial.error <= 1e-6L) && !atRounding) {
     *reason = "the Rankine-Hugoniot relations have no solution near the curve";
     return std::nullopt;
   }
@@ -195,7 +199,10 @@ HugoniotCurve TraceHugoniot(const ThermoFunction& eos, const HugoniotStart& star
     }
     history.push_back(*solved);
     historyS.push_back(s);
-    step = std::min(1.0L, 2.0L * step);
+    // Strong shocks follow power laws in P, which the predictor follows
+    // well over long steps.
+    step = std::min(3.0L, 2.0L * step);
+    curve.reached = solved->point.pressure;
     while (next < pressures.size() && std::log(pressures[next] - start.pressure) <= s) {
       if (std::log(pressures[next] - start.pressure) == s) {
         HugoniotPoint point;

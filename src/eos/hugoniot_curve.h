@@ -42,6 +42,7 @@ struct HugoniotCurve {
   SolveStatus status = SolveStatus::kSolved;
   std::string reason;                 // one line, empty when solved
   std::vector<HugoniotPoint> points;  // one for each pressure reached, in order
+  long double reached = 0.0L;         // the highest pressure solved (between the points too)
 };
 
 // The Hugoniot from `start` through the given pressures (increasing, each

@@ -1,7 +1,8 @@
 // The coexistence of an isotherm: from its steepest fall outwards to the two
 // spinodals (dP/drho = 0), then Brent's method in ln P between them on the
 // difference of Gibbs energies of the liquid and the vapour at equal
-// pressure, which falls steadily with P (d(g_l - g_v)/dP = v_l - v_v < 0).
+// pressure, which falls steadily with P (d(g_l - g_v)/dP = v_l - v_v < 0),
+// polished by Newton's method on the two equalities together.
 #include "eos/coexistence.h"
 
 #include <cmath>
@@ -13,7 +14,8 @@
 namespace tfion {
 namespace {
 
-constexpr long double kTolerance = 1e-17L;
+// In ln rho: the coexisting pair is polished by Newton's method after.
+constexpr long double kTolerance = 1e-12L;
 
 // One branch of the isotherm, where P rises with rho away from the loop.
 struct Branch {
@@ -59,11 +61,36 @@ struct Branch {
     return std::exp(*root);
   }
 
+  // Newton's method in ln rho for the density of pressure p from `hint` on
+  // the branch beyond `spinodal` (below it for the vapour, above for the
+  // liquid); nullopt where it leaves the branch or does not converge.
+  std::optional<long double> NewtonDensity(long double p, long double hint, long double spinodal,
+                                           bool vapour) const {
+    long double x = std::log(hint);
+    const long double edge = std::log(spinodal);
+    for (int i = 0; i < 12; ++i) {
+      const std::optional<ThermoPoint> point = At(std::exp(x));
+      if (!point || !(point->dPdRho > 0.0L)) return std::nullopt;
+      const long double step = (p - point->pressure) / (std::exp(x) * point->dPdRho);
+      x += std::fmax(-2.0L, std::fmin(2.0L, step));
+      if (vapour ? x >= edge : x <= edge) return std::nullopt;
+      if (std::fabs(step) < 1e-13L) return std::exp(x);
+    }
+    return std::nullopt;
+  }
+
   // The density of pressure p on the branch that starts at the spinodal and
   // rises with rho when factor > 1 (the liquid) or with 1/rho when factor < 1
-  // (the vapour, whose pressure falls towards rho = 0).
+  // (the vapour, whose pressure falls towards rho = 0): by Newton's method
+  // from `hint` (a root at a nearby pressure) when it converges, otherwise
+  // by stepping out from the spinodal to a bracket and Brent's method.
   std::optional<long double> DensityAt(long double p, long double spinodal,
-                                       long double spinodalPressure, long double factor) const {
+                                       long double spinodalPressure, long double factor,
+                                       long double hint) const {
+    if (hint > 0.0L) {
+      const std::optional<long double> newton = NewtonDensity(p, hint, spinodal, factor < 1.0L);
+      if (newton) return newton;
+    }
     long double near = spinodal, far = spinodal, nearP = spinodalPressure, farP = spinodalPressure;
     for (int i = 0; i < 400 && (farP - p) * (nearP - p) > 0.0L; ++i) {
       const std::optional<ThermoPoint> point = At(far * factor);
@@ -123,47 +150,69 @@ Coexistence FindCoexistence(const ThermoFunction& eos, long double temperature, 
   const std::optional<ThermoPoint> bottom = branch.At(*liquidSpinodal);
   if (!top || !bottom) return fail("a state at a spinodal failed");
 
-  // g_l - g_v at pressure e^q, from the densities of each branch there.
-  const auto gibbsGap = [&](long double q) -> std::optional<long double> {
+  // g_l - g_v at pressure e^q, from the densities of each branch there,
+  // each found from the last one's.
+  // At the top of the loop the vapour is at its spinodal; at the bottom, the
+  // liquid (`end` says which, 0 for neither).
+  long double vapourHint = 0.0L, liquidHint = 0.0L;
+  const auto gapAt = [&](long double q, int end) -> std::optional<long double> {
     const long double p = std::exp(q);
-    const std::optional<long double> v = branch.DensityAt(p, *vapourSpinodal, top->pressure, 0.5L);
+    const std::optional<long double> v =
+        end > 0 ? *vapourSpinodal
+                : branch.DensityAt(p, *vapourSpinodal, top->pressure, 0.5L, vapourHint);
     const std::optional<long double> l =
-        branch.DensityAt(p, *liquidSpinodal, bottom->pressure, 1.25L);
+        end < 0 ? *liquidSpinodal
+                : branch.DensityAt(p, *liquidSpinodal, bottom->pressure, 1.25L, liquidHint);
     if (!v || !l) return std::nullopt;
+    vapourHint = *v;
+    liquidHint = *l;
     const std::optional<ThermoPoint> pv = branch.At(*v), pl = branch.At(*l);
     if (!pv || !pl) return std::nullopt;
     return Gibbs(*pl, *l) - Gibbs(*pv, *v);
   };
+  const auto gibbsGap = [&](long double q) { return gapAt(q, 0); };
   if (!(top->pressure > 0.0L)) return fail("the loop lies at negative pressures");
-  // Just inside the spinodals' pressures, so that rounding in exp(ln P)
-  // cannot put the trial pressure past a branch's end.
-  const long double qHigh = std::log(top->pressure) - 1e-15L;
-  const std::optional<long double> gapHigh = gibbsGap(qHigh);
+  const long double qHigh = std::log(top->pressure);
+  const std::optional<long double> gapHigh = gapAt(qHigh, 1);
   if (!gapHigh) return fail("the states at the top of the loop failed");
-  long double qLow =
-      bottom->pressure > 0.0L ? std::log(bottom->pressure) + 1e-15L : qHigh - std::log(2.0L);
-  std::optional<long double> gapLow = gibbsGap(qLow);
+  long double qLow = bottom->pressure > 0.0L ? std::log(bottom->pressure) : qHigh - std::log(2.0L);
+  std::optional<long double> gapLow = gapAt(qLow, bottom->pressure > 0.0L ? -1 : 0);
   for (int i = 0; i < 60 && gapLow && *gapLow < 0.0L; ++i) {
     qLow -= std::log(100.0L);
     gapLow = gibbsGap(qLow);
   }
   if (!gapLow || *gapLow < 0.0L) return fail("no pressure of equal Gibbs energies was found");
-  const std::optional<long double> q =
-      BrentRoot(gibbsGap, qLow, qHigh, *gapLow, *gapHigh, kTolerance);
-  if (!q) return fail("no pressure of equal Gibbs energies was found");
-  const long double p = std::exp(*q);
-  const std::optional<long double> v = branch.DensityAt(p, *vapourSpinodal, top->pressure, 0.5L);
-  const std::optional<long double> l =
-      branch.DensityAt(p, *liquidSpinodal, bottom->pressure, 1.25L);
-  if (!v || !l) return fail("the coexisting densities were lost");
-  const std::optional<ThermoPoint> pv = branch.At(*v), pl = branch.At(*l);
+  // Brent's method to 1e-6 in ln P, then Newton's method on the pair of
+  // equalities in (ln rho_v, ln rho_l), whose Jacobian the states give:
+  // dP/d ln rho = rho dP/drho and dg/d ln rho = dP/drho at fixed T.
+  const std::optional<long double> q = BrentRoot(gibbsGap, qLow, qHigh, *gapLow, *gapHigh, 1e-6L);
+  if (!q || !gibbsGap(*q)) return fail("no pressure of equal Gibbs energies was found");
+  long double xv = std::log(vapourHint), xl = std::log(liquidHint);
+  std::optional<ThermoPoint> pv = branch.At(vapourHint), pl = branch.At(liquidHint);
+  for (int i = 0; i < 20 && pv && pl; ++i) {
+    const long double rv = std::exp(xv), rl = std::exp(xl);
+    const long double r1 = pv->pressure - pl->pressure;
+    const long double r2 = Gibbs(*pv, rv) - Gibbs(*pl, rl);
+    const long double a11 = rv * pv->dPdRho, a12 = -rl * pl->dPdRho;
+    const long double a21 = pv->dPdRho, a22 = -pl->dPdRho;
+    const long double det = a11 * a22 - a12 * a21;
+    const long double dv = (-r1 * a22 + r2 * a12) / det, dl = (-r2 * a11 + r1 * a21) / det;
+    if (!std::isfinite(dv) || !std::isfinite(dl) || std::fabs(dv) > 0.1L || std::fabs(dl) > 0.1L) {
+      return fail("the coexisting densities were lost");
+    }
+    xv += dv;
+    xl += dl;
+    pv = branch.At(std::exp(xv));
+    pl = branch.At(std::exp(xl));
+    if (std::fabs(dv) < 1e-13L && std::fabs(dl) < 1e-13L) break;
+  }
   if (!pv || !pl) return fail("a coexisting state failed");
-  result.vapourDensity = *v;
-  result.liquidDensity = *l;
+  result.vapourDensity = std::exp(xv);
+  result.liquidDensity = std::exp(xl);
   result.vapour = *pv;
   result.liquid = *pl;
   result.pressure = 0.5L * (pv->pressure + pl->pressure);
-  const long double vv = 1.0L / *v, vl = 1.0L / *l;
+  const long double vv = 1.0L / result.vapourDensity, vl = 1.0L / result.liquidDensity;
   result.dPressureDT = (pv->entropy - pl->entropy) / (vv - vl);
   result.dVapourDensityDT = (result.dPressureDT - pv->dPdT) / pv->dPdRho;
   result.dLiquidDensityDT = (result.dPressureDT - pl->dPdT) / pl->dPdRho;

@@ -59,7 +59,7 @@ SteepestFall FindSteepestFall(const ThermoFunction& eos, long double temperature
   const auto curvature = [&](long double lnRho) {
     return Curvature(eos, temperature, std::exp(lnRho));
   };
-  const std::optional<long double> root = BrentRoot(curvature, a, b, *ca, *cb, 1e-16L);
+  const std::optional<long double> root = BrentRoot(curvature, a, b, *ca, *cb, 1e-12L);
   if (!root) {
     fall.reason = "the isotherm's curvature has no zero beside its steepest fall";
     return fall;

@@ -10,6 +10,7 @@
 #include "api/request_reading.h"
 #include "cell/cell_range.h"
 #include "cell/cell_units.h"
+#include "textout/quoted_input.h"
 
 namespace tfion {
 namespace {
@@ -48,7 +49,7 @@ std::string MissingReference(const MaterialRead& read, const EosNames& names) {
                                                         std::string(names.bulkModulus)
                            : noDensity ? std::string(names.referenceDensity)
                                        : std::string(names.bulkModulus);
-  return "the bonding correction needs " + what + " of " + material.name +
+  return "the bonding correction needs " + what + " of " + QuoteInput(material.name) +
          ", which has none built in: give " + (noDensity && noModulus ? "them" : "it") +
          ", or leave the correction out";
 }

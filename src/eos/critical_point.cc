@@ -30,7 +30,7 @@ CriticalSolution FindCriticalPoint(const ThermoFunction& eos, long double guess,
   };
   long double cold = guess, hot = guess;
   std::optional<long double> coldSlope = leastSlope(cold);
-  if (!coldSlope) return fail("no critical point was found");
+  if (!coldSlope) return fail("the isotherms were not solved");
   std::optional<long double> hotSlope = coldSlope;
   for (int i = 0; i < 60 && coldSlope && *coldSlope > 0.0L; ++i) {
     hot = cold;
@@ -45,7 +45,8 @@ CriticalSolution FindCriticalPoint(const ThermoFunction& eos, long double guess,
     hotSlope = leastSlope(hot);
   }
   if (!coldSlope || !hotSlope || *coldSlope > 0.0L || *hotSlope < 0.0L) {
-    return fail("no critical point was found: no temperature between with a van der Waals loop");
+    why.clear();
+    return fail("no isotherm has a van der Waals loop");
   }
   const std::optional<long double> critical =
       BrentRoot(leastSlope, cold, hot, *coldSlope, *hotSlope, 1e-17L);

@@ -90,7 +90,7 @@ long double LargestDifference(const CellResult& cell, const CellResponse& fine,
 // / (4 pi R^2); the edge then gives mu's and Z*'s from dP = s dT + n dmu
 // (the edge's entropy and density in their degenerate limits, written with
 // the scaled Fermi-Dirac values so that no power of mu / T overflows).
-void AddColdLimitTerms(const CellResult& cell, const ColdEntropyCoefficient& g, CellResponse* r) {
+void AddColdLimitTerms(const CellResult& cell, const CellSensitivities& g, CellResponse* r) {
   const long double z = cell.z;
   const long double b = cell.lengthScale;
   const long double t = cell.temperature;
@@ -100,8 +100,8 @@ void AddColdLimitTerms(const CellResult& cell, const ColdEntropyCoefficient& g, 
   const long double pressureUnit = z * z / b / (4.0L * kPi * b * b * b);
   const FermiDiracValues s = ScaledFermiDirac(e0 / tau);
   const long double root = std::sqrt(e0);
-  r->heatCapacity = g.gamma * t;
-  r->dPDT = t * g.gammaByRadius / (4.0L * kPi * cell.radius * cell.radius);
+  r->heatCapacity = r->gamma * t;
+  r->dPDT = t * g.entropyAlongEdge / (4.0L * kPi * cell.radius * cell.radius);
   const long double pressureByTau = r->dPDT * z / b;
   const long double e0ByTau =
       (pressureByTau / (1.5L * pressureUnit) - tau * root * s.entropy) / (e0 * root * s.half);
@@ -145,17 +145,17 @@ CellWithResponse SolveCellWithResponse(long double z, long double radius, long d
     return out;
   }
   CellResponse response = FromSensitivities(cell, fine);
-  response.relativeError = LargestDifference(cell, response, FromSensitivities(cell, loose));
+  // The derivatives stand on the cell's root: its error is their floor.
+  response.relativeError = std::max(
+      LargestDifference(cell, response, FromSensitivities(cell, loose)), cell.relativeError);
   if (cold) {
-    const ColdEntropyCoefficient g = ColdGamma(cell, settings.coldTolerance * settings.checkFactor);
-    if (!g.found) {
-      out.response = Refused(SolveStatus::kNoConvergence,
-                             "the integration of the entropy cannot reach the nucleus");
-      return out;
-    }
-    response.gamma = g.gamma;
-    if (temperature > 0.0L) AddColdLimitTerms(cell, g, &response);
-    response.relativeError = std::max(response.relativeError, g.error / g.gamma);
+    // gamma = b I, and by the radius dI / dx0 (b d/dR = d/dx0).
+    response.gamma = b * fine.entropyIntegral;
+    const long double gammaError = b * std::fabs(loose.entropyIntegral - fine.entropyIntegral);
+    response.relativeError = std::max({response.relativeError, gammaError / response.gamma,
+                                       std::fabs(loose.entropyAlongEdge - fine.entropyAlongEdge) /
+                                           std::fabs(fine.entropyAlongEdge)});
+    if (temperature > 0.0L) AddColdLimitTerms(cell, fine, &response);
   }
   response.status = SolveStatus::kSolved;
   out.response = response;

@@ -102,7 +102,10 @@ std::optional<Solved> SolveAt(const ThermoFunction& eos, const HugoniotStart& st
       }
     }
     // A step this short is at the model's own rounding: the point is found.
-    atRounding = std::fabs(dx) < 1e-12L && std::fabs(dy) < 1e-12L;
+    // A full step of 1e-9 that does not lower the residual is lost in the
+    // model's rounding too (the weakest shocks, where u_p^2/2 is tiny).
+    atRounding = (std::fabs(dx) < 1e-12L && std::fabs(dy) < 1e-12L) ||
+                 (!improved && std::fabs(dx) < 1e-9L && std::fabs(dy) < 1e-9L);
     if (!improved || atRounding) break;
   }
   if (!(trial.error <= 1e-6L) && !atRounding) {
@@ -171,7 +174,13 @@ HugoniotCurve TraceHugoniot(const ThermoFunction& eos, const HugoniotStart& star
     const long double targetS = std::log(pressures[next] - start.pressure);
     const long double trialS = firstStep ? s : std::min(targetS, s + step);
     long double x = std::log(start.density), y = std::log(start.temperature);
-    if (history.size() == 1) {
+    if (history.empty() && !porous && soundSquare > 0.0L) {
+      // A weak shock is nearly isentropic: d ln rho = dP / (rho c^2) and
+      // d ln T = Gamma d ln rho.
+      const long double compression = std::exp(trialS) / (start.density * soundSquare);
+      x += compression;
+      if (first.dEdT > 0.0L) y += first.dPdT / (start.density * first.dEdT) * compression;
+    } else if (history.size() == 1) {
       x = history[0].x;
       y = history[0].y;
     } else if (history.size() == 2) {

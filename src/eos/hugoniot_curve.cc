@@ -34,6 +34,17 @@ struct Trial {
   long double error = 0.0L;          // max(|rp| / (P_k - P00), |rh| / (u_p^2 / 2))
 };
 
+// Fills in the residuals of the trial's state at `density`.
+void Score(const HugoniotStart& start, long double target, long double density, Trial& trial) {
+  const long double jump = target - start.pressure;
+  const long double volumeJump =
+      std::max(std::fabs(start.initialVolume - 1.0L / density), 1e-12L * start.initialVolume);
+  trial.rp = trial.point.pressure - target;
+  trial.rh = EnergyResidual(start, density, trial.point);
+  trial.error =
+      std::max(std::fabs(trial.rp) / jump, std::fabs(trial.rh) / (0.5L * jump * volumeJump));
+}
+
 Trial Evaluate(const ThermoFunction& eos, const HugoniotStart& start, long double target,
                long double x, long double y) {
   Trial trial;
@@ -45,13 +56,7 @@ Trial Evaluate(const ThermoFunction& eos, const HugoniotStart& start, long doubl
     trial.error = std::numeric_limits<long double>::infinity();
     return trial;
   }
-  const long double jump = target - start.pressure;
-  const long double volumeJump =
-      std::max(std::fabs(start.initialVolume - 1.0L / density), 1e-12L * start.initialVolume);
-  trial.rp = trial.point.pressure - target;
-  trial.rh = EnergyResidual(start, density, trial.point);
-  trial.error =
-      std::max(std::fabs(trial.rp) / jump, std::fabs(trial.rh) / (0.5L * jump * volumeJump));
+  Score(start, target, density, trial);
   return trial;
 }
 
@@ -70,7 +75,7 @@ std::optional<Solved> SolveAt(const ThermoFunction& eos, const HugoniotStart& st
     return std::nullopt;
   }
   bool atRounding = false;
-  for (int iteration = 0; iteration < 60 && trial.error > 1e-14L; ++iteration) {
+  for (int iteration = 0; iteration < 60 && trial.error > 1e-16L; ++iteration) {
     const ThermoPoint& p = trial.point;
     const long double density = std::exp(x), temperature = std::exp(y);
     const long double volumeJump = start.initialVolume - 1.0L / density;
@@ -83,6 +88,29 @@ std::optional<Solved> SolveAt(const ThermoFunction& eos, const HugoniotStart& st
     if (!(std::fabs(det) > 0.0L) || !std::isfinite(det)) break;
     long double dx = (-trial.rp * hy + trial.rh * py) / det;
     long double dy = (-trial.rh * px + trial.rp * hx) / det;
+    // The second-order error of a step taken on the linearisation, in the
+    // residual's scale: the step squared times the energies over u_p^2/2.
+    const long double kinetic = 0.5L * (target - start.pressure) * std::fabs(volumeJump);
+    const long double squared = std::fmax(dx * dx, dy * dy) *
+                                (std::fabs(p.energy) + std::fabs(start.energy) +
+                                 std::fabs(p.pressure * start.initialVolume)) /
+                                kinetic;
+    if (squared <= 1e-14L) {
+      // The last step is taken on the linearisation itself, whose error is
+      // that, far below the model's own: it saves solving the state once
+      // more. P, E, F, S follow their derivatives (dF = -S dT + P/rho^2 drho).
+      ThermoPoint& q = trial.point;
+      const long double pressure = q.pressure;
+      q.pressure += px * dx + py * dy;
+      q.energy += density * p.dEdRho * dx + temperature * p.dEdT * dy;
+      q.freeEnergy += pressure / density * dx - temperature * q.entropy * dy;
+      q.entropy += -p.dPdT / density * dx + p.dEdT * dy;
+      x += dx;
+      y += dy;
+      Score(start, target, std::exp(x), trial);
+      trial.error = std::max(trial.error, squared);
+      break;
+    }
     // Long steps are the predictor's misses, not Newton's: keep them short.
     const long double shrink = std::min({1.0L, 0.5L / std::fabs(dx), 1.0L / std::fabs(dy)});
     dx *= shrink;
@@ -116,9 +144,7 @@ std::optional<Solved> SolveAt(const ThermoFunction& eos, const HugoniotStart& st
   solved.x = x;
   solved.y = y;
   solved.point = trial.point;
-  const long double jump = trial.point.pressure - start.pressure;
-  solved.residual =
-      std::fabs(trial.rh) / (0.5L * jump * std::fabs(start.initialVolume - 1.0L / std::exp(x)));
+  solved.residual = trial.error;
   return solved;
 }
 
@@ -164,7 +190,7 @@ HugoniotCurve TraceHugoniot(const ThermoFunction& eos, const HugoniotStart& star
   const bool porous = start.initialVolume * start.density > 1.0L + 1e-15L;
   if (porous || !(weak > 0.0L) || !std::isfinite(weak)) weak = pressures.front() - start.pressure;
 
-  std::vector<Solved> history;  // the last two points solved, for the predictor
+  std::vector<Solved> history;  // the last three points solved, for the predictor
   std::vector<long double> historyS;
   long double s = std::log(std::min(weak, pressures.front() - start.pressure));
   long double step = 0.5L;
@@ -183,10 +209,17 @@ HugoniotCurve TraceHugoniot(const ThermoFunction& eos, const HugoniotStart& star
     } else if (history.size() == 1) {
       x = history[0].x;
       y = history[0].y;
-    } else if (history.size() == 2) {
-      const long double t = (trialS - historyS[1]) / (historyS[1] - historyS[0]);
-      x = history[1].x + t * (history[1].x - history[0].x);
-      y = history[1].y + t * (history[1].y - history[0].y);
+    } else if (history.size() >= 2) {
+      // Lagrange's polynomial through the last two or three points, in s.
+      x = y = 0.0L;
+      for (std::size_t i = 0; i < history.size(); ++i) {
+        long double weight = 1.0L;
+        for (std::size_t j = 0; j < history.size(); ++j) {
+          if (j != i) weight *= (trialS - historyS[j]) / (historyS[i] - historyS[j]);
+        }
+        x += weight * history[i].x;
+        y += weight * history[i].y;
+      }
     }
     std::string why;
     const std::optional<Solved> solved =
@@ -202,7 +235,7 @@ HugoniotCurve TraceHugoniot(const ThermoFunction& eos, const HugoniotStart& star
     }
     firstStep = false;
     s = trialS;
-    if (history.size() == 2) {
+    if (history.size() == 3) {
       history.erase(history.begin());
       historyS.erase(historyS.begin());
     }

@@ -18,8 +18,12 @@ namespace py = pybind11;
 namespace tfion::python {
 namespace {
 
+// Each signature is its docstring's first line, which the stub's test reads.
 constexpr const char* kHugoniotDoc =
-    R"(hugoniot(material, initial_density=None, initial_temperature=None, pressure_max=None, pressure_min=None, points=100, reference_density=None, bulk_modulus=None, bonding=True) -> dict
+    "hugoniot(material, initial_density=None, initial_temperature=None, pressure_max=None, "
+    "pressure_min=None, points=100, reference_density=None, bulk_modulus=None, bonding=True) "
+    "-> dict"
+    R"(
 
 The shock Hugoniot of a material, as `tfion eos MATERIAL --hugoniot` gives
 it: the states a single shock reaches from the initial state at rest,
@@ -41,7 +45,8 @@ above the initial pressure) and tfion.NoSolutionError for a pressure the
 Hugoniot cannot reach, with the library's reason.)";
 
 constexpr const char* kCriticalDoc =
-    R"(critical_point(material, reference_density=None, bulk_modulus=None, bonding=True) -> dict
+    "critical_point(material, reference_density=None, bulk_modulus=None, bonding=True) -> dict"
+    R"(
 
 The critical point of the material's liquid-vapour region, to 1e-6 relative,
 as `tfion eos MATERIAL --critical-point --format json` gives it: a dict with

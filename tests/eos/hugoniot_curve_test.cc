@@ -67,7 +67,7 @@ TEST(HugoniotCurve, IdealGasPointsAreTheClosedFormFromWeakToStrongShocks) {
       EXPECT_TRUE(testing::Near(point.particleSpeed / std::sqrt(jump * (c.v00 - v)), 1.0L, 1e-10L));
       EXPECT_TRUE(
           testing::Near(point.shockSpeed / (c.v00 * std::sqrt(jump / (c.v00 - v))), 1.0L, 1e-10L));
-      EXPECT_LT(point.residual, 1e-10L);
+      EXPECT_LT(point.residual, 1e-10L) << "P " << static_cast<double>(pressures[k]);
     }
     // A strong shock compresses by (gamma + 1) / (gamma - 1), from below.
     const long double strong = (c.gamma + 1.0L) / (c.gamma - 1.0L);

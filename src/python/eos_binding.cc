@@ -23,8 +23,11 @@ namespace py = pybind11;
 namespace tfion::python {
 namespace {
 
+// The signature is the docstring's first line, which the stub's test reads.
 constexpr const char* kEosDoc =
-    R"(eos(material, density, temperature, reference_density=None, bulk_modulus=None, bonding=True) -> Eos
+    "eos(material, density, temperature, reference_density=None, bulk_modulus=None, "
+    "bonding=True) -> Eos"
+    R"(
 
 The equation of state of a material at one state, as `tfion eos` gives it:
 the Thomas-Fermi electrons of each species in its cell, the Cowan model of

@@ -182,6 +182,28 @@ TEST(Eos, HotMaterialTendsToTheFullyIonisedIdealPlasma) {
   EXPECT_NEAR(static_cast<double>(hot.gruneisen), 2.0 / 3.0, 2e-3);
 }
 
+TEST(Eos, AFormulaOfOneElementIsTheElementAndEqualFormulasAreOneMaterial) {
+  // Per atom and per mass nothing depends on how many atoms the formula counts.
+  const struct {
+    const char* a;
+    const char* b;
+    long double density, temperature;
+  } pairs[] = {{"Al", "Al2", 2.7L, 0.5L}, {"Al", "13", 5.0L, 50.0L}, {"CH", "C2H2", 1.05L, 2.0L}};
+  for (const auto& pair : pairs) {
+    SCOPED_TRACE(pair.b);
+    const EosState a = SolveEos(Request(pair.a, pair.density, pair.temperature));
+    const EosState b = SolveEos(Request(pair.b, pair.density, pair.temperature));
+    ASSERT_EQ(a.status, Status::kOk) << a.reason;
+    ASSERT_EQ(b.status, Status::kOk) << b.reason;
+    EXPECT_EQ(b.material, pair.b);
+    for (auto field : {&EosState::pressure, &EosState::energy, &EosState::freeEnergy,
+                       &EosState::entropy, &EosState::heatCapacity, &EosState::dPdT,
+                       &EosState::dPdRho, &EosState::soundSpeed, &EosState::zstar}) {
+      EXPECT_EQ(a.*field, b.*field);
+    }
+  }
+}
+
 struct BadCase {
   EosRequest request;
   Status status;
@@ -212,11 +234,11 @@ TEST(Eos, BadInputIsRefusedWithAStatusAndOneLine) {
       {With(good, [](EosRequest& r) { r.material.bulkModulus = NAN; }), Status::kBadInput,
        "the bulk modulus must be a finite number"},
       {Request("C2H5", 1.0L, 1.0L), Status::kBadInput,
-       "the bonding correction needs the reference density and the bulk modulus of C2H5, which "
+       "the bonding correction needs the reference density and the bulk modulus of 'C2H5', which "
        "has none built in: give them, or leave the correction out"},
       {With(Request("C2H5", 1.0L, 1.0L), [](EosRequest& r) { r.material.bulkModulus = 5.0L; }),
        Status::kBadInput,
-       "the bonding correction needs the reference density of C2H5, which has none built in: "
+       "the bonding correction needs the reference density of 'C2H5', which has none built in: "
        "give it, or leave the correction out"},
       // The bonding correction cannot soften a material the model finds softer already.
       {With(good, [](EosRequest& r) { r.material.bulkModulus = 1e4L; }), Status::kBadInput, ""},

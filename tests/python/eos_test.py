@@ -91,7 +91,7 @@ class Eos(unittest.TestCase):
                   "the bulk modulus must be greater than 0"),
                  (dict(material="C2H5", density=1, temperature=1), ValueError,
                   "the bonding correction needs the reference density and the bulk modulus of "
-                  "C2H5, which has none built in: give them, or leave the correction out")]
+                  "'C2H5', which has none built in: give them, or leave the correction out")]
         for arguments, error, reason in cases:
             with self.subTest(**{k: str(v) for k, v in arguments.items()}):
                 with self.assertRaises(error) as raised:

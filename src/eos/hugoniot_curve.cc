@@ -130,10 +130,12 @@ std::optional<Solved> SolveAt(const ThermoFunction& eos, const HugoniotStart& st
       }
     }
     // A step this short is at the model's own rounding: the point is found.
-    // A full step of 1e-9 that does not lower the residual is lost in the
-    // model's rounding too (the weakest shocks, where u_p^2/2 is tiny).
+    // A step under 1e-7 that does not lower the residual is lost in the
+    // model's rounding too: in the weakest shocks u_p^2/2 is so small that
+    // the rounding of E (1e-17 of a heavy element's cell energy) is a part
+    // of it; the point is then placed to 1e-7 in ln rho and ln T.
     atRounding = (std::fabs(dx) < 1e-12L && std::fabs(dy) < 1e-12L) ||
-                 (!improved && std::fabs(dx) < 1e-9L && std::fabs(dy) < 1e-9L);
+                 (!improved && std::fabs(dx) < 1e-7L && std::fabs(dy) < 1e-7L);
     if (!improved || atRounding) break;
   }
   if (!(trial.error <= 1e-6L) && !atRounding) {

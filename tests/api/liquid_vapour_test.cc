@@ -5,6 +5,7 @@
 // construction in SolveEos: the lever rule inside, untouched outside.
 #include <tfion/eos.h>
 #include <tfion/hugoniot.h>
+#include <tfion/many.h>
 
 #include <gtest/gtest.h>
 
@@ -125,6 +126,32 @@ TEST(LiquidVapour, CoexistingPhasesHaveEqualPressureAndGibbsEnergy) {
       EXPECT_EQ(plain.phase, with.phase);
     }
   }
+}
+
+TEST(LiquidVapour, ManyStatesTakeTheConstructionAsOneStateDoes) {
+  std::vector<EosRequest> requests;
+  for (long double rho : {0.5L, 1.5L, 2.5L, 3.0L}) {
+    EosRequest request;
+    request.material.name = "Al";
+    request.material.maxwell = true;
+    request.density = rho;
+    request.temperature = 0.5L;
+    requests.push_back(request);
+  }
+  ManyOptions options;
+  options.threads = 2;
+  const std::vector<EosState> many = SolveEosMany(requests, options);
+  ASSERT_EQ(many.size(), requests.size());
+  for (std::size_t i = 0; i < requests.size(); ++i) {
+    const EosState one = SolveEos(requests[i]);
+    EXPECT_EQ(many[i].status, one.status);
+    EXPECT_EQ(many[i].phase, one.phase);
+    EXPECT_EQ(many[i].pressure, one.pressure);
+    EXPECT_EQ(many[i].energy, one.energy);
+    EXPECT_EQ(many[i].heatCapacity, one.heatCapacity);
+  }
+  EXPECT_EQ(many[1].phase, Phase::kTwoPhase);  // 1.5 g/cm^3 at 0.5 eV is inside
+  EXPECT_NE(many[3].phase, Phase::kTwoPhase);  // 3 g/cm^3 is above rho0
 }
 
 TEST(LiquidVapour, InsideTheLoopWithoutTheConstructionTheSlopeStaysNegative) {

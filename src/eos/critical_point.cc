@@ -49,7 +49,7 @@ CriticalSolution FindCriticalPoint(const ThermoFunction& eos, long double guess,
     return fail("no isotherm has a van der Waals loop");
   }
   const std::optional<long double> critical =
-      BrentRoot(leastSlope, cold, hot, *coldSlope, *hotSlope, 1e-17L);
+      BrentRoot(leastSlope, cold, hot, *coldSlope, *hotSlope, 1e-13L);
   if (!critical) return fail("the critical temperature was not found");
   const SteepestFall fall = FindSteepestFall(eos, *critical, low, high);
   if (!fall.ok) return fail("the critical density was not found");

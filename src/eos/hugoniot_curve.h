@@ -1,9 +1,8 @@
-// The Hugoniot of an equation of state: the states a single shock reaches
-// from a state at rest, solved from the Rankine-Hugoniot relations at each
-// pressure asked for. The pressure grows along the whole curve (also past
-// the turn of maximum compression, where the density is no parameter), so
-// each point solves P = P_k and the energy relation together for (ln rho,
-// ln T) by Newton's method, continued from the points below.
+// The Hugoniot of an equation of state: the states one shock reaches from
+// rest, from the Rankine-Hugoniot relations at each pressure asked for. P
+// grows along the whole curve (past the turn of maximum compression too,
+// where rho is no parameter), so each point solves P = P_k and the energy
+// relation together for (ln rho, ln T), continued from the points below.
 #pragma once
 
 #include <string>

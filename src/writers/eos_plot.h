@@ -1,9 +1,8 @@
-// The plots of the equation of state as standalone SVG documents: isotherms
-// P(rho) of a table, one curve per temperature, with the material's
-// Hugoniot drawn over them in black; or the Hugoniot alone, P against the
-// compression. Pressures on a logarithmic axis (the states at P <= 0, as
-// inside a van der Waals loop, are left out of it); densities on one where
-// they span a decade.
+// The plots of the equation of state as standalone SVG documents: a table's
+// isotherms P(rho), one curve per temperature, with the material's Hugoniot
+// in black; or the Hugoniot alone, P against the compression. Pressures on
+// a logarithmic axis (states at P <= 0, as in a van der Waals loop, left
+// out), densities too where they span a decade.
 #pragma once
 
 #include <string>

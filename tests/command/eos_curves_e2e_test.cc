@@ -1,9 +1,8 @@
 // `tfion eos --hugoniot`, `--critical-point` and `--plot` through the real
-// binary: the Hugoniot's CSV header and JSON keys as the interface names
-// them, its rows bound by the Rankine-Hugoniot relations, --output and
-// --plot files; the critical point's text and JSON; the refusals (exit 2)
-// and the pressures out of reach (exit 1), one line on standard error and
-// nothing on standard output.
+// binary: the Hugoniot's CSV header and JSON keys, its rows bound by the
+// Rankine-Hugoniot relations, the --output and --plot files; the critical
+// point's text and JSON; refusals (exit 2) and pressures out of reach (exit
+// 1): one line on standard error, nothing on standard output.
 #include <gtest/gtest.h>
 #include <unistd.h>
 

@@ -3,8 +3,9 @@
 // and keeps sum phi_i = 1 (phi_i = x_i rho / rho_i the volume fractions,
 // linearised as phi_i (1 - dl_i)) is dl_i = (P - P_i)/P'_i with
 // P = (sum phi_i - 1 + sum phi_i P_i/P'_i) / sum(phi_i/P'_i), a sum over the
-// species, not a matrix. Started from every species at the material's
-// density; one species is then balanced at once, its state the species'.
+// species, not a matrix. Started from volumes per atom in proportion to
+// 1 + Z_i (one species: at the material's density, balanced at once, its
+// state the species'), each cell's search from the last step's mu.
 // The derivatives follow from the same linearisation: at fixed rho,
 // dl_i = (dP - P_T,i dT)/P'_i and sum phi_i dl_i = d ln rho.
 #include "eos/mixture.h"

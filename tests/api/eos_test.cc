@@ -67,6 +67,18 @@ TEST(Eos, ColdMaterialAtItsReferenceDensityHasNoPressureAndItsBulkModulus) {
     const long double b0 = reference.bulkModulus;
     EXPECT_LT(std::fabs(s.pressure), 1e-12L * b0);
     EXPECT_NEAR(static_cast<double>(s.density * s.dPdRho / b0), 1.0, 1e-12);
+    // The same modulus from differences of the pressure about rho0 (Richardson's
+    // extrapolation of central differences at h and h/2), independent of the
+    // derivative equations the fit used.
+    auto pressureAt = [&](long double density) {
+      EosRequest near = request;
+      near.density = density;
+      return SolveEos(near).pressure;
+    };
+    const long double rho0 = reference.referenceDensity, h = 1e-3L * rho0;
+    const long double wide = (pressureAt(rho0 + h) - pressureAt(rho0 - h)) / (2.0L * h);
+    const long double narrow = (pressureAt(rho0 + h / 2) - pressureAt(rho0 - h / 2)) / h;
+    EXPECT_NEAR(static_cast<double>(rho0 * (4.0L * narrow - wide) / 3.0L / b0), 1.0, 1e-8);
     EXPECT_EQ(s.energy, 0.0L);
     EXPECT_EQ(s.freeEnergy, 0.0L);
     EXPECT_EQ(s.entropyParts.electron, 0.0L);  // the cold electrons have none

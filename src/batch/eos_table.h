@@ -1,9 +1,8 @@
-// A table of equation-of-state states solved and written as CSV (or JSON
-// Lines): one row per state in the order given whatever the number of
-// threads, each state that cannot be solved reported on standard error and
-// left out, as the cell's table does. The states are solved by the
-// library's SolveEos; a stand-in solver may take its place, so the table's
-// logic is tested on its own.
+// A table of equation-of-state states written as CSV or JSON Lines: one row
+// per state in the order given whatever the number of threads, each state
+// that cannot be solved reported on standard error and left out, as the
+// cell's table does. A stand-in solver may take the library's place, so
+// the table's logic is tested on its own.
 #pragma once
 
 #include <cstddef>

@@ -1,11 +1,8 @@
-// The arguments of `tfion eos`: the material and how it is modelled
-// (--reference-density, --bulk-modulus, --no-bonding, --maxwell), the state
-// or the table of states (--density and --temperature lists, --linear,
-// --jobs, --output), the forms of the answer (--format, --digits), and the
-// other modes (--reference, --critical-point, --hugoniot with its start and
-// end, --sesame with --material-id, --plot), read into one struct or refused
-// with a one-line reason. The rules about the numbers themselves are the
-// library's: CheckEosStates (eos_state_checks.h) applies them.
+// The arguments of `tfion eos` read into one struct: the material and its
+// modelling options, the state or the lists of a table, the forms of the
+// answer, and the other modes (--reference, --critical-point, --hugoniot,
+// --sesame, --plot) with their options; or a one-line refusal. The rules on
+// the numbers themselves are the library's (eos_state_checks.h).
 #pragma once
 
 #include <cstdint>

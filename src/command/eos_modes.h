@@ -1,9 +1,8 @@
 // The modes of `tfion eos`, one function each in a file of its own: the
-// states (one, or a table), the reference data, the critical point, the
-// Hugoniot, the SESAME file and the plot of a table. The command reads the
-// arguments, refuses what is bad and hands the request to its mode; a mode
-// writes its answer and gives the exit status (2 for input refused before
-// any work, 1 where no solution is found).
+// states (one or a table), the reference data, the critical point, the
+// Hugoniot, the SESAME file and a table's plot. Each writes its answer and
+// gives the exit status (2 for input refused before any work, 1 where no
+// solution is found).
 #pragma once
 
 #include <string>

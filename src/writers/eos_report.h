@@ -1,9 +1,8 @@
-// A state of the equation of state as `tfion eos` prints it: the text form,
-// one quantity a line with its unit; one JSON object whose keys name their
-// units; or a table's row as CSV fields or one JSON line. The state's
-// inputs are echoed in the shortest text that reads back as the same
-// number, the computed values with the digits asked for; a sound speed
-// that is not real is null in JSON and an empty CSV field.
+// A state of the equation of state as `tfion eos` prints it: text, one
+// quantity a line with its unit; one JSON object whose keys name their
+// units; a table's CSV fields or JSON line. Inputs are echoed in the
+// shortest text that reads back; a sound speed that is not real is null in
+// JSON and an empty CSV field.
 #pragma once
 
 #include <string>

@@ -101,7 +101,7 @@ void ResponseInto(const CellEquations& cell, long double t, const ResponseState&
   put(true, kChiByTheta, twoT * r[kSlopeByTheta]);
   put(true, kSlopeByTheta, d.byPhi * (r[kChiByTheta] + cell.tau * t2));
   put(true, kChiByTau, twoT * r[kSlopeByTau]);
-  put(true, kSlopeByTau, d.byPhi * r[kChiByTau] + d.thermal);
+  put(true, kSlopeByTau, d.byPhi * (r[kChiByTau] + cell.tauE0Rate * t2) + d.thermal);
   put(true, kChiByEdge, twoT * r[kSlopeByEdge]);
   put(true, kSlopeByEdge, d.byPhi * r[kChiByEdge]);
 }

@@ -45,12 +45,12 @@ struct CellEquations {
   // With coldEntropy, the entropy's integral and its rate alone (for the
   // cell's response), the other integrals left at 0.
   bool entropyAlone = false;
-  // At T = 0 the rates of chi and its slope may be taken by another
-  // parameter than theta: e0Rate set to d e0 / d parameter and the slope's
-  // rate at the edge (the rates by the edge x0 start from -x0 nu(x0)). Only
-  // chi, its slope and their rates then follow that parameter. A response
-  // shot (ResponseState) starts its rate by x0 from this too.
+  // A response shot (ResponseState) starts its rate of the slope by the
+  // edge x0 from this: -x0 nu(x0), as the edge moves out.
   long double edgeSlopeRate = 0.0L;
+  // In a response shot, d e0 / d tau along which the rates by tau are taken
+  // (0: at fixed e0).
+  long double tauE0Rate = 0.0L;
 };
 
 // The equations of a cell at edge x0, reduced temperature tau >= 0 and theta.
@@ -87,11 +87,11 @@ void AddSplitDerivatives(const CellEquations& cell, long double t, const SplitSt
                          long double scale, SplitState* sum);
 
 // The state of a warm response shot: chi and its slope, and the rates of
-// both by theta, by tau at fixed e0 = mu b / Z (the density's own rise with
-// tau at fixed phi, x tau^(1/2) (3/4) (3 F_1/2 - eta F_-1/2), joins the
-// slope's) and by the edge x0, all in extended precision: the rates by tau
-// and by theta cancel each other along the root to a part in 1e4 in a
-// dilute cell, more than double numbers can give.
+// both by theta, by tau with e0 = mu b / Z moving at tauE0Rate (the
+// density's own rise with tau at fixed phi, x tau^(1/2) (3/4) (3 F_1/2 -
+// eta F_-1/2), joins the slope's) and by the edge x0, all in extended
+// precision: the rates by tau and by theta cancel each other along the root
+// to a part in 1e4 in a dilute cell, more than double numbers can give.
 enum ResponseRate : int {
   kChiByTheta,
   kSlopeByTheta,

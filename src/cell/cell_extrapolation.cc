@@ -37,11 +37,8 @@ constexpr int Work(int column) {
 // with the integrals.
 int SplitCount(ShotContent content) { return content == ShotContent::kShooting ? 2 : kSplitCount; }
 
-// The number of rates a state carries beside `count` values: one a value
-// in a split state, all six in a response state, whose rates are in
-// extended precision.
-int RateCount(const SplitState&, int count) { return count; }
-int RateCount(const ResponseState&, int) { return kResponseRates; }
+// A split state carries one rate a value, in double; a response state all
+// six of its rates, in extended precision.
 template <typename State>
 using RateOf = std::remove_cv_t<std::remove_reference_t<decltype(State{}.rates[0])>>;
 
@@ -93,6 +90,22 @@ long double ScaledError(const CellEquations& cell, long double t0, ShotContent c
   return worst;
 }
 
+// Calls value(i) for each of the `count` values and rate(i) for each rate
+// of a state: side by side in one loop for a split state (one rate a value,
+// as the search's loops always ran), one loop after the other otherwise.
+template <typename State, typename Value, typename Rate>
+[[gnu::always_inline]] inline void ForEachComponent(int count, Value value, Rate rate) {
+  if constexpr (std::is_same_v<State, SplitState>) {
+    for (int i = 0; i < count; ++i) {
+      value(i);
+      rate(i);
+    }
+  } else {
+    for (int i = 0; i < count; ++i) value(i);
+    for (int i = 0; i < kResponseRates; ++i) rate(i);
+  }
+}
+
 template <typename State>
 Attempt<State> TryStep(const CellEquations& cell, ShotContent content, long double tolerance,
                        long double t, const State& y, const State& f0, long double h, int target,
@@ -100,7 +113,6 @@ Attempt<State> TryStep(const CellEquations& cell, ShotContent content, long doub
   using Rate = RateOf<State>;
   Attempt<State> attempt;
   const int count = SplitCount(content);
-  const int rateCount = RateCount(y, count);
   State rows[2][kMaxColumns];
   int current = 0;
   const int last = std::min(target + 1, kMaxColumns - 1);
@@ -115,14 +127,16 @@ Attempt<State> TryStep(const CellEquations& cell, ShotContent content, long doub
     // even) z[n] is in the first.
     State* older = &row[0];
     State* newer = &row[1];
-    for (int i = 0; i < count; ++i) {
-      older->values[i] = y.values[i];
-      newer->values[i] = y.values[i] + sub * f0.values[i];
-    }
-    for (int i = 0; i < rateCount; ++i) {
-      older->rates[i] = y.rates[i];
-      newer->rates[i] = y.rates[i] + rateSub * f0.rates[i];
-    }
+    ForEachComponent<State>(
+        count,
+        [&](int i) {
+          older->values[i] = y.values[i];
+          newer->values[i] = y.values[i] + sub * f0.values[i];
+        },
+        [&](int i) {
+          older->rates[i] = y.rates[i];
+          newer->rates[i] = y.rates[i] + rateSub * f0.rates[i];
+        });
     for (int m = 1; m < n; ++m) {
       AddSplitDerivatives(cell, t + static_cast<long double>(m) * sub, *newer, count, 2.0L * sub,
                           older);
@@ -136,12 +150,10 @@ Attempt<State> TryStep(const CellEquations& cell, ShotContent content, long doub
       const Rate rateFactor = static_cast<Rate>(factor);
       const State& a = row[l - 1];
       const State& b = previous[l - 1];
-      for (int i = 0; i < count; ++i) {
-        row[l].values[i] = a.values[i] + (a.values[i] - b.values[i]) * factor;
-      }
-      for (int i = 0; i < rateCount; ++i) {
-        row[l].rates[i] = a.rates[i] + (a.rates[i] - b.rates[i]) * rateFactor;
-      }
+      State& out = row[l];
+      ForEachComponent<State>(
+          count, [&](int i) { out.values[i] = a.values[i] + (a.values[i] - b.values[i]) * factor; },
+          [&](int i) { out.rates[i] = a.rates[i] + (a.rates[i] - b.rates[i]) * rateFactor; });
     }
     current = 1 - current;
     attempt.column = j;

@@ -2,8 +2,9 @@
 // u'' = x (d nu / d phi) (u + x d e0), plus x (d nu / d tau) at fixed phi
 // for the rate by tau. By x0 the edge moves: chi(x0) = chi'(x0) = 0 give
 // u(x0) = 0 and u'(x0) = -chi''(x0) = -x0 nu(x0). Rates by tau are taken at
-// fixed e0 rather than fixed theta: theta moves like -theta / tau in a
-// degenerate cell, where the physical change of mu is far smaller.
+// fixed e0 (or e0 moving at a given rate) rather than fixed theta: theta
+// moves like -theta / tau in a degenerate cell, where the physical change
+// of mu is far smaller.
 #include "cell/cell_sensitivity.h"
 
 #include <cmath>
@@ -16,7 +17,6 @@
 namespace tfion {
 namespace {
 
-constexpr long double kPi = 3.141592653589793238462643383279502884L;
 constexpr const char* kNoNucleus =
     "the integration of the cell's response cannot reach the nucleus";
 
@@ -24,6 +24,7 @@ constexpr const char* kNoNucleus =
 void Warm(long double x0, long double tau, long double theta, long double tolerance,
           CellSensitivities* s) {
   CellEquations cell = MakeCellEquations(x0, tau, theta);
+  cell.tauE0Rate = s->e0Shift;
   cell.edgeSlopeRate = -x0 * 1.5L * tau * std::sqrt(tau) * FermiDiracHalf(theta);
   StepHint hint;
   const ResponseShot shot = IntegrateResponseByExtrapolation(cell, tolerance, &hint);
@@ -43,57 +44,60 @@ void Warm(long double x0, long double tau, long double theta, long double tolera
   s->found = true;
 }
 
-// The cold cell: a shot with the rates by theta and one with the rates by
-// x0, each with the entropy's integral and its rate.
+// The cold cell: one shot with the rates by theta and the entropy's
+// integral I with its rate. The rates by x0 follow from the cold equation's
+// scaling: lambda^3 phi(lambda x) is the cell of edge x0 / lambda and
+// e0 lambda^4, so chi(0), q(0) + e0 and I, functions of (x0, e0), grow as
+// lambda^3, lambda^4 and lambda^-1 along it: x0 d/dx0 = 4 e0 d/de0 - 3
+// for chi(0) and + 1 for I.
 void Cold(long double x0, long double theta, long double tolerance, CellSensitivities* s) {
-  CellEquations byTheta = MakeCellEquations(x0, 0.0L, theta);
-  byTheta.coldEntropy = true;
-  byTheta.entropyAlone = true;
-  CellEquations byEdge = byTheta;
-  byEdge.e0Rate = 0.0L;
-  const long double e0 = byTheta.e0;
-  byEdge.edgeSlopeRate = -x0 * e0 * std::sqrt(e0);
+  CellEquations cell = MakeCellEquations(x0, 0.0L, theta);
+  cell.coldEntropy = true;
+  cell.entropyAlone = true;
   StepHint hint;
-  const CellShot a = IntegrateInward(byTheta, ShotContent::kCheckedIntegrals, tolerance, &hint);
-  const CellShot b = IntegrateInward(byEdge, ShotContent::kCheckedIntegrals, tolerance, &hint);
-  s->shots += 2;
-  s->evaluations += a.evaluations + b.evaluations;
-  if (a.end != ShotEnd::kOrigin || b.end != ShotEnd::kOrigin) {
+  const CellShot a = IntegrateInward(cell, ShotContent::kCheckedIntegrals, tolerance, &hint);
+  ++s->shots;
+  s->evaluations += a.evaluations;
+  if (a.end != ShotEnd::kOrigin) {
     s->reason = kNoNucleus;
     return;
   }
+  const long double e0 = cell.e0;
   s->chiByE0 = a.y[kChiRate] / e0;
   s->slopeByE0 = a.y[kSlopeRate] / e0;
-  s->chiByEdge = b.y[kChiRate];
-  s->slopeByEdge = b.y[kSlopeRate];
-  // The shots ran inwards: each integral is minus the shot's. By x0: the
-  // integrand at the edge, pi^2 x0^2 (e0 x0)^(1/2) / (2 x0^(1/2)), the rate
-  // by the edge, and the rate by theta times theta's move along the root.
+  s->chiByEdge = (4.0L * a.y[kChiRate] - 3.0L * a.y[kChi]) / x0;
+  // The shot ran inwards: each integral is minus the shot's.
   s->entropyIntegral = -a.y[kEntropy];
-  const long double thetaByEdge = -b.y[kChiRate] / a.y[kChiRate];
-  s->entropyAlongEdge = 0.5L * kPi * kPi * x0 * x0 * std::sqrt(e0) - b.y[kEntropyRate] -
-                        a.y[kEntropyRate] * thetaByEdge;
+  const long double entropyByTheta = -a.y[kEntropyRate];
+  const long double entropyByEdge = (4.0L * entropyByTheta + s->entropyIntegral) / x0;
+  s->entropyAlongEdge = entropyByEdge - entropyByTheta * s->chiByEdge / a.y[kChiRate];
   s->found = true;
 }
 
 }  // namespace
 
 CellSensitivities ShootSensitivities(long double x0, long double tau, long double theta,
-                                     long double tolerance) {
+                                     long double tolerance, long double e0Shift) {
   CellSensitivities s;
   if (tau > 0.0L) {
+    s.e0Shift = e0Shift;
     Warm(x0, tau, theta, tolerance, &s);
   } else {
     Cold(x0, theta, tolerance, &s);
   }
   if (!s.found) return s;
-  s.e0ByTau = -s.chiByTau / s.chiByE0;
+  const long double e0Moves = -s.chiByTau / s.chiByE0;  // beyond e0Shift
+  s.e0ByTau = s.e0Shift + e0Moves;
   s.e0ByEdge = -s.chiByEdge / s.chiByE0;
-  s.slopeAlongTau = s.slopeByTau + s.slopeByE0 * s.e0ByTau;
+  s.slopeAlongTau = s.slopeByTau + s.slopeByE0 * e0Moves;
   s.found = std::isfinite(s.e0ByTau) && std::isfinite(s.e0ByEdge) &&
             std::isfinite(s.slopeAlongTau) && std::isfinite(s.entropyAlongEdge);
   if (!s.found) s.reason = "the cell's response is not a finite number";
   return s;
+}
+
+long double TauCancellation(const CellSensitivities& s) {
+  return std::fabs(s.slopeByTau) / std::fabs(s.slopeAlongTau);
 }
 
 }  // namespace tfion

@@ -14,7 +14,8 @@ struct CellSensitivities {
   std::string reason;              // why not, when not found
   long double chiByE0 = 0.0L;      // d chi(0) / d e0 at fixed tau and x0
   long double slopeByE0 = 0.0L;    // d q(0) / d e0 (q = d chi / dx)
-  long double chiByTau = 0.0L;     // d chi(0) / d tau at fixed e0 and x0 (0 at T = 0)
+  long double e0Shift = 0.0L;      // d e0 / d tau along which the next two are taken
+  long double chiByTau = 0.0L;     // d chi(0) / d tau at fixed x0 (0 at T = 0)
   long double slopeByTau = 0.0L;   // d q(0) / d tau
   long double chiByEdge = 0.0L;    // d chi(0) / d x0 at fixed e0 and tau
   long double slopeByEdge = 0.0L;  // d q(0) / d x0
@@ -31,8 +32,14 @@ struct CellSensitivities {
 };
 
 // The sensitivities of the cell (x0, tau >= 0) at theta (mu / T at T > 0,
-// ln(mu b / Z) at T = 0), the shots at `tolerance`. Thread-safe.
+// ln(mu b / Z) at T = 0), the shots at `tolerance`, the rates by tau taken
+// with e0 moving as e0Shift (any value gives the same results; one near
+// e0ByTau spares them the cancellation of two large terms). Thread-safe.
 CellSensitivities ShootSensitivities(long double x0, long double tau, long double theta,
-                                     long double tolerance);
+                                     long double tolerance, long double e0Shift = 0.0L);
+
+// How many times the larger of the terms of slopeAlongTau passes it: the
+// digits its cancellation costs.
+long double TauCancellation(const CellSensitivities& s);
 
 }  // namespace tfion

@@ -153,7 +153,6 @@ CellShot IntegrateColdByTaylor(const CellEquations& cell, int size, long double 
   CellShot shot;
   long double t = std::sqrt(cell.x0);
   long double y[kCellComponents] = {};
-  y[kSlopeRate] = cell.edgeSlopeRate;
   Expansion expansion;
   (void)hint;
   while (t > 0.0L) {

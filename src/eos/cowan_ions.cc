@@ -80,9 +80,10 @@ IonParts CowanIons(long double z, long double molarMass, long double density,
   const long double radius = CellRadiusFromDensity(density, molarMass);
   const long double n = 1.0L / (4.0L * kPi / 3.0L * radius * radius * radius);
 
-  // dS0 = S_fluid - S_SackurTetrode as T -> oo, where both are 3/2 ln T - ln rho + const:
+  // dS0 = S_fluid - S_SackurTetrode (of the nuclei, mass A u - z m_e) as T -> oo, where
+  // both are 3/2 ln T - ln rho + const:
   // 9/2 + 3/2 ln(2 pi T_m / (m theta^2)) + ln n, taken at xi = 1 (n = N_A a0^3 / (9 z^0.3)).
-  const long double mass = molarMass * kAtomicMassInElectronMasses;
+  const long double mass = molarMass * kAtomicMassInElectronMasses - z;  // the nucleus's
   const long double bohrCubed = kBohrCm * kBohrCm * kBohrCm;
   IonParts p;
   p.entropyOffset = 4.5L +

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "cell/cell_units.h"
@@ -88,7 +89,7 @@ TEST(Bonding, AModelNoStifferThanTheMaterialIsRefused) {
     const char* what;
     long double density, molarMass, coldPressure, coldModulus, bulkModulus;
   };
-  const long double nan = NAN;
+  const long double nan = std::numeric_limits<long double>::quiet_NaN();
   const std::vector<Refusal> refusals = {
       {"b = 0: B_c - B0 = 2 P_c / 3", 2.7L, 27, 3, 78, 76},
       {"b < 0: softer than the material", 2.7L, 27, 95, 70, 76},
@@ -98,7 +99,7 @@ TEST(Bonding, AModelNoStifferThanTheMaterialIsRefused) {
       {"no mass", 2.7L, -1, 95, 228, 76},
       {"no modulus", 2.7L, 27, 95, 228, 0},
       {"NaN pressure", 2.7L, 27, nan, 228, 76},
-      {"infinite modulus", 2.7L, 27, 95, INFINITY, 76},
+      {"infinite modulus", 2.7L, 27, 95, std::numeric_limits<long double>::infinity(), 76},
   };
   for (const Refusal& r : refusals) {
     const BondingFit fit =

@@ -166,7 +166,7 @@ TEST(ReadMaterial, CompoundsAreKnownByTheirProportions) {
   for (const Compound& c : std::vector<Compound>{{"CH", "polystyrene", 1.05, 4.07},
                                                  {"C8H8", "polystyrene", 1.05, 4.07},
                                                  {"HC", "polystyrene", 1.05, 4.07},
-                                                 {"CH2", "polyethylene", 0.954, 5.0},
+                                                 {"CH2", "polyethylene", 0.954, 5.2},
                                                  {"H2O", "water", 0.9982, 2.179},
                                                  {"OH2", "water", 0.9982, 2.179},
                                                  {"HOH", "water", 0.9982, 2.179},

@@ -10,7 +10,10 @@
 #include <limits>
 #include <vector>
 
+#include "cell/cell_solver.h"
 #include "cell/cell_units.h"
+#include "eos/cowan_ions.h"
+#include "eos/element_data.h"
 #include "support/five_point.h"
 
 namespace tfion {
@@ -82,6 +85,30 @@ TEST(Bonding, PressureAndModulusAreTheEnergysDerivatives) {
   }
   // Far apart the atoms no longer bond.
   EXPECT_LT(std::fabs(BondingTerm(fit, al.density * 1e-6L).energy), fit.e0 * 1e-40L);
+}
+
+// With the cold cell's pressure and the ions' zero point (the modulus by a
+// central difference), every element with a built-in rho0 and B0 gets a fit.
+TEST(Bonding, EveryElementWithAModulusHasAFit) {
+  int fitted = 0;
+  for (int z = 1; z <= 92; ++z) {
+    const ElementData* e = ElementByNumber(z);
+    if (std::isnan(e->density) || std::isnan(e->bulkModulus)) continue;
+    auto cold = [&](long double lnRho) {
+      const long double rho = std::exp(lnRho);
+      const CellResult cell = SolveAtomicCell(e->z, CellRadiusFromDensity(rho, e->molarMass), 0.0L);
+      return cell.pressure + CowanIons(e->z, e->molarMass, rho, 0.0L).pressure;
+    };
+    const long double lnRho0 = std::log(e->density);
+    const long double h = 1e-4L;
+    const long double modulus = (cold(lnRho0 + h) - cold(lnRho0 - h)) / (2.0L * h);
+    const BondingFit fit = FitBonding(e->density, e->molarMass, cold(lnRho0), modulus,
+                                      e->bulkModulus / GpaPerAtomicPressure());
+    EXPECT_EQ(fit.status, SolveStatus::kSolved) << e->symbol << ": " << fit.reason;
+    EXPECT_GT(fit.b, 0.5L) << e->symbol;
+    ++fitted;
+  }
+  EXPECT_GE(fitted, 70);
 }
 
 TEST(Bonding, AModelNoStifferThanTheMaterialIsRefused) {

@@ -43,7 +43,10 @@ Density ColdDensity(long double phi, long double dphi) {
     const FermiDiracValues s = integrals ? ScaledFermiDirac(eta) : ScaledFermiDiracHalves(eta);
     const long double root = std::sqrt(phi);
     const long double g = 3.0L * phi * root * s.half;
-    const long double gRate = 1.5L * root * s.minusHalf * dphi;
+    long double gRate = 1.5L * root * s.minusHalf * dphi;
+    // 1.5 t^3 tau^(1/2) (3 F_1/2 - eta F_-1/2), with eta^(-1/2) = t tau^(1/2) / phi^(1/2).
+    if (cell.thermalRate)
+      gRate += 1.5L * t2 * t2 * cell.tau * ScaledFermiDiracThermal(eta, s) / root;
     if (!integrals) return {g, gRate, 0.0L, 0.0L, 0.0L};
     const long double tau = cell.tau;
     const long double entropyRate =
@@ -58,7 +61,8 @@ Density ColdDensity(long double phi, long double dphi) {
   const long double rootTauT = rootTau * t;
   const long double common = 3.0L * cell.tau * rootTauT * t2;  // 3 tau^(3/2) t^3
   const long double g = common * f.half;
-  const long double gRate = 1.5L * rootTauT * f.minusHalf * dphi;
+  long double gRate = 1.5L * rootTauT * f.minusHalf * dphi;
+  if (cell.thermalRate) gRate += 1.5L * rootTauT * t2 * (3.0L * f.half - eta * f.minusHalf);
   if (!integrals) return {g, gRate, 0.0L, 0.0L, 0.0L};
   return {g, gRate, common * cell.tau * t2 * f.threeHalves, common * t2 * f.entropy,
           3.0L * rootTauT * t2 * (1.5L * f.half - 0.5L * eta * f.minusHalf) * dphi};

@@ -42,6 +42,14 @@ struct CellEquations {
   // At T = 0: the entropy integral holds pi^2 t^4 phi^(1/2), the entropy's
   // coefficient of tau as T goes to 0 (for a cell warmed by a vanishing T).
   bool coldEntropy = false;
+  // The rates of chi and its slope may be taken by another parameter than
+  // theta (the cell's response): e0Rate set to d e0 / d parameter, the
+  // slope's rate at the edge, and (at T > 0) whether the density's own
+  // change with tau at fixed phi joins the slope's rate (the rates by tau).
+  // Only chi, its slope and their rates follow such a parameter; the rates
+  // of the integrals are by theta alone.
+  long double edgeSlopeRate = 0.0L;
+  bool thermalRate = false;
 };
 
 // The equations of a cell at edge x0, reduced temperature tau >= 0 and theta.

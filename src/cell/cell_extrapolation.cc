@@ -162,6 +162,7 @@ CellShot IntegrateByExtrapolation(const CellEquations& cell, ShotContent content
   CellShot shot;
   long double t = std::sqrt(cell.x0);
   SplitState y = {};
+  y.rates[1] = static_cast<double>(cell.edgeSlopeRate);
   SplitState f0;
   long double h = hint->h != 0.0L ? hint->h : -0.1L * t;
   int target = hint->columns != 0 ? hint->columns : 5;

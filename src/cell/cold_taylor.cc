@@ -62,7 +62,7 @@ struct Expansion {
 // The series of the first `size` components about (tc, y0) to order kOrder.
 void Expand(const CellEquations& cell, long double tc, const long double* y0, int size,
             Expansion* out) {
-  Series phi, root, power, g, gRate, dphi;
+  Series phi, root, power, g, gRate, dphi, rootRate;
   Series* y = out->y;
   for (int i = 0; i < size; ++i) y[i].Set(0, y0[i]);
   const long double e0 = cell.e0;
@@ -96,18 +96,28 @@ void Expand(const CellEquations& cell, long double tc, const long double* y0, in
     y[kCount].Set(k + 1, timesSquare(g) / next);
     y[kKinetic].Set(k + 1, 1.2L * Product(phi, power, k) / next);
     y[kInteraction].Set(k + 1, Product(y[kChi], g, k) / next);
-    // pi^2 t^4 phi^(1/2), with t^4 = (t^2)^2 a polynomial of degree 4 in h.
+    // pi^2 t^4 phi^(1/2), with t^4 = (t^2)^2 a polynomial of degree 4 in h,
+    // and its rate pi^2 t^4 dphi / (2 phi^(1/2)), the rate of the root r
+    // made from r r' = dphi / 2 one order at a time.
     long double entropy = 0.0L;
+    long double entropyRate = 0.0L;
     if (cell.coldEntropy) {
-      for (int i = 0; i <= 4 && i <= k; ++i) entropy += fourth[i] * root.c[k - i];
+      long double carried = 0.5L * dphi.c[k];
+      for (int j = 1; j <= k; ++j) carried -= root.c[j] * rootRate.c[k - j];
+      rootRate.Set(k, carried / root.c[0]);
+      for (int i = 0; i <= 4 && i <= k; ++i) {
+        entropy += fourth[i] * root.c[k - i];
+        entropyRate += fourth[i] * rootRate.c[k - i];
+      }
       entropy *= kPi * kPi;
+      entropyRate *= kPi * kPi;
     }
     y[kEntropy].Set(k + 1, entropy / next);
     y[kCountRate].Set(k + 1, timesSquare(gRate) / next);
     y[kKineticRate].Set(k + 1, 1.5L * Product(g, dphi, k) / next);
     y[kInteractionRate].Set(k + 1,
                             (Product(y[kChiRate], g, k) + Product(y[kChi], gRate, k)) / next);
-    y[kEntropyRate].Set(k + 1, 0.0L);
+    y[kEntropyRate].Set(k + 1, entropyRate / next);
   }
 }
 
@@ -137,6 +147,7 @@ CellShot IntegrateColdByTaylor(const CellEquations& cell, int size, long double 
   CellShot shot;
   long double t = std::sqrt(cell.x0);
   long double y[kCellComponents] = {};
+  y[kSlopeRate] = cell.edgeSlopeRate;
   Expansion expansion;
   (void)hint;
   while (t > 0.0L) {

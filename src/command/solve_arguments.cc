@@ -56,15 +56,8 @@ std::vector<OptionRule> AnswerRules(AnswerChoices& choices) {
       {.name = "--digits",
        .takesValue = true,
        .needsValue = "--digits needs a value",
-       .take =
-           [&choices](const std::string& value) {
-             std::uint64_t digits = 0;
-             if (!ParseCount("--digits", value, 1, 21, digits).empty()) {
-               return "--digits needs a whole number from 1 to 21, not " + QuoteInput(value);
-             }
-             choices.request.digits = static_cast<int>(digits);
-             return std::string();
-           }},
+       .take = [&choices](
+                   const std::string& value) { return ReadDigits(value, choices.request.digits); }},
       {.name = "--format",
        .takesValue = true,
        .needsValue = "--format needs a value",

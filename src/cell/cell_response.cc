@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "cell/cell_range.h"
 #include "cell/cell_sensitivity.h"
@@ -21,10 +22,16 @@ namespace tfion {
 namespace {
 
 constexpr long double kPi = 3.141592653589793238462643383279502884L;
+// A cancellation of the heat capacity's terms beyond this costs more than
+// the digits the response aims for (1e-11 from the shots' 1e-17 or so).
+constexpr long double kLargestCancellation = 3e4L;
+// A response whose estimate passes this is refused (the cell itself is
+// still given): the derivatives are meant to 1e-9.
+constexpr long double kAcceptableError = 1e-9L;
 
 // The response's parts that follow from the sensitivities, in the reduced
 // derivatives by tau and x0 turned into T and R.
-CellResponse FromSensitivities(const CellResult& cell, const CellSensitivities& s) {
+CellResponse FromSensitivities(const CellResult& cell, const CellSensitivities& s, bool warm) {
   CellResponse r;
   const long double z = cell.z;
   const long double b = cell.lengthScale;
@@ -35,7 +42,7 @@ CellResponse FromSensitivities(const CellResult& cell, const CellSensitivities& 
   const long double byT = b / z;     // d tau / d T
   const long double byR = 1.0L / b;  // d x0 / d R
   r.dMuDR = z / b * s.e0ByEdge * byR;
-  if (tau > 0.0L) {
+  if (warm) {
     const long double theta = e0 / tau;
     const FermiDiracValues f = FermiDirac(theta);
     const long double rootTau = std::sqrt(tau);
@@ -90,7 +97,7 @@ long double LargestDifference(const CellResult& cell, const CellResponse& fine,
 // / (4 pi R^2); the edge then gives mu's and Z*'s from dP = s dT + n dmu
 // (the edge's entropy and density in their degenerate limits, written with
 // the scaled Fermi-Dirac values so that no power of mu / T overflows).
-void AddColdLimitTerms(const CellResult& cell, const ColdEntropyCoefficient& g, CellResponse* r) {
+void AddColdLimitTerms(const CellResult& cell, const CellSensitivities& g, CellResponse* r) {
   const long double z = cell.z;
   const long double b = cell.lengthScale;
   const long double t = cell.temperature;
@@ -100,8 +107,8 @@ void AddColdLimitTerms(const CellResult& cell, const ColdEntropyCoefficient& g, 
   const long double pressureUnit = z * z / b / (4.0L * kPi * b * b * b);
   const FermiDiracValues s = ScaledFermiDirac(e0 / tau);
   const long double root = std::sqrt(e0);
-  r->heatCapacity = g.gamma * t;
-  r->dPDT = t * g.gammaByRadius / (4.0L * kPi * cell.radius * cell.radius);
+  r->heatCapacity = r->gamma * t;
+  r->dPDT = t * g.entropyAlongEdge / (4.0L * kPi * cell.radius * cell.radius);
   const long double pressureByTau = r->dPDT * z / b;
   const long double e0ByTau =
       (pressureByTau / (1.5L * pressureUnit) - tau * root * s.entropy) / (e0 * root * s.half);
@@ -109,6 +116,13 @@ void AddColdLimitTerms(const CellResult& cell, const ColdEntropyCoefficient& g, 
   r->dZstarDT = 0.25L * z * x0 * x0 * x0 *
                 (tau / root * ScaledFermiDiracThermal(e0 / tau, s) + root * s.minusHalf * e0ByTau) *
                 b / z;
+}
+
+bool AllFinite(const CellResponse& r) {
+  const long double values[] = {r.dMuDT,    r.dMuDR, r.dPDT,         r.dPDR,         r.dZstarDT,
+                                r.dZstarDR, r.gamma, r.heatCapacity, r.relativeError};
+  return std::all_of(std::begin(values), std::end(values),
+                     [](long double v) { return std::isfinite(v); });
 }
 
 CellResponse Refused(SolveStatus status, const std::string& reason) {
@@ -132,30 +146,51 @@ CellWithResponse SolveCellWithResponse(long double z, long double radius, long d
   const long double b = cell.lengthScale;
   const long double tau = b * temperature / z;
   const long double e0 = cell.mu * b / z;
-  const bool cold = !(tau > 0.0L) || IsColdLimit(e0, tau);
+  // The cell's own choice: the cold cell with its thermal terms far below
+  // the Fermi energy, where the cold equations hold the density.
+  const bool cold = !(tau > 0.0L) || (cell.x0 >= kSmallestX0 && IsColdLimit(e0, tau));
   const long double theta = cold ? std::log(e0) : e0 / tau;
   const long double tolerance =
       (cold ? settings.coldTolerance : settings.tolerance) * settings.checkFactor;
   const long double reducedTau = cold ? 0.0L : tau;
-  const CellSensitivities fine = ShootSensitivities(cell.x0, reducedTau, theta, tolerance);
-  const CellSensitivities loose =
-      ShootSensitivities(cell.x0, reducedTau, theta, tolerance / settings.checkFactor);
+  // The rates by tau are taken with e0 moving as the edge's uniform gas
+  // would have it at fixed density, d e0 / d tau = -(3 F_1/2 - theta
+  // F_-1/2) / F_-1/2, which leaves less of the root's move to cancel; where
+  // the rest still cancels too much (a cell both dilute and degenerate),
+  // once more along the root as the first shot found it.
+  const long double guess = cold ? 0.0L : -FermiDiracThermal(theta) / FermiDirac(theta).minusHalf;
+  CellSensitivities fine = ShootSensitivities(cell.x0, reducedTau, theta, tolerance, guess);
+  if (fine.found && !cold && TauCancellation(fine) > kLargestCancellation) {
+    fine = ShootSensitivities(cell.x0, reducedTau, theta, tolerance, fine.e0ByTau);
+  }
+  const CellSensitivities loose = ShootSensitivities(
+      cell.x0, reducedTau, theta, tolerance / settings.checkFactor, fine.e0Shift);
   if (!fine.found || !loose.found) {
     out.response = Refused(SolveStatus::kNoConvergence, fine.found ? loose.reason : fine.reason);
     return out;
   }
-  CellResponse response = FromSensitivities(cell, fine);
-  response.relativeError = LargestDifference(cell, response, FromSensitivities(cell, loose));
+  CellResponse response = FromSensitivities(cell, fine, !cold);
+  // The derivatives stand on the cell's root: its error is their floor.
+  response.relativeError = std::max(
+      LargestDifference(cell, response, FromSensitivities(cell, loose, !cold)), cell.relativeError);
   if (cold) {
-    const ColdEntropyCoefficient g = ColdGamma(cell, settings.coldTolerance * settings.checkFactor);
-    if (!g.found) {
-      out.response = Refused(SolveStatus::kNoConvergence,
-                             "the integration of the entropy cannot reach the nucleus");
-      return out;
-    }
-    response.gamma = g.gamma;
-    if (temperature > 0.0L) AddColdLimitTerms(cell, g, &response);
-    response.relativeError = std::max(response.relativeError, g.error / g.gamma);
+    // gamma = b I, and by the radius dI / dx0 (b d/dR = d/dx0).
+    response.gamma = b * fine.entropyIntegral;
+    const long double gammaError = b * std::fabs(loose.entropyIntegral - fine.entropyIntegral);
+    response.relativeError = std::max({response.relativeError, gammaError / response.gamma,
+                                       std::fabs(loose.entropyAlongEdge - fine.entropyAlongEdge) /
+                                           std::fabs(fine.entropyAlongEdge)});
+    if (temperature > 0.0L) AddColdLimitTerms(cell, fine, &response);
+  }
+  if (!AllFinite(response)) {
+    out.response = Refused(SolveStatus::kOverflow,
+                           "the cell's derivatives lie beyond the range of extended numbers");
+    return out;
+  }
+  if (!(response.relativeError <= kAcceptableError)) {
+    out.response = Refused(SolveStatus::kAccuracyNotReached,
+                           "the cell's derivatives cannot be found to the accuracy asked for");
+    return out;
   }
   response.status = SolveStatus::kSolved;
   out.response = response;

@@ -76,43 +76,4 @@ CellResult WarmedColdCell(CellResult cold, long double temperature, long double 
   return warm;
 }
 
-ColdEntropyCoefficient ColdGamma(const CellResult& cold, long double tolerance) {
-  // S / Z per unit of T is the entropy per charge at tau = b / Z.
-  CellResult counted;
-  const long double z = cold.z;
-  const long double b = cold.lengthScale;
-  const long double x0 = cold.x0;
-  const long double theta = std::log(cold.mu * b / z);
-  const long double loose = EntropyPerCharge(x0, theta, b / z, tolerance, &counted);
-  // The fine shot carries the rates by theta, and one more the rates by x0
-  // (the edge moving out: the slope's rate starts at -x0 e0^(3/2)).
-  CellEquations byTheta = MakeCellEquations(x0, 0.0L, theta);
-  byTheta.coldEntropy = true;
-  CellEquations byEdge = byTheta;
-  byEdge.e0Rate = 0.0L;
-  byEdge.edgeSlopeRate = -x0 * byTheta.e0 * std::sqrt(byTheta.e0);
-  StepHint hint;
-  const CellShot fine =
-      IntegrateInward(byTheta, ShotContent::kCheckedIntegrals, tolerance * kCheckFactor, &hint);
-  const CellShot edge =
-      IntegrateInward(byEdge, ShotContent::kCheckedIntegrals, tolerance * kCheckFactor, &hint);
-  ColdEntropyCoefficient c;
-  c.shots = counted.shots + 2;
-  c.evaluations = counted.evaluations + fine.evaluations + edge.evaluations;
-  c.found = std::isfinite(loose) && fine.end == ShotEnd::kOrigin && edge.end == ShotEnd::kOrigin;
-  if (!c.found) return c;
-  // gamma = b I with I the entropy integral outwards (minus the shot's);
-  // by the radius, dI / dx0 along the root: the integrand at the edge
-  // (pi^2 x0^2 (e0 x0)^(1/2) / (2 x0^(1/2))), the rate by the edge, and
-  // the rate by theta times theta's move, -(d chi(0) / d x0) / (d chi(0) / d theta).
-  const long double integral = -fine.y[kEntropy];
-  c.gamma = b * integral;
-  c.error = std::fabs(z * loose - c.gamma) + c.gamma * cold.relativeError;
-  constexpr long double kPi = 3.141592653589793238462643383279502884L;
-  const long double thetaByEdge = -edge.y[kChiRate] / fine.y[kChiRate];
-  c.gammaByRadius = 0.5L * kPi * kPi * x0 * x0 * std::sqrt(byTheta.e0) - edge.y[kEntropyRate] -
-                    fine.y[kEntropyRate] * thetaByEdge;
-  return c;
-}
-
 }  // namespace tfion

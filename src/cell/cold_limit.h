@@ -23,20 +23,4 @@ bool IsColdLimit(long double e0, long double tau);
 CellResult WarmedColdCell(CellResult cold, long double temperature, long double tau,
                           long double tolerance);
 
-// The entropy's coefficient of the solved cold cell `cold`: gamma = S / T
-// (kB / hartree) of the same cell warmed by a vanishing temperature, its
-// error bound, from the same two shots as WarmedColdCell's, and its
-// derivative by the radius along the cold cells (kB / hartree / bohr, from
-// the rates of the entropy's integral by the root and by the edge); found
-// is false when a shot does not reach the nucleus. Thread-safe.
-struct ColdEntropyCoefficient {
-  bool found = false;
-  long double gamma = 0.0L;
-  long double error = 0.0L;
-  long double gammaByRadius = 0.0L;
-  int shots = 0;
-  int evaluations = 0;
-};
-ColdEntropyCoefficient ColdGamma(const CellResult& cold, long double tolerance);
-
 }  // namespace tfion

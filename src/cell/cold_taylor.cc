@@ -4,6 +4,7 @@
 #include "cell/cold_taylor.h"
 
 #include <cmath>
+#include <initializer_list>
 
 namespace tfion {
 namespace {
@@ -93,31 +94,36 @@ void Expand(const CellEquations& cell, long double tc, const long double* y0, in
       if (k >= 2) sum += a.c[k - 2];
       return sum;
     };
-    y[kCount].Set(k + 1, timesSquare(g) / next);
-    y[kKinetic].Set(k + 1, 1.2L * Product(phi, power, k) / next);
-    y[kInteraction].Set(k + 1, Product(y[kChi], g, k) / next);
-    // pi^2 t^4 phi^(1/2), with t^4 = (t^2)^2 a polynomial of degree 4 in h,
-    // and its rate pi^2 t^4 dphi / (2 phi^(1/2)), the rate of the root r
-    // made from r r' = dphi / 2 one order at a time.
+    // pi^2 t^4 phi^(1/2), with t^4 = (t^2)^2 a polynomial of degree 4 in h.
     long double entropy = 0.0L;
-    long double entropyRate = 0.0L;
     if (cell.coldEntropy) {
+      for (int i = 0; i <= 4 && i <= k; ++i) entropy += fourth[i] * root.c[k - i];
+      entropy *= kPi * kPi;
+    }
+    y[kEntropy].Set(k + 1, entropy / next);
+    if (cell.entropyAlone) {
+      // The entropy's rate pi^2 t^4 dphi / (2 phi^(1/2)), with the root's
+      // rate r' made from r r' = dphi / 2 one order at a time.
       long double carried = 0.5L * dphi.c[k];
       for (int j = 1; j <= k; ++j) carried -= root.c[j] * rootRate.c[k - j];
       rootRate.Set(k, carried / root.c[0]);
-      for (int i = 0; i <= 4 && i <= k; ++i) {
-        entropy += fourth[i] * root.c[k - i];
-        entropyRate += fourth[i] * rootRate.c[k - i];
+      long double entropyRate = 0.0L;
+      for (int i = 0; i <= 4 && i <= k; ++i) entropyRate += fourth[i] * rootRate.c[k - i];
+      y[kEntropyRate].Set(k + 1, kPi * kPi * entropyRate / next);
+      for (const int c :
+           {kCount, kKinetic, kInteraction, kCountRate, kKineticRate, kInteractionRate}) {
+        y[c].Set(k + 1, 0.0L);
       }
-      entropy *= kPi * kPi;
-      entropyRate *= kPi * kPi;
+      continue;
     }
-    y[kEntropy].Set(k + 1, entropy / next);
+    y[kCount].Set(k + 1, timesSquare(g) / next);
+    y[kKinetic].Set(k + 1, 1.2L * Product(phi, power, k) / next);
+    y[kInteraction].Set(k + 1, Product(y[kChi], g, k) / next);
     y[kCountRate].Set(k + 1, timesSquare(gRate) / next);
     y[kKineticRate].Set(k + 1, 1.5L * Product(g, dphi, k) / next);
     y[kInteractionRate].Set(k + 1,
                             (Product(y[kChiRate], g, k) + Product(y[kChi], gRate, k)) / next);
-    y[kEntropyRate].Set(k + 1, entropyRate / next);
+    y[kEntropyRate].Set(k + 1, 0.0L);
   }
 }
 
@@ -147,7 +153,6 @@ CellShot IntegrateColdByTaylor(const CellEquations& cell, int size, long double 
   CellShot shot;
   long double t = std::sqrt(cell.x0);
   long double y[kCellComponents] = {};
-  y[kSlopeRate] = cell.edgeSlopeRate;
   Expansion expansion;
   (void)hint;
   while (t > 0.0L) {

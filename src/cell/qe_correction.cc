@@ -103,13 +103,14 @@ Local LocalAt(const DegenerateSeries& series, long double w, long double tempera
 }
 
 // The components integrated inwards, as functions of t = (r / b)^(1/2),
-// x = t^2: phi = r w / Z and its x-slope; h, p and their x-slopes; the
-// integrals over x of x^2 T^2 Y_q, x G (x phi' - phi), x n h, x n p, x^2 T
+// x = t^2: chi = r V / Z (0 with zero slope at the edge; w = mu + Z chi / r)
+// and its x-slope; h, p and their x-slopes; the
+// integrals over x of x^2 T^2 Y_q, x G (x chi' - chi), x n h, x n p, x^2 T
 // (2 Y - eta Y'), x (dn/dT) h and x (dn/dT) p; and K(eta) itself while
 // eta < 45 (frozen from there on).
 enum Component : std::size_t {
-  kPhi,
-  kPhiSlope,
+  kChi,
+  kChiSlope,
   kH,
   kHSlope,
   kP,
@@ -147,16 +148,16 @@ Run Integrate(const Cell& cell, const DegenerateSeries& series, long double radi
   const long double densityUnit = 4.0L * kPi * cell.b * cell.b * cell.b / cell.z;
   const long double temperature = cell.temperature;
   const auto eta = [&](long double t, const long double* y) {
-    return cell.z * y[kPhi] / (cell.b * t * t * temperature);
+    return (mu + cell.z * y[kChi] / (cell.b * t * t)) / temperature;
   };
   auto rhs = [&](bool exact, long double t, const long double* y, long double* dy) {
     const long double x = t * t;
-    const long double w = cell.z * y[kPhi] / (cell.b * x);
+    const long double w = mu + cell.z * y[kChi] / (cell.b * x);
     const Local l = LocalAt(series, w, temperature, exact);
     const long double t2 = 2.0L * t;
-    const long double bend = x * y[kPhiSlope] - y[kPhi];  // x^2 (b / Z) dw / dx
-    dy[kPhi] = t2 * y[kPhiSlope];
-    dy[kPhiSlope] = t2 * x * densityUnit * l.n;
+    const long double bend = x * y[kChiSlope] - y[kChi];  // x^2 (b / Z) dw / dx
+    dy[kChi] = t2 * y[kChiSlope];
+    dy[kChiSlope] = t2 * x * densityUnit * l.n;
     dy[kH] = t2 * y[kHSlope];
     dy[kHSlope] = t2 * b2 * l.dndw * y[kH];
     dy[kP] = t2 * y[kPSlope];
@@ -170,8 +171,6 @@ Run Integrate(const Cell& cell, const DegenerateSeries& series, long double radi
     dy[kHeatP] = t2 * x * l.heat * y[kP];
   };
   Run run;
-  run.y[kPhi] = mu * cell.b * x0 / cell.z;
-  run.y[kPhiSlope] = mu * cell.b / cell.z;
   run.y[kH] = radius;
   run.y[kHSlope] = cell.b;
   long double t = std::sqrt(x0);
@@ -193,7 +192,8 @@ Run Integrate(const Cell& cell, const DegenerateSeries& series, long double radi
     t = end;
     const long double inner = cell.b * t * t;  // r there
     const long double innerVolume = 4.0L * kPi / 3.0L * inner * inner * inner;
-    const long double innerK = ThermalExchangeIntegral(cell.z * run.y[kPhi] / inner, temperature);
+    const long double innerK =
+        ThermalExchangeIntegral(mu + cell.z * run.y[kChi] / inner, temperature);
     const long double volume = 4.0L * kPi / 3.0L * radius * radius * radius;
     const long double slopePart = -(4.0L * kPi * cell.b * cell.b * cell.z / 3.0L) * run.y[kByParts];
     run.shellExchange = 3.0L / temperature * (volume * edgeK - innerVolume * innerK - slopePart);

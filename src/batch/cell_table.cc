@@ -32,6 +32,19 @@ std::string Where(const CellTableEntry& entry, const CellTableSettings& settings
          ", T = " + InputNumberText(ValueOf(input.temperature)) + " eV: ";
 }
 
+// Where a warning is about, as Where says it.
+std::string Warning(const CellTableEntry& entry, const CellTableSettings& settings) {
+  if (entry.lineNumber > 0) {
+    return settings.sourceName + ":" + std::to_string(entry.lineNumber) + ": warning: ";
+  }
+  const CellRequest& input = entry.input;
+  const std::string size = input.radius
+                               ? "R = " + InputNumberText(ValueOf(input.radius)) + " bohr"
+                               : "density " + InputNumberText(ValueOf(input.density)) + " g/cm3";
+  return "tfion cell: warning at " + size + ", T = " + InputNumberText(ValueOf(input.temperature)) +
+         " eV: ";
+}
+
 // A solved state's row: CSV fields, or one JSON object; a batch's led by
 // its line number.
 std::string Row(const CellTableEntry& entry, const CellState& state,
@@ -47,8 +60,8 @@ std::string Row(const CellTableEntry& entry, const CellState& state,
 
 }  // namespace
 
-std::string CellTableHeader(bool batch) {
-  std::vector<std::string> header = CellCsvColumns();
+std::string CellTableHeader(bool batch, bool corrections) {
+  std::vector<std::string> header = CellCsvColumns(corrections);
   if (batch) header.insert(header.begin(), "line");
   return CsvRow(header);
 }
@@ -62,8 +75,8 @@ CellTableSummary RunCellTable(const std::vector<CellTableEntry>& entries,
   }
 
   CellTableSummary summary;
-  OrderedOutput output(settings.jsonLines ? "" : CellTableHeader(batch), settings.out,
-                       settings.err);
+  OrderedOutput output(settings.jsonLines ? "" : CellTableHeader(batch, settings.corrections),
+                       settings.out, settings.err);
   std::size_t handled = 0;  // the entries written so far
   // The bad batch lines before entry `end`, each in its place.
   auto badLinesUpTo = [&](std::size_t end) {
@@ -81,6 +94,7 @@ CellTableSummary RunCellTable(const std::vector<CellTableEntry>& entries,
       ++summary.failed;
     } else {
       output.Row(Row(entry, state, settings));
+      if (!state.warning.empty()) output.Message(Warning(entry, settings) + state.warning + "\n");
       ++summary.rows;
       if (settings.solved) settings.solved(handled, state);
     }

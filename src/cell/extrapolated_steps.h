@@ -74,7 +74,8 @@ ExtrapolatedRun IntegrateExtrapolated(const Rhs& rhs, long double t0, long doubl
       // Neville's scheme in (h / n)^2 along the new row.
       for (std::size_t i = 0; i < N; ++i) table[column][i] = z1[i];
       for (int k = column - 1; k >= 0; --k) {
-        const long double ratio = static_cast<long double>(column + 1) / static_cast<long double>(k + 1);
+        const long double ratio =
+            static_cast<long double>(column + 1) / static_cast<long double>(k + 1);
         const long double factor = 1.0L / (ratio * ratio - 1.0L);
         for (std::size_t i = 0; i < N; ++i) {
           table[k][i] = table[k + 1][i] + (table[k + 1][i] - table[k][i]) * factor;
@@ -84,8 +85,7 @@ ExtrapolatedRun IntegrateExtrapolated(const Rhs& rhs, long double t0, long doubl
       // table[0] is the newest diagonal entry; table[1] the one before it.
       error = 0.0L;
       for (std::size_t i = 0; i < N; ++i) {
-        const long double scale =
-            std::max({std::fabs(y[i]), std::fabs(table[0][i]), largest[i]});
+        const long double scale = std::max({std::fabs(y[i]), std::fabs(table[0][i]), largest[i]});
         const long double difference = std::fabs(table[0][i] - table[1][i]);
         if (!std::isfinite(difference)) {
           error = HUGE_VALL;

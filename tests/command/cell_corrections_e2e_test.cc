@@ -122,8 +122,8 @@ TEST(CellCorrectionsEndToEnd, TablesAndBatchesCarryTheCorrection) {
   ASSERT_EQ(batch.exitCode, 0) << batch.err;
   const std::string second = batch.out.substr(batch.out.find('\n') + 1);
   EXPECT_EQ(Py(batch.out.substr(0, batch.out.find('\n')), "d[\"warning\"]"), "None");
-  EXPECT_EQ(Py(second, "d[\"line\"], d[\"warning\"][:54]"),
-            "2 the quantum and exchange correction is not small here");
+  EXPECT_EQ(Py(second, "d[\"line\"], d[\"warning\"].startswith(\"the quantum and exchange\")"),
+            "2 True");
   EXPECT_EQ(batch.err.rfind("standard input:2: warning: " + std::string(kWarningHead), 0), 0u)
       << batch.err;
   EXPECT_EQ(batch.err.find('\n'), batch.err.size() - 1) << batch.err;

@@ -15,6 +15,9 @@ namespace {
 
 constexpr long double kQuiet = 0.005L;  // below this share everywhere: never a warning
 constexpr long double kLine = 0.5L;
+constexpr long double kPi = 3.141592653589793238462643383279502884L;
+// Below this share of |E| the thermal energy is the degenerate gas's.
+constexpr long double kDegenerate = 1e-6L;
 
 }  // namespace
 
@@ -35,9 +38,19 @@ QeValidity JudgeCorrection(const CellResult& cell, const QeCorrection& q) {
   if (!(cell.temperature > 0.0L)) return v;
   const CellResult cold = SolveAtomicCell(cell.z, cell.radius, 0.0L);
   if (cold.status != SolveStatus::kSolved) return v;
-  const QeCorrection coldShift = CorrectCell(cold);
-  if (coldShift.status != SolveStatus::kSolved) return v;
-  v.thermalShare = (q.deltaEnergy - coldShift.deltaEnergy) / (cell.energy - cold.energy);
+  const long double thermal = cell.energy - cold.energy;
+  if (std::fabs(thermal) < kDegenerate * std::fabs(cell.energy)) {
+    // A degenerate cell, whose thermal energy a difference would lose to
+    // rounding: E(T) - E(0) = T S / 2 and, with Delta S = a T ln T + b T
+    // (a = V / (3 pi), the exchange's), Delta E(T) - Delta E(0) =
+    // T Delta S / 2 + a T^2 / 4.
+    const long double volume = 4.0L * kPi / 3.0L * cell.radius * cell.radius * cell.radius;
+    v.thermalShare = (q.deltaEntropy + volume * cell.temperature / (6.0L * kPi)) / cell.entropy;
+  } else {
+    const QeCorrection coldShift = CorrectCell(cold);
+    if (coldShift.status != SolveStatus::kSolved) return v;
+    v.thermalShare = (q.deltaEnergy - coldShift.deltaEnergy) / thermal;
+  }
   if (!(std::fabs(v.thermalShare) < kLine)) v.verdict = QeVerdict::kThermal;
   return v;
 }

@@ -40,13 +40,18 @@ struct Local {
 };
 
 // The degenerate forms at eta = w / T >= 10 (the Fermi-Dirac functions
-// scaled by their powers of eta) or at T = 0; `series` chooses the Sommerfeld
-// expansions of the entropy's two local functions, else they are left 0.
+// scaled by their powers of eta) or at T = 0; `expansions` chooses the
+// Sommerfeld expansions of the entropy's two local functions (at T = 0 their
+// limits), else they are left 0.
 Local DegenerateAt(const DegenerateSeries& series, long double w, long double temperature,
                    bool expansions) {
   long double m = 2.0L, h = 2.0L / 3.0L, d = 1.0L;
-  long double entropy = -kPi * kPi * std::log(w);
-  long double heat = kDensityUnit * kPi * kPi / 6.0L / std::sqrt(w);
+  const long double root = std::sqrt(w);
+  long double entropy = 0.0L, heat = 0.0L;
+  if (temperature == 0.0L && expansions) {
+    entropy = -kPi * kPi * std::log(w);
+    heat = kDensityUnit * kPi * kPi / 6.0L / root;
+  }
   if (temperature > 0.0L) {
     const long double eta = w / temperature;
     const FermiDiracValues s = ScaledFermiDiracHalves(eta);
@@ -56,10 +61,9 @@ Local DegenerateAt(const DegenerateSeries& series, long double w, long double te
     entropy = heat = 0.0L;
     if (expansions) {
       entropy = temperature * EntropyFunction(series, eta);
-      heat = kDensityUnit * temperature / std::sqrt(w) * ScaledHeatSlope(series, eta);
+      heat = kDensityUnit * temperature / root * ScaledHeatSlope(series, eta);
     }
   }
-  const long double root = std::sqrt(w);
   return {0.5L * kDensityUnit * root * m,
           kDensityUnit * w * root * h,
           0.5L * w * w * h * m,
@@ -75,8 +79,9 @@ Local DegenerateAt(const DegenerateSeries& series, long double w, long double te
 // expansions, used from there to the nucleus. Each part of the shot so has
 // right sides smooth in its state (a switch inside a step would stall the
 // extrapolation).
-Local LocalAt(const DegenerateSeries& series, long double w, long double temperature, bool exact) {
-  if (temperature == 0.0L) return DegenerateAt(series, w, 0.0L, true);
+Local LocalAt(const DegenerateSeries& series, long double w, long double temperature, bool exact,
+              bool coldEntropy = false) {
+  if (temperature == 0.0L) return DegenerateAt(series, w, 0.0L, coldEntropy);
   const long double eta = w / temperature;
   if (!exact) return DegenerateAt(series, w, temperature, true);
   const FermiDiracValues f = FermiDiracHalves(eta);
@@ -105,7 +110,7 @@ Local LocalAt(const DegenerateSeries& series, long double w, long double tempera
 // The components integrated inwards, as functions of t = (r / b)^(1/2),
 // x = t^2: chi = r V / Z (0 with zero slope at the edge; w = mu + Z chi / r)
 // and its x-slope; h, p and their x-slopes; the
-// integrals over x of x^2 T^2 Y_q, x G (x chi' - chi), x n h, x n p, x^2 T
+// integrals over x of x^2 T^2 Y_q, x G (x chi' - chi), x^2 T
 // (2 Y - eta Y'), x (dn/dT) h and x (dn/dT) p; and K(eta) itself while
 // eta < 45 (frozen from there on).
 enum Component : std::size_t {
@@ -117,8 +122,6 @@ enum Component : std::size_t {
   kPSlope,
   kQuantum,
   kByParts,
-  kNh,
-  kNp,
   kEntropy,
   kHeatH,
   kHeatP,
@@ -127,6 +130,7 @@ enum Component : std::size_t {
 
 struct Cell {
   long double z, b, temperature;
+  bool coldEntropy;  // at T = 0, the entropy's integrals too (for S in the cold limit)
 };
 
 struct Run {
@@ -153,7 +157,7 @@ Run Integrate(const Cell& cell, const DegenerateSeries& series, long double radi
   auto rhs = [&](bool exact, long double t, const long double* y, long double* dy) {
     const long double x = t * t;
     const long double w = mu + cell.z * y[kChi] / (cell.b * x);
-    const Local l = LocalAt(series, w, temperature, exact);
+    const Local l = LocalAt(series, w, temperature, exact, cell.coldEntropy);
     const long double t2 = 2.0L * t;
     const long double bend = x * y[kChiSlope] - y[kChi];  // x^2 (b / Z) dw / dx
     dy[kChi] = t2 * y[kChiSlope];
@@ -164,8 +168,6 @@ Run Integrate(const Cell& cell, const DegenerateSeries& series, long double radi
     dy[kPSlope] = t2 * b2 * (l.dndw * y[kP] + cell.b * x * kSourceUnit * l.source);
     dy[kQuantum] = t2 * x * x * l.quantum;
     dy[kByParts] = t2 * x * l.slope * bend;
-    dy[kNh] = t2 * x * l.n * y[kH];
-    dy[kNp] = t2 * x * l.n * y[kP];
     dy[kEntropy] = t2 * x * x * l.entropy;
     dy[kHeatH] = t2 * x * l.heat * y[kH];
     dy[kHeatP] = t2 * x * l.heat * y[kP];
@@ -284,7 +286,8 @@ QeCorrection CorrectCell(const CellResult& result, const QeSettings& settings) {
   const long double temperature = result.temperature;
   const bool cold =
       temperature == 0.0L || IsColdLimit(result.mu * result.lengthScale / result.z, tau);
-  const Cell cell{result.z, result.lengthScale, cold ? 0.0L : temperature};
+  const Cell cell{result.z, result.lengthScale, cold ? 0.0L : temperature,
+                  cold && temperature > 0.0L};
   const DegenerateSeries series = MakeDegenerateSeries();
   // T^2 K at the edge, the same for both runs.
   const long double edgeK = ThermalExchangeIntegral(result.mu, cell.temperature);

@@ -128,11 +128,15 @@ TEST(QeCorrection, TheColdCellJoinsTZeroWithTheExchangesTLogT) {
   long double previous = NAN;
   for (long double t : {1e-3L, 1e-5L, 1e-7L, 1e-9L, 1e-12L, 1e-15L}) {
     const QeCorrection q = Correct({cold.z, cold.radius, t});
-    // The thermal shifts go as T^2 ln T.
+    // The thermal shifts go as T^2 ln T, beside the two runs' error bounds.
     const long double bound = 50.0L * t * t * std::fabs(std::log(t)) * v;
-    EXPECT_LT(std::fabs(q.deltaFreeEnergy - zero.deltaFreeEnergy), bound) << t;
-    EXPECT_LT(std::fabs(q.deltaMu - zero.deltaMu), bound) << t;
-    EXPECT_LT(std::fabs(q.deltaPressure - zero.deltaPressure), bound / v) << t;
+    EXPECT_LT(std::fabs(q.deltaFreeEnergy - zero.deltaFreeEnergy),
+              bound + q.errorFreeEnergy + zero.errorFreeEnergy)
+        << t;
+    EXPECT_LT(std::fabs(q.deltaMu - zero.deltaMu), bound + q.errorMu + zero.errorMu) << t;
+    EXPECT_LT(std::fabs(q.deltaPressure - zero.deltaPressure),
+              bound / v + q.errorPressure + zero.errorPressure)
+        << t;
     EXPECT_LT(q.deltaEntropy, 0.0L) << t;
     if (t <= 1e-7L) {
       // Its next terms are smaller by (T / mu)^2.

@@ -16,8 +16,9 @@ namespace {
 constexpr long double kQuiet = 0.005L;  // below this share everywhere: never a warning
 constexpr long double kLine = 0.5L;
 constexpr long double kPi = 3.141592653589793238462643383279502884L;
-// Below this share of |E| the thermal energy is the degenerate gas's.
-constexpr long double kDegenerate = 1e-6L;
+// Beyond this mu / T the thermal energies are the degenerate gas's.
+constexpr long double kDegenerate = 1e3L;
+constexpr long double kShareTolerance = 1e-6L;
 
 }  // namespace
 
@@ -36,18 +37,21 @@ QeValidity JudgeCorrection(const CellResult& cell, const QeCorrection& q) {
     return v;
   }
   if (!(cell.temperature > 0.0L)) return v;
-  const CellResult cold = SolveAtomicCell(cell.z, cell.radius, 0.0L);
-  if (cold.status != SolveStatus::kSolved) return v;
-  const long double thermal = cell.energy - cold.energy;
-  if (std::fabs(thermal) < kDegenerate * std::fabs(cell.energy)) {
-    // A degenerate cell, whose thermal energy a difference would lose to
-    // rounding: E(T) - E(0) = T S / 2 and, with Delta S = a T ln T + b T
-    // (a = V / (3 pi), the exchange's), Delta E(T) - Delta E(0) =
-    // T Delta S / 2 + a T^2 / 4.
-    const long double volume = 4.0L * kPi / 3.0L * cell.radius * cell.radius * cell.radius;
-    v.thermalShare = (q.deltaEntropy + volume * cell.temperature / (6.0L * kPi)) / cell.entropy;
+  const long double volume = 4.0L * kPi / 3.0L * cell.radius * cell.radius * cell.radius;
+  // In a degenerate cell: E(T) - E(0) = T S / 2 and, with Delta S = a T ln T
+  // + b T (a = V / (3 pi), the exchange's), Delta E(T) - Delta E(0) =
+  // T Delta S / 2 + a T^2 / 4, each to (T / mu)^2.
+  auto degenerate = [&] {
+    return (q.deltaEntropy + volume * cell.temperature / (6.0L * kPi)) / cell.entropy;
+  };
+  if (cell.mu > kDegenerate * cell.temperature) {
+    v.thermalShare = degenerate();
   } else {
-    const QeCorrection coldShift = CorrectCell(cold);
+    const CellResult cold = SolveAtomicCell(cell.z, cell.radius, 0.0L);
+    if (cold.status != SolveStatus::kSolved) return v;
+    const long double thermal = cell.energy - cold.energy;
+    // Two digits of the share are all the verdict needs.
+    const QeCorrection coldShift = CorrectCell(cold, {kShareTolerance});
     if (coldShift.status != SolveStatus::kSolved) return v;
     v.thermalShare = (q.deltaEnergy - coldShift.deltaEnergy) / thermal;
   }

@@ -28,9 +28,9 @@ struct QeValidity {
 // where the shares of P, E and F are all below 0.5%; else a warning where
 // |Delta P| >= P / 2 or, at T > 0, where the correction's share of the
 // thermal energy is half or more (the cell at T = 0 and the same radius is
-// then solved and corrected too; where E(T) - E(0) is below 1e-6 |E|, the
-// degenerate gas's Sommerfeld forms give both thermal energies instead of
-// differences that rounding would swamp). Thread-safe.
+// then solved and corrected too, loosely; beyond mu / T = 1e3 the degenerate
+// gas's Sommerfeld forms give both thermal energies instead, to (T / mu)^2,
+// where the differences would lose their digits to rounding). Thread-safe.
 QeValidity JudgeCorrection(const CellResult& cell, const QeCorrection& q);
 
 }  // namespace tfion

@@ -19,30 +19,29 @@ long double ValueOf(const std::optional<Number>& number) {
   return number ? number->extended : 0.0L;
 }
 
-// Where a message is about: the batch line, or the state of the ranges.
-std::string Where(const CellTableEntry& entry, const CellTableSettings& settings) {
+// Where a message is about: the batch line ("FILE:LINE: " then `batchWord`),
+// or the state of the ranges ("tfion cell: " `rangeWords` " R = ..., T = ... eV: ").
+std::string About(const CellTableEntry& entry, const CellTableSettings& settings,
+                  const char* batchWord, const char* rangeWords) {
   if (entry.lineNumber > 0) {
-    return settings.sourceName + ":" + std::to_string(entry.lineNumber) + ": ";
+    return settings.sourceName + ":" + std::to_string(entry.lineNumber) + ": " + batchWord;
   }
   const CellRequest& input = entry.input;
   const std::string size = input.radius
                                ? "R = " + InputNumberText(ValueOf(input.radius)) + " bohr"
                                : "density " + InputNumberText(ValueOf(input.density)) + " g/cm3";
-  return "tfion cell: no solution at " + size +
+  return std::string("tfion cell: ") + rangeWords + " " + size +
          ", T = " + InputNumberText(ValueOf(input.temperature)) + " eV: ";
 }
 
-// Where a warning is about, as Where says it.
+// Where a refusal or a failure is about.
+std::string Where(const CellTableEntry& entry, const CellTableSettings& settings) {
+  return About(entry, settings, "", "no solution at");
+}
+
+// Where a warning is about.
 std::string Warning(const CellTableEntry& entry, const CellTableSettings& settings) {
-  if (entry.lineNumber > 0) {
-    return settings.sourceName + ":" + std::to_string(entry.lineNumber) + ": warning: ";
-  }
-  const CellRequest& input = entry.input;
-  const std::string size = input.radius
-                               ? "R = " + InputNumberText(ValueOf(input.radius)) + " bohr"
-                               : "density " + InputNumberText(ValueOf(input.density)) + " g/cm3";
-  return "tfion cell: warning at " + size + ", T = " + InputNumberText(ValueOf(input.temperature)) +
-         " eV: ";
+  return About(entry, settings, "warning: ", "warning at");
 }
 
 // A solved state's row: CSV fields, or one JSON object; a batch's led by

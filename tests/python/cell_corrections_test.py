@@ -2,6 +2,7 @@
 exchange correction against an independent solution of its equations in mpmath
 (qe_reference.py), the same numbers as `tfion cell --corrections` to the last digit,
 the corrected totals as the plain values plus the shifts, and many states as one."""
+import decimal
 import pickle
 import unittest
 
@@ -9,7 +10,7 @@ import mpmath
 
 import qe_reference
 import tfion
-from support import cell_json, exact
+from support import cell_json, exact, rounded
 
 HARTREE_EV = 27.211386245988
 
@@ -57,10 +58,13 @@ class Faces(unittest.TestCase):
                               mass=options.get("--mass"), radius=options.get("--radius"),
                               temperature=options.get("--temperature", 0),
                               corrections=True)
+            # The JSON's 17 digits are the long double's, rounded once.
             for key in SHIFTS:
-                self.assertEqual(float(expected[key]), getattr(cell, key), key)
+                self.assertEqual(rounded(exact(getattr(cell.extended, key)), 17),
+                                 decimal.Decimal(expected[key]), key)
             for key in TOTALS:
-                self.assertEqual(float(expected["corrected"][key]), cell.corrected[key], key)
+                self.assertEqual(rounded(exact(cell.extended.corrected[key]), 17),
+                                 decimal.Decimal(expected["corrected"][key]), key)
             self.assertEqual(expected["warning"], cell.warning)
 
     def test_the_corrected_totals_are_the_plain_values_and_the_shifts(self):

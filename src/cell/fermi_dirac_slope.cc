@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 
+#include "cell/fermi_dirac.h"
 #include "cell/fermi_dirac_table.h"
 
 namespace tfion {
@@ -84,6 +85,23 @@ long double FermiDiracMinusHalfSlope(long double eta) {
   if (eta >= kNearStart) return Near(eta);
   if (eta < kNearStart) return Series(eta);
   return std::numeric_limits<long double>::quiet_NaN();
+}
+
+HalvesWithSlope FermiDiracHalvesWithSlope(long double eta) {
+  if (!(eta < kNearStart)) {
+    const FermiDiracValues f = FermiDiracHalves(eta);
+    return {f.minusHalf, f.half, FermiDiracMinusHalfSlope(eta)};
+  }
+  const long double x = std::exp(eta);
+  HalvesWithSlope v;
+  long double power = x;
+  for (int k = 0; k < kSeriesTermCount && power != 0.0L; ++k) {
+    v.minusHalf += kSeriesTerms[k].minusHalf * power;
+    v.half += kSeriesTerms[k].half * power;
+    v.slope += static_cast<long double>(k + 1) * kSeriesTerms[k].minusHalf * power;
+    power *= x;
+  }
+  return v;
 }
 
 long double ScaledFermiDiracMinusHalfSlope(long double eta) {

@@ -14,4 +14,14 @@ long double FermiDiracMinusHalfSlope(long double eta);
 // 1 as eta grows; NaN for eta <= 0.
 long double ScaledFermiDiracMinusHalfSlope(long double eta);
 
+// F_-1/2, F_1/2 and the slope of F_-1/2 at once: below eta = -4 from one
+// exponential for all three series, elsewhere as FermiDiracHalves and
+// FermiDiracMinusHalfSlope give them.
+struct HalvesWithSlope {
+  long double minusHalf = 0.0L;
+  long double half = 0.0L;
+  long double slope = 0.0L;
+};
+HalvesWithSlope FermiDiracHalvesWithSlope(long double eta);
+
 }  // namespace tfion

@@ -84,8 +84,8 @@ Local LocalAt(const DegenerateSeries& series, long double w, long double tempera
   if (temperature == 0.0L) return DegenerateAt(series, w, 0.0L, coldEntropy);
   const long double eta = w / temperature;
   if (!exact) return DegenerateAt(series, w, temperature, true);
-  const FermiDiracValues f = FermiDiracHalves(eta);
-  const long double d = FermiDiracMinusHalfSlope(eta);
+  const HalvesWithSlope f = FermiDiracHalvesWithSlope(eta);
+  const long double d = f.slope;
   const long double fm2 = f.minusHalf * f.minusHalf;
   const long double quantumEntropy = f.half * f.minusHalf - eta * (0.25L * fm2 + 0.5L * f.half * d);
   const long double exchangeEntropy = -1.5L * eta * fm2;

@@ -4,7 +4,7 @@
 // redirected standard input, a redirected standard output, the signals) and
 // runs the dialogue on it; exit code 0 after a normal end, a failure and a
 // stop alike. `tfion solve ...` runs the command-line solver instead, and
-// `tfion cell ...` the cell model.
+// `tfion cell ...` the cell model and `tfion eos ...` the equation of state.
 #include <unistd.h>
 
 #include <cstdlib>
@@ -13,6 +13,7 @@
 
 #include "command/cell_command.h"
 #include "command/command_line.h"
+#include "command/eos_command.h"
 #include "command/solve_command.h"
 #include "console/screen_setup.h"
 #include "core/exit_status.h"
@@ -37,7 +38,8 @@ int main(int argc, char** argv) {
     FdSink commandOut(STDOUT_FILENO);
     FdSink commandErr(STDERR_FILENO);
     // The commands that a first argument names.
-    const std::vector<CommandWord> words{{"solve", RunSolveCommand}, {"cell", RunCellCommand}};
+    const std::vector<CommandWord> words{
+        {"solve", RunSolveCommand}, {"cell", RunCellCommand}, {"eos", RunEosCommand}};
     if (const auto status = RunCommandLine(args, words, commandOut, commandErr)) {
       commandOut.Flush();
       if (commandOut.Lost() && *status == kExitOk) {

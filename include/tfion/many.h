@@ -11,6 +11,7 @@
 #include <vector>
 
 #include <tfion/cell.h>
+#include <tfion/eos.h>
 #include <tfion/export.h>
 #include <tfion/ion.h>
 
@@ -19,6 +20,7 @@ namespace tfion {
 // What one element of a run is, for each model.
 using IonManyInput = IonInput;
 using CellManyInput = CellRequest;
+using EosManyInput = EosRequest;
 
 // Takes the result of input `index`, on the thread that called SolveMany,
 // for index = 0, 1, 2, ... in order, once that result and every one before
@@ -29,6 +31,7 @@ using CellManyInput = CellRequest;
 // same way and leaves SolveMany once the solves under way have ended.
 using IonSink = std::function<bool(std::size_t index, IonResult&& result)>;
 using CellSink = std::function<bool(std::size_t index, CellState&& state)>;
+using EosSink = std::function<bool(std::size_t index, EosState&& state)>;
 
 // How a run goes: SolveMany(ions, {4}) or SolveMany(ions, {.threads = 4}).
 struct ManyOptions {
@@ -71,5 +74,20 @@ TFION_API std::vector<CellState> SolveMany(const std::vector<CellManyInput>& cel
 // CellSink); the number of states the sink took.
 TFION_API std::size_t SolveMany(const std::vector<CellManyInput>& cells, const CellSink& sink,
                                 const ManyOptions& options = ManyOptions());
+
+// Solves every state as SolveEos(requests[i], names) does, on the threads
+// the options give, and gives the states in input order. Each material of
+// the run (requests whose MaterialRequests are equal) is made ready once:
+// its bonding correction fitted and its zero of energy found on the calling
+// thread before the states are solved.
+TFION_API std::vector<EosState> SolveEosMany(const std::vector<EosManyInput>& requests,
+                                             const ManyOptions& options = ManyOptions(),
+                                             const EosNames& names = EosNames());
+
+// The same run with each state handed to the sink instead of kept (see
+// CellSink); the number of states the sink took.
+TFION_API std::size_t SolveEosMany(const std::vector<EosManyInput>& requests, const EosSink& sink,
+                                   const ManyOptions& options = ManyOptions(),
+                                   const EosNames& names = EosNames());
 
 }  // namespace tfion

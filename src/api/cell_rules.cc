@@ -19,15 +19,6 @@ InputCheck Refused(std::string reason) {
   return {Status::kBadInput, std::move(reason)};
 }
 
-// "" when value is a finite number above 0 (or 0 too, with zeroAllowed).
-std::string RangeRefusal(std::string_view name, long double value, bool zeroAllowed = false) {
-  if (!std::isfinite(value)) return std::string(name) + " must be a finite number";
-  if (zeroAllowed ? value < 0.0L : !(value > 0.0L)) {
-    return std::string(name) + (zeroAllowed ? " must not be below 0" : " must be greater than 0");
-  }
-  return "";
-}
-
 std::string SizeRefusal(const CellRequest& cell, const CellNames& names) {
   const std::string density(names.densityOption);
   if (cell.density && cell.radius) {
@@ -46,12 +37,13 @@ std::string SizeRefusal(const CellRequest& cell, const CellNames& names) {
 
 // Each number in its range, in the order a reader checks a state.
 std::string RangeProblem(const CellRead& read, const CellNames& names) {
-  std::string reason = RangeRefusal(names.z, read.z);
+  std::string reason = NumberRangeRefusal(names.z, read.z);
   if (!reason.empty()) return reason;
-  reason = read.size == CellSize::kDensity ? RangeRefusal(names.density, read.density)
-                                           : RangeRefusal(names.radius, read.radius);
-  if (reason.empty() && read.massGiven) reason = RangeRefusal(names.molarMass, read.molarMass);
-  if (reason.empty()) reason = RangeRefusal(names.temperature, read.temperature, true);
+  reason = read.size == CellSize::kDensity ? NumberRangeRefusal(names.density, read.density)
+                                           : NumberRangeRefusal(names.radius, read.radius);
+  if (reason.empty() && read.massGiven)
+    reason = NumberRangeRefusal(names.molarMass, read.molarMass);
+  if (reason.empty()) reason = NumberRangeRefusal(names.temperature, read.temperature, true);
   return reason;
 }
 

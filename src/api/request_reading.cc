@@ -92,4 +92,12 @@ std::string ReadNumberDecimal(const Number& number, std::string_view name, Decim
   return "";
 }
 
+std::string NumberRangeRefusal(std::string_view name, long double value, bool zeroAllowed) {
+  if (!std::isfinite(value)) return std::string(name) + " must be a finite number";
+  if (zeroAllowed ? value < 0.0L : !(value > 0.0L)) {
+    return std::string(name) + (zeroAllowed ? " must not be below 0" : " must be greater than 0");
+  }
+  return "";
+}
+
 }  // namespace tfion

@@ -23,4 +23,9 @@ std::string ReadNumberValue(const Number& number, std::string_view name, long do
 // value's every binary digit kept); otherwise the reason, as above.
 std::string ReadNumberDecimal(const Number& number, std::string_view name, Decimal* value);
 
+// "" when a number read is finite and above 0 (or 0 too, with
+// zeroAllowed); otherwise the reason naming it `name`: "the density must be
+// greater than 0", "... must not be below 0", "... must be a finite number".
+std::string NumberRangeRefusal(std::string_view name, long double value, bool zeroAllowed = false);
+
 }  // namespace tfion

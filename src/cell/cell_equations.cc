@@ -64,6 +64,48 @@ Density ColdDensity(long double phi, long double dphi) {
           3.0L * rootTauT * t2 * (1.5L * f.half - 0.5L * eta * f.minusHalf) * dphi};
 }
 
+// What a response shot needs of the density at one point: g = d q / dt,
+// its derivative by phi, and its own rise with tau at fixed phi, 1.5 t^3
+// tau^(1/2) (3 F_1/2 - eta F_-1/2) (with eta^(-1/2) = t tau^(1/2) / phi^(1/2)
+// where the scaled integrals serve).
+struct ResponseDensity {
+  long double g;
+  long double byPhi;
+  long double thermal;
+};
+
+ResponseDensity WarmResponseDensity(const CellEquations& cell, long double t, long double chi,
+                                    long double phi) {
+  const long double t2 = t * t;
+  const long double eta = t == 0.0L ? HUGE_VALL : cell.theta + chi * cell.inverseTau / t2;
+  if (eta >= kScaledFrom) {
+    const FermiDiracValues s = ScaledFermiDiracHalves(eta);
+    const long double root = std::sqrt(phi);
+    return {3.0L * phi * root * s.half, 1.5L * root * s.minusHalf,
+            1.5L * t2 * t2 * cell.tau * ScaledFermiDiracThermal(eta, s) / root};
+  }
+  const FermiDiracValues f = FermiDiracHalves(eta);
+  const long double rootTauT = cell.rootTau * t;
+  return {3.0L * cell.tau * rootTauT * t2 * f.half, 1.5L * rootTauT * f.minusHalf,
+          1.5L * rootTauT * t2 * (3.0L * f.half - eta * f.minusHalf)};
+}
+
+template <typename Put>
+void ResponseInto(const CellEquations& cell, long double t, const ResponseState& y, Put put) {
+  const long double* r = y.rates;
+  const long double t2 = t * t;
+  const ResponseDensity d = WarmResponseDensity(cell, t, y.values[0], y.values[0] + cell.e0 * t2);
+  const long double twoT = 2.0L * t;
+  put(false, 0, twoT * y.values[1]);
+  put(false, 1, d.g);
+  put(true, kChiByTheta, twoT * r[kSlopeByTheta]);
+  put(true, kSlopeByTheta, d.byPhi * (r[kChiByTheta] + cell.tau * t2));
+  put(true, kChiByTau, twoT * r[kSlopeByTau]);
+  put(true, kSlopeByTau, d.byPhi * (r[kChiByTau] + cell.tauE0Rate * t2) + d.thermal);
+  put(true, kChiByEdge, twoT * r[kSlopeByEdge]);
+  put(true, kSlopeByEdge, d.byPhi * r[kChiByEdge]);
+}
+
 // The derivatives at chi, its slope q and their rates, each handed to `put`
 // with its component as soon as it is made: written to an array, or added
 // into the midpoint rule's sums straight from the registers.
@@ -104,6 +146,22 @@ void SplitInto(const CellEquations& cell, long double t, const SplitState& y, in
 }
 
 }  // namespace
+
+void SplitDerivatives(const CellEquations& cell, long double t, const ResponseState& y, int count,
+                      ResponseState* dy) {
+  (void)count;
+  ResponseInto(cell, t, y, [dy](bool rate, int i, long double value) {
+    (rate ? dy->rates : dy->values)[i] = value;
+  });
+}
+
+void AddSplitDerivatives(const CellEquations& cell, long double t, const ResponseState& y,
+                         int count, long double scale, ResponseState* sum) {
+  (void)count;
+  ResponseInto(cell, t, y, [=](bool rate, int i, long double value) {
+    (rate ? sum->rates : sum->values)[i] += scale * value;
+  });
+}
 
 CellEquations MakeCellEquations(long double x0, long double tau, long double theta) {
   CellEquations cell;

@@ -42,6 +42,15 @@ struct CellEquations {
   // At T = 0: the entropy integral holds pi^2 t^4 phi^(1/2), the entropy's
   // coefficient of tau as T goes to 0 (for a cell warmed by a vanishing T).
   bool coldEntropy = false;
+  // With coldEntropy, the entropy's integral and its rate alone (for the
+  // cell's response), the other integrals left at 0.
+  bool entropyAlone = false;
+  // A response shot (ResponseState) starts its rate of the slope by the
+  // edge x0 from this: -x0 nu(x0), as the edge moves out.
+  long double edgeSlopeRate = 0.0L;
+  // In a response shot, d e0 / d tau along which the rates by tau are taken
+  // (0: at fixed e0).
+  long double tauE0Rate = 0.0L;
 };
 
 // The equations of a cell at edge x0, reduced temperature tau >= 0 and theta.
@@ -76,5 +85,32 @@ void SplitDerivatives(const CellEquations& cell, long double t, const SplitState
 // the derivatives going straight from the registers into the sums.
 void AddSplitDerivatives(const CellEquations& cell, long double t, const SplitState& y, int count,
                          long double scale, SplitState* sum);
+
+// The state of a warm response shot: chi and its slope, and the rates of
+// both by theta, by tau with e0 = mu b / Z moving at tauE0Rate (the
+// density's own rise with tau at fixed phi, x tau^(1/2) (3/4) (3 F_1/2 -
+// eta F_-1/2), joins the slope's) and by the edge x0, all in extended
+// precision: the rates by tau and by theta cancel each other along the root
+// to a part in 1e4 in a dilute cell, more than double numbers can give.
+enum ResponseRate : int {
+  kChiByTheta,
+  kSlopeByTheta,
+  kChiByTau,
+  kSlopeByTau,
+  kChiByEdge,
+  kSlopeByEdge,
+  kResponseRates
+};
+struct ResponseState {
+  long double values[2];  // chi, its slope
+  long double rates[kResponseRates];
+};
+
+// The derivatives by t of a response state (tau > 0) into dy, or their
+// scale times added to sum; `count` is 2 (chi and its slope).
+void SplitDerivatives(const CellEquations& cell, long double t, const ResponseState& y, int count,
+                      ResponseState* dy);
+void AddSplitDerivatives(const CellEquations& cell, long double t, const ResponseState& y,
+                         int count, long double scale, ResponseState* sum);
 
 }  // namespace tfion

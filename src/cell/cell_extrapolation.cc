@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <type_traits>
 
 namespace tfion {
 namespace {
@@ -36,11 +37,17 @@ constexpr int Work(int column) {
 // with the integrals.
 int SplitCount(ShotContent content) { return content == ShotContent::kShooting ? 2 : kSplitCount; }
 
+// A split state carries one rate a value, in double; a response state all
+// six of its rates, in extended precision.
+template <typename State>
+using RateOf = std::remove_cv_t<std::remove_reference_t<decltype(State{}.rates[0])>>;
+
+template <typename State>
 struct Attempt {
   bool accepted = false;
   int column = 0;                       // where it was accepted or given up
   long double error[kMaxColumns] = {};  // scaled estimate of each column
-  SplitState y = {};
+  State y = {};
 };
 
 long double Larger(long double a, long double b) { return a > b ? a : b; }
@@ -83,48 +90,70 @@ long double ScaledError(const CellEquations& cell, long double t0, ShotContent c
   return worst;
 }
 
-Attempt TryStep(const CellEquations& cell, ShotContent content, long double tolerance,
-                long double t, const SplitState& y, const SplitState& f0, long double h, int target,
-                const long double* integrals) {
-  Attempt attempt;
+// Calls value(i) for each of the `count` values and rate(i) for each rate
+// of a state: side by side in one loop for a split state (one rate a value,
+// as the search's loops always ran), one loop after the other otherwise.
+template <typename State, typename Value, typename Rate>
+[[gnu::always_inline]] inline void ForEachComponent(int count, Value value, Rate rate) {
+  if constexpr (std::is_same_v<State, SplitState>) {
+    for (int i = 0; i < count; ++i) {
+      value(i);
+      rate(i);
+    }
+  } else {
+    for (int i = 0; i < count; ++i) value(i);
+    for (int i = 0; i < kResponseRates; ++i) rate(i);
+  }
+}
+
+template <typename State>
+Attempt<State> TryStep(const CellEquations& cell, ShotContent content, long double tolerance,
+                       long double t, const State& y, const State& f0, long double h, int target,
+                       const long double* integrals) {
+  using Rate = RateOf<State>;
+  Attempt<State> attempt;
   const int count = SplitCount(content);
-  SplitState rows[2][kMaxColumns];
+  State rows[2][kMaxColumns];
   int current = 0;
   const int last = std::min(target + 1, kMaxColumns - 1);
   for (int j = 0; j <= last; ++j) {
     const int n = StepNumber(j);
     const long double sub = h / static_cast<long double>(n);
-    const double rateSub = static_cast<double>(sub);
-    SplitState* row = rows[current];
-    const SplitState* previous = rows[1 - current];
+    const Rate rateSub = static_cast<Rate>(sub);
+    State* row = rows[current];
+    const State* previous = rows[1 - current];
     // The midpoint rule z[m+1] = z[m-1] + 2 sub f(z[m]) in two states that
     // trade places, the older overwritten in turn; after n substeps (n is
     // even) z[n] is in the first.
-    SplitState* older = &row[0];
-    SplitState* newer = &row[1];
-    for (int i = 0; i < count; ++i) {
-      older->values[i] = y.values[i];
-      newer->values[i] = y.values[i] + sub * f0.values[i];
-      older->rates[i] = y.rates[i];
-      newer->rates[i] = y.rates[i] + rateSub * f0.rates[i];
-    }
+    State* older = &row[0];
+    State* newer = &row[1];
+    ForEachComponent<State>(
+        count,
+        [&](int i) {
+          older->values[i] = y.values[i];
+          newer->values[i] = y.values[i] + sub * f0.values[i];
+        },
+        [&](int i) {
+          older->rates[i] = y.rates[i];
+          newer->rates[i] = y.rates[i] + rateSub * f0.rates[i];
+        });
     for (int m = 1; m < n; ++m) {
       AddSplitDerivatives(cell, t + static_cast<long double>(m) * sub, *newer, count, 2.0L * sub,
                           older);
-      SplitState* swap = older;
+      State* swap = older;
       older = newer;
       newer = swap;
     }
     for (int l = 1; l <= j; ++l) {
       const long double ratio = static_cast<long double>(n) / StepNumber(j - l);
       const long double factor = 1.0L / (ratio * ratio - 1.0L);
-      const double rateFactor = static_cast<double>(factor);
-      const SplitState& a = row[l - 1];
-      const SplitState& b = previous[l - 1];
-      for (int i = 0; i < count; ++i) {
-        row[l].values[i] = a.values[i] + (a.values[i] - b.values[i]) * factor;
-        row[l].rates[i] = a.rates[i] + (a.rates[i] - b.rates[i]) * rateFactor;
-      }
+      const Rate rateFactor = static_cast<Rate>(factor);
+      const State& a = row[l - 1];
+      const State& b = previous[l - 1];
+      State& out = row[l];
+      ForEachComponent<State>(
+          count, [&](int i) { out.values[i] = a.values[i] + (a.values[i] - b.values[i]) * factor; },
+          [&](int i) { out.rates[i] = a.rates[i] + (a.rates[i] - b.rates[i]) * rateFactor; });
     }
     current = 1 - current;
     attempt.column = j;
@@ -154,15 +183,23 @@ long double OptimalStep(long double h, long double error, int column) {
   return h * static_cast<long double>(factor);
 }
 
-}  // namespace
+// Where a shot of either state ended, and the work it took.
+template <typename State>
+struct Run {
+  ShotEnd end = ShotEnd::kOrigin;
+  State y = {};
+  int steps = 0;
+  int evaluations = 0;
+};
 
-CellShot IntegrateByExtrapolation(const CellEquations& cell, ShotContent content,
-                                  long double tolerance, StepHint* hint) {
+// The shot from the edge, where the state is `y`, to the nucleus.
+template <typename State>
+Run<State> Integrate(const CellEquations& cell, ShotContent content, long double tolerance,
+                     StepHint* hint, State y) {
   const int count = SplitCount(content);
-  CellShot shot;
+  Run<State> shot;
   long double t = std::sqrt(cell.x0);
-  SplitState y = {};
-  SplitState f0;
+  State f0;
   long double h = hint->h != 0.0L ? hint->h : -0.1L * t;
   int target = hint->columns != 0 ? hint->columns : 5;
   // At T > 0 the density changes from degenerate to classical over a
@@ -187,7 +224,8 @@ CellShot IntegrateByExtrapolation(const CellEquations& cell, ShotContent content
     const long double longest = core ? t : reach * t;
     const bool toOrigin = -h >= t && core;
     const long double step = toOrigin ? -t : std::fmax(h, -longest);
-    const Attempt attempt = TryStep(cell, content, tolerance, t, y, f0, step, target, integrals);
+    const Attempt<State> attempt =
+        TryStep(cell, content, tolerance, t, y, f0, step, target, integrals);
     shot.evaluations += Work(attempt.column) - 1;
     // The columns that promise the least work per unit of t, and their step.
     const int c = std::max(attempt.column, 1);
@@ -240,13 +278,39 @@ CellShot IntegrateByExtrapolation(const CellEquations& cell, ShotContent content
       ++shot.evaluations;
     }
   }
-  for (int i = 0; i < count; ++i) {
-    shot.y[SplitComponent(i)] = y.values[i];
-    shot.y[SplitRateComponent(i)] = static_cast<long double>(y.rates[i]);
+  shot.y = y;
+  return shot;
+}
+
+}  // namespace
+
+CellShot IntegrateByExtrapolation(const CellEquations& cell, ShotContent content,
+                                  long double tolerance, StepHint* hint) {
+  const Run<SplitState> run = Integrate(cell, content, tolerance, hint, SplitState{});
+  CellShot shot;
+  shot.end = run.end;
+  shot.steps = run.steps;
+  shot.evaluations = run.evaluations;
+  for (int i = 0; i < SplitCount(content); ++i) {
+    shot.y[SplitComponent(i)] = run.y.values[i];
+    shot.y[SplitRateComponent(i)] = static_cast<long double>(run.y.rates[i]);
   }
   if (content != ShotContent::kShooting && shot.end == ShotEnd::kOrigin) {
-    for (int i = 0; i < 4; ++i) hint->integrals[i] = y.values[2 + i];
+    for (int i = 0; i < 4; ++i) hint->integrals[i] = run.y.values[2 + i];
   }
+  return shot;
+}
+
+ResponseShot IntegrateResponseByExtrapolation(const CellEquations& cell, long double tolerance,
+                                              StepHint* hint) {
+  ResponseState start = {};
+  start.rates[kSlopeByEdge] = cell.edgeSlopeRate;
+  const Run<ResponseState> run = Integrate(cell, ShotContent::kShooting, tolerance, hint, start);
+  ResponseShot shot;
+  shot.end = run.end;
+  shot.steps = run.steps;
+  shot.evaluations = run.evaluations;
+  shot.y = run.y;
   return shot;
 }
 

@@ -13,4 +13,16 @@ namespace tfion {
 CellShot IntegrateByExtrapolation(const CellEquations& cell, ShotContent content,
                                   long double tolerance, StepHint* hint);
 
+// A response shot of the cell (tau > 0): chi, its slope and their rates by
+// theta, tau and x0 (see ResponseState; the rate by x0 starts from
+// cell.edgeSlopeRate), its steps chosen on chi and its slope alone.
+struct ResponseShot {
+  ShotEnd end = ShotEnd::kOrigin;
+  ResponseState y = {};  // at the nucleus, where the shot reached it
+  int steps = 0;
+  int evaluations = 0;
+};
+ResponseShot IntegrateResponseByExtrapolation(const CellEquations& cell, long double tolerance,
+                                              StepHint* hint);
+
 }  // namespace tfion

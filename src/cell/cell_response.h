@@ -26,7 +26,10 @@ struct CellResponse {
   long double dZstarDR = 0.0L;      // (d Z* / d R) at fixed T, 1 / bohr
   long double heatCapacity = 0.0L;  // C_V = (d E / d T) at fixed R = T (d S / d T), kB
   long double gamma = 0.0L;         // C_V / T, 1 / hartree (the cold cell's linear term)
-  // The largest error of the derivatives relative to their own size.
+  // The largest error of the derivatives relative to their own size, or,
+  // for those that pass through 0, to the size their quantity gives them
+  // (max(|mu|, T) / T and / R for mu's, Z* / T and Z* / R for Z*'s); the
+  // cell's own relative error is its floor.
   long double relativeError = 0.0L;
 };
 
@@ -36,8 +39,16 @@ struct CellWithResponse {
 };
 
 // Solves the cell of nuclear charge z, radius (bohr) and temperature
-// (hartree, 0 allowed) as SolveAtomicCell does, and its response with it.
-// The response's status is kOk only when the cell's is. Thread-safe.
+// (hartree, 0 allowed) as SolveAtomicCell does, and its response with it:
+// one shot at the cell's root carries the linearised equations (two where
+// the rates cancel, in cells both dilute and degenerate), and one at a
+// hundred times the tolerance gives the error estimate. In the cold limit
+// (mu / T above 1e10) the temperature's derivatives are the cold cell's
+// linear terms. The response's status is kSolved only when the cell's is
+// (a refused cell's status and reason are the response's too); a shot that
+// fails is kNoConvergence, an estimate above 1e-9 kAccuracyNotReached and
+// derivatives beyond the extended range kOverflow, each with its reason and
+// no derivatives (the cell is still given). Thread-safe.
 CellWithResponse SolveCellWithResponse(long double z, long double radius, long double temperature,
                                        const CellSettings& settings = {});
 

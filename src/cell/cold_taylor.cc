@@ -4,6 +4,7 @@
 #include "cell/cold_taylor.h"
 
 #include <cmath>
+#include <initializer_list>
 
 namespace tfion {
 namespace {
@@ -62,7 +63,7 @@ struct Expansion {
 // The series of the first `size` components about (tc, y0) to order kOrder.
 void Expand(const CellEquations& cell, long double tc, const long double* y0, int size,
             Expansion* out) {
-  Series phi, root, power, g, gRate, dphi;
+  Series phi, root, power, g, gRate, dphi, rootRate;
   Series* y = out->y;
   for (int i = 0; i < size; ++i) y[i].Set(0, y0[i]);
   const long double e0 = cell.e0;
@@ -93,9 +94,6 @@ void Expand(const CellEquations& cell, long double tc, const long double* y0, in
       if (k >= 2) sum += a.c[k - 2];
       return sum;
     };
-    y[kCount].Set(k + 1, timesSquare(g) / next);
-    y[kKinetic].Set(k + 1, 1.2L * Product(phi, power, k) / next);
-    y[kInteraction].Set(k + 1, Product(y[kChi], g, k) / next);
     // pi^2 t^4 phi^(1/2), with t^4 = (t^2)^2 a polynomial of degree 4 in h.
     long double entropy = 0.0L;
     if (cell.coldEntropy) {
@@ -103,6 +101,24 @@ void Expand(const CellEquations& cell, long double tc, const long double* y0, in
       entropy *= kPi * kPi;
     }
     y[kEntropy].Set(k + 1, entropy / next);
+    if (cell.entropyAlone) {
+      // The entropy's rate pi^2 t^4 dphi / (2 phi^(1/2)), with the root's
+      // rate r' made from r r' = dphi / 2 one order at a time.
+      long double carried = 0.5L * dphi.c[k];
+      for (int j = 1; j <= k; ++j) carried -= root.c[j] * rootRate.c[k - j];
+      rootRate.Set(k, carried / root.c[0]);
+      long double entropyRate = 0.0L;
+      for (int i = 0; i <= 4 && i <= k; ++i) entropyRate += fourth[i] * rootRate.c[k - i];
+      y[kEntropyRate].Set(k + 1, kPi * kPi * entropyRate / next);
+      for (const int c :
+           {kCount, kKinetic, kInteraction, kCountRate, kKineticRate, kInteractionRate}) {
+        y[c].Set(k + 1, 0.0L);
+      }
+      continue;
+    }
+    y[kCount].Set(k + 1, timesSquare(g) / next);
+    y[kKinetic].Set(k + 1, 1.2L * Product(phi, power, k) / next);
+    y[kInteraction].Set(k + 1, Product(y[kChi], g, k) / next);
     y[kCountRate].Set(k + 1, timesSquare(gRate) / next);
     y[kKineticRate].Set(k + 1, 1.5L * Product(g, dphi, k) / next);
     y[kInteractionRate].Set(k + 1,

@@ -139,6 +139,31 @@ FermiDiracValues ScaledFermiDiracHalves(long double eta) { return Scaled<2>(eta)
 
 long double FermiDiracHalf(long double eta) { return Plain<2>(eta).half; }
 
+long double ScaledFermiDiracThermal(long double eta, const FermiDiracValues& scaled) {
+  // Sommerfeld's expansion of F_1/2 and F_-1/2 term by term: the coefficient
+  // of eta^(-2k) is 4 (1 - 2^(1-2k)) zeta(2k) times the difference of the
+  // two functions' falling products of 2k factors from 3/2 and from 1/2. At
+  // eta = 1000 the sixth term is 1e-27 of the sum; the difference of the
+  // functions themselves loses there no more than 1e-13.
+  constexpr long double kSeriesFrom = 1000.0L;
+  if (eta >= kSeriesFrom) {
+    constexpr long double kTerms[] = {158209.2232726083140891L, 2588.960513564568728117L,
+                                      77.61214843967301444775L, 5.682196976983475505459L,
+                                      3.289868133696452872945L};
+    const long double v = 1.0L / (eta * eta);
+    long double sum = 0.0L;
+    for (const long double term : kTerms) sum = sum * v + term;
+    return sum;
+  }
+  return eta * eta * (3.0L * scaled.half - scaled.minusHalf);
+}
+
+long double FermiDiracThermal(long double eta) {
+  if (eta >= kFarStart) return ScaledFermiDiracThermal(eta, Far<2>(eta)) / std::sqrt(eta);
+  const FermiDiracValues f = Plain<2>(eta);
+  return 3.0L * f.half - eta * f.minusHalf;
+}
+
 long double InverseFermiDiracHalf(long double value) {
   if (!(value > 0.0L) || !std::isfinite(value)) {
     return std::numeric_limits<long double>::quiet_NaN();

@@ -28,6 +28,17 @@ FermiDiracValues ScaledFermiDirac(long double eta);
 FermiDiracValues FermiDiracHalves(long double eta);
 FermiDiracValues ScaledFermiDiracHalves(long double eta);
 
+// The density's rise with temperature at fixed potential, 3 F_1/2 - eta
+// F_-1/2 (twice the derivative of the entropy combination), which cancels
+// like 1/eta^2 where the gas is degenerate: for eta >= 1000 from its
+// expansion in 1/eta^2. NaN gives NaN.
+long double FermiDiracThermal(long double eta);
+
+// For eta >= 10 (infinity included): the same times eta^(1/2), which tends
+// to pi^2 / 3, from the scaled values `scaled` at eta (F_-1/2 and F_1/2
+// suffice).
+long double ScaledFermiDiracThermal(long double eta, const FermiDiracValues& scaled);
+
 // F_1/2(eta) alone.
 long double FermiDiracHalf(long double eta);
 

@@ -11,33 +11,10 @@
 
 #include <tfion/cell.h>
 
+#include "command/table_options.h"
+#include "command/value_list.h"
+
 namespace tfion {
-
-// The most states one table may hold (each state's row waits in memory
-// until the rows before it are written).
-inline constexpr std::size_t kMaxCellStates = 100000;
-
-// One item of a value list: a number, or COUNT values from FROM to TO.
-struct CellSpan {
-  long double from = 0.0L;
-  long double to = 0.0L;
-  std::size_t count = 1;
-  bool range = false;  // given as FROM:TO:COUNT
-};
-
-// A value of --density or --temperature: one number, a range FROM:TO:COUNT,
-// or a list of them between commas, rising ("0,0.01:1e5:40").
-struct CellValues {
-  long double from = 0.0L;        // the first value
-  long double to = 0.0L;          // the last value; every value lies between the two
-  std::size_t count = 1;          // the values in all
-  bool range = false;             // a range or a list: a table
-  std::vector<CellSpan> items{};  // a list's items in order; empty: the one item above
-};
-
-// The form of the answer: text or JSON for one state; CSV or JSON Lines
-// (one object a line) for a table.
-enum class CellFormat { kText, kJson, kCsv };
 
 struct CellArguments {
   CellRequest state;  // one state, or the first of the ranges, its numbers as values
@@ -67,10 +44,6 @@ struct ParsedCellArguments {
 // ("--density needs --mass A, the molar mass in g/mol").
 const CellNames& CellCommandNames();
 
-// The names under which the library's reasons show the command's options
-// ("--density needs --mass A, the molar mass in g/mol").
-const CellNames& CellCommandNames();
-
 // The usage text of `tfion cell`, ending in a newline.
 std::string CellUsage();
 
@@ -78,10 +51,5 @@ std::string CellUsage();
 // Every refusal is one line, bytes of the arguments that are not printable
 // shown escaped.
 ParsedCellArguments ParseCellArguments(const std::vector<std::string>& args);
-
-// The values of each item in turn: a range from FROM to TO exactly, spaced
-// evenly in the logarithm (FROM > 0) or, with `linear`, evenly; a number
-// itself (so is a range of COUNT 1, its FROM).
-std::vector<long double> CellValueList(const CellValues& values, bool linear);
 
 }  // namespace tfion

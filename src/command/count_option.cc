@@ -21,4 +21,13 @@ std::string ParseCount(std::string_view option, std::string_view text, std::uint
   return "";
 }
 
+std::string ReadDigits(std::string_view text, int& digits) {
+  std::uint64_t value = 0;
+  if (!ParseCount("--digits", text, 1, 21, value).empty()) {
+    return "--digits needs a whole number from 1 to 21, not " + QuoteInput(text);
+  }
+  digits = static_cast<int>(value);
+  return "";
+}
+
 }  // namespace tfion

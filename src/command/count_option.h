@@ -15,4 +15,9 @@ namespace tfion {
 std::string ParseCount(std::string_view option, std::string_view text, std::uint64_t low,
                        std::uint64_t high, std::uint64_t& value);
 
+// The value of --digits, the significant digits of a report: 1 to 21. Returns
+// "" and sets `digits`, or "--digits needs a whole number from 1 to 21, not
+// \"x\"".
+std::string ReadDigits(std::string_view text, int& digits);
+
 }  // namespace tfion

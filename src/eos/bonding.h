@@ -13,7 +13,7 @@ namespace tfion {
 // The correction's constants, or why a material has none.
 struct BondingFit {
   SolveStatus status = SolveStatus::kSolved;
-  std::string reason;            // empty when kOk
+  std::string reason;            // empty when kSolved
   long double density = 0.0L;    // rho0, g/cm^3
   long double molarMass = 0.0L;  // per atom, g/mol
   long double e0 = 0.0L;         // E0, hartree per atom
@@ -25,7 +25,8 @@ struct BondingFit {
 // the modulus B_c = rho dP_c/drho (same unit) of the rest of the model there
 // at T = 0, and the modulus B0 to reach (hartree / bohr^3). kBadInput with a
 // reason when no fit has b > 0 (the rest of the model is not stiffer than
-// the material). Thread-safe.
+// the material) or when P_c <= 0, or for an argument that is not a positive
+// finite number. Thread-safe.
 BondingFit FitBonding(long double density, long double molarMass, long double coldPressure,
                       long double coldModulus, long double bulkModulus);
 
@@ -36,6 +37,8 @@ struct BondingParts {
   long double dPDLnRho = 0.0L;  // d P_b / d ln rho, hartree / bohr^3
 };
 
+// The correction at a density (g/cm^3, > 0) for a fit; all parts 0 for a
+// refused fit or one with E0 = 0 (no correction). Thread-safe.
 BondingParts BondingTerm(const BondingFit& fit, long double density);
 
 }  // namespace tfion

@@ -32,11 +32,19 @@ struct Material {
   long double referenceDensity = 0.0L;  // rho0, g/cm^3
   long double bulkModulus = 0.0L;       // B0 (isothermal), GPa
   long double cohesiveEnergy = 0.0L;    // measured, eV per atom
-  std::string source;                   // where the reference values come from
+  std::string source;                   // where the reference values come from ("" if none)
+  std::string compound;                 // the built-in compound's name ("water"), or ""
 };
 
-// Reads a material's name: kBadInput and the reason for an unknown element
-// or formula, or a count <= 0. Thread-safe.
+// Reads a material's name (blanks around it ignored): an atomic number from 1
+// to 118 ("13"), or a formula of case-sensitive symbols each followed by an
+// optional whole or decimal count ("Al", "H2O", "C1H1.38", "DT"); a symbol
+// given twice adds up ("CH3CH3" is C2H6), in the order first met. One element
+// (in any count) has its own reference data, a formula in the proportions of
+// a built-in compound ("CH", "C8H8", "OH2") the compound's; any other formula
+// none (NaN and no source). kBadInput and a one-line reason naming what is
+// wrong for an empty name, an unknown element, a count of 0 or a malformed
+// one, or a stray character. Thread-safe.
 Material ReadMaterial(std::string_view name);
 
 }  // namespace tfion

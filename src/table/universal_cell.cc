@@ -17,7 +17,9 @@ TableCell LookupCell(double z, double radius, double temperature) noexcept {
     return out;
   }
   try {
-    const CellResult cell = SolveAtomicCell(z, radius, temperature);
+    const CellResult cell =
+        SolveAtomicCell(static_cast<long double>(z), static_cast<long double>(radius),
+                        static_cast<long double>(temperature));
     if (cell.status != SolveStatus::kSolved) {
       out.status = TableStatus::kOutOfRange;
       out.reason = "the state lies outside the table";

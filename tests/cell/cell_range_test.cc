@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "cell/cell_range_sweep.h"
 #include "cell/cell_solver.h"
 #include "cell/cell_units.h"
 #include "core/length_constant.h"
@@ -40,24 +41,13 @@ TEST(CellRange, BoundsHoldOnTheirInsideAndRefuseJustOutside) {
 // for a light, a middle and the heaviest element: each state solved within
 // 1e-12. (Z enters only through the first guess and the units.)
 TEST(CellRange, EveryStateOfASweepInsideTheRangeIsSolved) {
-  const long double x0s[] = {1e-140L, 1e-60L, 1e-18L, 1e-9L, 1e-3L, 1.0L,
-                             1e3L,    1e6L,   1e8L,   5e8L,  1e12L, 1e16L};
-  const long double taus[] = {0.0L, 1e-4000L, 1e-300L, 1e-50L, 1e-20L, 1e-12L, 1e-4L,
-                              1.0L, 1e4L,     1e8L,    1e12L,  1e20L,  1e30L,  1e40L};
-  for (long double z : {1.0L, 13.0L, 120.0L}) {
-    const long double b = LengthConstant() / std::cbrt(z);
-    for (long double x0 : x0s) {
-      for (long double tau : taus) {
-        // The bound x0 tau = 1e24 itself, where a tau would pass it.
-        const long double t = x0 * tau > kLargestX0Tau ? kLargestX0Tau / x0 : tau;
-        if (!InCellRange(x0, t)) continue;
-        const CellResult r = SolveAtomicCell(z, x0 * b, t * z / b);
-        EXPECT_EQ(r.status, SolveStatus::kSolved)
-            << r.reason << ": Z " << z << ", x0 " << x0 << ", tau " << t;
-        EXPECT_LE(r.relativeError, 1e-12L) << "Z " << z << ", x0 " << x0 << ", tau " << t;
-      }
-    }
-  }
+  testing::ForEachStateOfTheRangeSweep([](long double z, long double x0, long double t,
+                                          long double radius, long double temperature) {
+    const CellResult r = SolveAtomicCell(z, radius, temperature);
+    EXPECT_EQ(r.status, SolveStatus::kSolved)
+        << r.reason << ": Z " << z << ", x0 " << x0 << ", tau " << t;
+    EXPECT_LE(r.relativeError, 1e-12L) << "Z " << z << ", x0 " << x0 << ", tau " << t;
+  });
 }
 
 std::string G(long double v) {

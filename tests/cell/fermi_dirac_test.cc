@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <random>
 #include <sstream>
@@ -98,6 +99,47 @@ TEST(FermiDirac, NeitherOverflowsNorUnderflowsAtTheEnds) {
   EXPECT_TRUE(std::isfinite(huge.threeHalves));
   EXPECT_NEAR(static_cast<double>(huge.half / (2.0L / 3.0L * 1e18L)), 1.0, 1e-18);
   EXPECT_EQ(FermiDirac(-HUGE_VALL).half, 0.0L);
+}
+
+// 3 F_1/2 - eta F_-1/2 at 60 digits, enough for the cancellation of its two
+// terms (to a part in 6e11 at eta = 1e6).
+constexpr const char* kThermalReference = R"(
+import sys, mpmath as mp
+mp.mp.dps = 60
+h = mp.mpf(1) / 2
+for line in sys.stdin:
+    eta = mp.mpf(line.strip())
+    f = [mp.re(-mp.gamma(j + 1) * mp.polylog(j + 1, -mp.exp(eta))) for j in (-h, h)]
+    print(mp.nstr(3 * f[1] - eta * f[0], 30))
+)";
+
+TEST(FermiDirac, ThermalCombinationMatchesMpmathWhereItCancels) {
+  if (testing::MpmathPython().empty()) GTEST_SKIP() << "no python3 with mpmath";
+  // Each side of the switch to the series at 1000 and of the scaled pieces
+  // at 10; below 1000 the difference of the functions keeps about 1e-13.
+  const struct {
+    const char* text;
+    long double eta;
+    long double tolerance;
+  } cases[] = {{"-50", -50.0L, 1e-18L},   {"-3", -3.0L, 1e-18L},     {"0", 0.0L, 1e-18L},
+               {"2.5", 2.5L, 1e-17L},     {"9.5", 9.5L, 1e-16L},     {"10", 10.0L, 1e-16L},
+               {"30", 30.0L, 1e-15L},     {"300", 300.0L, 1e-14L},   {"999", 999.0L, 1e-13L},
+               {"1000", 1000.0L, 1e-18L}, {"4000", 4000.0L, 1e-18L}, {"1e6", 1e6L, 1e-18L}};
+  std::ostringstream input;
+  for (const auto& c : cases) input << c.text << "\n";
+  const auto rows = testing::MpmathNumbers(kThermalReference, input.str());
+  ASSERT_EQ(rows.size(), std::size(cases));
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const long double eta = cases[i].eta;
+    EXPECT_LT(std::fabs(FermiDiracThermal(eta) / rows[i][0] - 1.0L), cases[i].tolerance) << eta;
+    if (eta >= 10.0L) {
+      const long double scaled = ScaledFermiDiracThermal(eta, ScaledFermiDirac(eta));
+      EXPECT_LT(std::fabs(scaled / std::sqrt(eta) / rows[i][0] - 1.0L), cases[i].tolerance) << eta;
+    }
+  }
+  // Its limit: (pi^2 / 3) eta^(-1/2).
+  EXPECT_NEAR(static_cast<double>(ScaledFermiDiracThermal(HUGE_VALL, ScaledFermiDirac(HUGE_VALL))),
+              M_PI * M_PI / 3.0, 1e-15);
 }
 
 TEST(FermiDirac, InverseOfTheHalfIntegralReturnsEta) {

@@ -1,0 +1,61 @@
+// The usage text of `tfion eos`: one paragraph per mode, each with its
+// options, the units and the zero of energy, so that a user reading only
+// the help knows what every number of the answer means.
+#include "command/eos_arguments.h"
+
+namespace tfion {
+
+std::string EosUsage() {
+  return "Usage: tfion eos MATERIAL --density RHO --temperature T [--format text|json]\n"
+         "                 [--digits D] [--reference-density RHO0] [--bulk-modulus B0]\n"
+         "                 [--no-bonding] [--maxwell]\n"
+         "  The equation of state of a material: the Thomas-Fermi electrons of each\n"
+         "  species in its cell, the Cowan model of the ions and a bonding (cold-curve)\n"
+         "  correction fitted to the reference density RHO0 (g/cm3) and the bulk\n"
+         "  modulus B0 (GPa), both built in for the elements and common compounds.\n"
+         "  MATERIAL is an element (Al or 13) or a formula with whole or decimal\n"
+         "  counts (CH, H2O, SiO2, LiD, DT, C1H1.38; D and T are hydrogen's isotopes).\n"
+         "  RHO in g/cm3, T in eV. Prints Z*, P (GPa), E and F (MJ/kg) and S\n"
+         "  (MJ/kg/K), each in total and as its electron, ion and bonding parts,\n"
+         "  C_V (MJ/kg/K), dP/dT (GPa/K), dP/drho (GPa cm3/g), the adiabatic sound\n"
+         "  speed (km/s) and the Grueneisen coefficient. E and F are 0 for the cold\n"
+         "  material at RHO0 (with --no-bonding: for its cold atoms far apart).\n"
+         "  --no-bonding   leaves the bonding correction out\n"
+         "  --maxwell      replaces the van der Waals loop by the Maxwell construction\n"
+         "  --digits D     significant digits, 1 to 21 (default 17)\n"
+         "  --format json  one JSON object; a sound speed that is not real is null\n"
+         "Usage: tfion eos MATERIAL --density LIST --temperature LIST [--jobs N]\n"
+         "                 [--linear [density|temperature|both]] [--format csv|json]\n"
+         "                 [--output FILE] [--plot FILE.svg] [--force] [--digits D]\n"
+         "  A LIST is numbers and ranges between commas, rising (0,0.01:1e5:40); a\n"
+         "  range FROM:TO:COUNT takes COUNT values from FROM to TO, spaced evenly in\n"
+         "  the logarithm (--linear AXIS: evenly on that axis, --linear alone: on\n"
+         "  both). Writes a CSV header and one row per state (--format json: one\n"
+         "  JSON object a line), density outer and temperature inner, on N threads\n"
+         "  (default: cores), to standard output or to FILE; --plot draws the\n"
+         "  isotherms P(rho) with the Hugoniot (--force replaces the files).\n"
+         "Usage: tfion eos MATERIAL --reference [--format text|json] [--digits D]\n"
+         "  Prints the material's reference data (molar mass, RHO0, B0 and their\n"
+         "  source) and the model's cohesive energy beside the measured one.\n"
+         "Usage: tfion eos MATERIAL --critical-point [--format text|json] [--digits D]\n"
+         "  Prints the critical point of the liquid-vapour transition.\n"
+         "Usage: tfion eos MATERIAL --hugoniot [--initial-density RHO1]\n"
+         "                 [--initial-temperature T1] [--pressure-max P]\n"
+         "                 [--format csv|json] [--output FILE] [--plot FILE.svg]\n"
+         "  The principal Hugoniot from RHO0 at 293 K (or from RHO1 at T1 eV) up to\n"
+         "  P GPa (default 1e5): the density, the compression, T, P, E, the shock\n"
+         "  and the particle speeds; --plot draws P against the compression.\n"
+         "Usage: tfion eos MATERIAL --sesame FILE [--material-id N] [--jobs N]\n"
+         "                 [--density LIST] [--temperature LIST] [--force]\n"
+         "  Writes a SESAME text file of the material, number N (default: from Z):\n"
+         "  tables 201, 301, 303, 304, 305, 306 and 601; without lists on a grid\n"
+         "  from 1e-6 to 1e4 g/cm3 through RHO0, and T = 0 and 0.001 to 1e5 eV.\n"
+         "Usage: tfion eos --help | --version\n"
+         "  Prints this text, or the version, and exits.\n"
+         "Bad input (an unknown material, a number out of its range, a material\n"
+         "without the reference data its bonding correction needs) is refused with\n"
+         "one line (exit status 2); a state the model cannot solve gives its reason\n"
+         "(exit status 1), and a table reports it on standard error and goes on.\n";
+}
+
+}  // namespace tfion

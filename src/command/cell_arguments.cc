@@ -43,6 +43,7 @@ CellRequest StateOf(const CellChoices& choices) {
   if (choices.radiusGiven) state.radius = choices.radius;
   state.temperature = request.temperature.from;
   state.method = request.method;
+  state.corrections = request.corrections;
   return state;
 }
 
@@ -116,6 +117,7 @@ std::vector<OptionRule> CellRules(CellChoices& choices) {
              return std::string();
            }},
       {.name = "--force", .take = Flag(request.force)},
+      {.name = "--corrections", .take = Flag(request.corrections)},
   };
 }
 
@@ -214,6 +216,7 @@ std::string CellUsage() {
   return "Usage: tfion cell Z --density RHO --mass A [--temperature T]\n"
          "       tfion cell Z --radius R [--mass A] [--temperature T]\n"
          "                  [--method solve|table] [--digits D] [--format text|json]\n"
+         "                  [--corrections]\n"
          "  Solves the Thomas-Fermi cell: a nucleus of charge Z in a neutral sphere\n"
          "  whose volume the mass density RHO (g/cm3) and the molar mass A (g/mol)\n"
          "  give, (4 pi/3) R^3 = A/(RHO N_A), or of radius R (bohr), at temperature\n"
@@ -225,6 +228,10 @@ std::string CellUsage() {
          "                 (the default)\n"
          "  --digits D     significant digits, 1 to 21 (default 16 text, 17 JSON)\n"
          "  --format json  one JSON object, null where a value does not apply\n"
+         "  --corrections  also the quantum and exchange correction: the shifts of\n"
+         "                 mu, P, E, F and S and the corrected totals (also in a\n"
+         "                 table or a batch); a warning on standard error where\n"
+         "                 the correction is not small\n"
          "Usage: tfion cell Z --density LIST --mass A --temperature LIST\n"
          "                  [--linear [density|temperature|both]] [--jobs N] [--method M]\n"
          "                  [--format csv|json] [--plot FILE.svg] [--force] [--digits D]\n"

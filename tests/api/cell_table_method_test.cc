@@ -27,6 +27,18 @@ TEST(CellTableMethod, TheMethodIsPartOfTheRequestAndTheSolverStaysTheDefault) {
   EXPECT_TRUE(std::isnan(table.electrons.value));
 }
 
+// The table holds the plain cell only: a correction asked of it is refused,
+// not left out in silence.
+TEST(CellTableMethod, TheCorrectionIsTheSolversAndRefusedFromTheTable) {
+  CellRequest request = Table(CellOfDensity(13, 2.7L, 26.9815385L, 10));
+  request.corrections = true;
+  const CellState state = SolveCell(request);
+  EXPECT_EQ(state.status, Status::kBadInput);
+  EXPECT_EQ(state.reason, "the table gives no quantum and exchange correction: the solver does");
+  request.method = CellMethod::kSolve;
+  EXPECT_EQ(SolveCell(request).status, Status::kOk);
+}
+
 TEST(CellTableMethod, CheckCellAndSolveCellRefuseWhatTheTableDoesNotCover) {
   // x0 = R Z^(1/3) / 0.8853: 0.0266 for R = 0.01, 26560 for R = 1e4; the solver takes both.
   const struct {

@@ -6,9 +6,10 @@
 // "C1H1.38"; D and T are hydrogen's isotopes); a mixture's species share the
 // temperature and the total pressure, their volumes adding up. Units as
 // hydrodynamic codes use them: g/cm^3, eV and K, GPa, MJ/kg, MJ/(kg K),
-// km/s. The zero of energy: the cold material at its reference density
-// (without the bonding correction: the cold isolated atoms). Each function
-// reads only its arguments: call it from any thread.
+// km/s. The zero of energy: the cold material at its reference density,
+// each part (electron, ion, bonding) measured from its own value there
+// (without the bonding correction: the cold isolated atoms, nothing shifted).
+// Each function reads only its arguments: call it from any thread.
 #pragma once
 
 #include <optional>
@@ -84,7 +85,7 @@ struct EosState {
   long double dPdT = 0.0L;          // (dP/dT) at fixed density, GPa/K
   long double dPdRho = 0.0L;        // (dP/drho) at fixed T, GPa cm^3/g
   long double soundSpeed = 0.0L;    // adiabatic, km/s; NaN where not real
-  long double gruneisen = 0.0L;     // (1/rho) (dP/de) at fixed density
+  long double gruneisen = 0.0L;     // (1/rho) (dP/de) at fixed density; NaN at T = 0
   Phase phase = Phase::kFluid;
   long double relativeError = 0.0L;  // the largest of the first-order quantities'
 };

@@ -16,5 +16,6 @@ void BindCell(pybind11::module_& module);      // tfion.cell, tfion.Cell, tfion.
 void BindCellMany(pybind11::module_& module);  // tfion.cell_many, tfion.more_fit
 void BindEos(pybind11::module_& module);       // tfion.eos, tfion.Eos
 void BindEosMany(pybind11::module_& module);   // tfion.eos_many
+void BindHugoniot(pybind11::module_& module);  // tfion.hugoniot, tfion.critical_point
 
 }  // namespace tfion::python

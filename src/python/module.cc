@@ -60,4 +60,5 @@ raises tfion.NoSolutionError. Everything here may be called from any thread.)";
   tfion::python::BindCellMany(module);
   tfion::python::BindEos(module);
   tfion::python::BindEosMany(module);
+  tfion::python::BindHugoniot(module);
 }

@@ -357,3 +357,24 @@ def eos_many(
     jobs: int | None = None,
 ) -> dict[str, Any]:
     """Many states of one material on threads: a dict of NumPy arrays of the broadcast shape."""
+
+def hugoniot(
+    material: str,
+    initial_density: _Number | None = None,
+    initial_temperature: _Number | None = None,
+    pressure_max: _Number | None = None,
+    pressure_min: _Number | None = None,
+    points: int = 100,
+    reference_density: _Number | None = None,
+    bulk_modulus: _Number | None = None,
+    bonding: bool = True,
+) -> dict[str, Any]:
+    """The shock Hugoniot: float64 arrays by the command's column names, and the start."""
+
+def critical_point(
+    material: str,
+    reference_density: _Number | None = None,
+    bulk_modulus: _Number | None = None,
+    bonding: bool = True,
+) -> dict[str, Any]:
+    """The liquid-vapour critical point under the command's JSON keys."""

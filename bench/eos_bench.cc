@@ -1,10 +1,8 @@
-// The equation of state against the cell it stands on, side by side at the
-// same states: SolveCell (the public cell, no derivatives) and SolveEos (the
-// electrons with their response, the ions, the bonding term, the units and
-// the derivatives; target: at most twice the cell), for an element and for
-// a compound (two cells per Newton step of the pressure balance). SolveEos
-// fits the bonding term once per call; the model made ready once and solved
-// at the state (as SolveEosMany does) is the third column.
+// The equation of state beside the cell it stands on at the same states:
+// SolveCell (no derivatives), SolveEos (which fits the bonding term first) and
+// the model made ready once and solved at the state, as SolveEosMany does
+// (target: at most twice the cell), for an element and for a compound (two
+// cells per Newton step of the pressure balance).
 #include <benchmark/benchmark.h>
 
 #include <tfion/cell.h>

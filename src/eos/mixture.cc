@@ -1,13 +1,6 @@
-// Newton's method on l_i = ln(rho_i / rho): with the pressures P_i(l_i) and
-// their slopes P'_i = dP_i/dl_i, the step that meets P_i = P for a common P
-// and keeps sum phi_i = 1 (phi_i = x_i rho / rho_i the volume fractions,
-// linearised as phi_i (1 - dl_i)) is dl_i = (P - P_i)/P'_i with
-// P = (sum phi_i - 1 + sum phi_i P_i/P'_i) / sum(phi_i/P'_i), a sum over the
-// species, not a matrix. Started from volumes per atom in proportion to
-// 1 + Z_i (one species: at the material's density, balanced at once, its
-// state the species'), each cell's search from the last step's mu.
-// The derivatives follow from the same linearisation: at fixed rho,
-// dl_i = (dP - P_T,i dT)/P'_i and sum phi_i dl_i = d ln rho.
+// The mixture's pressure balance by Newton's method on l_i = ln(rho_i / rho),
+// a sum over the species for each step rather than a matrix, and the
+// derivatives of the balanced mixture from the same linearisation.
 #include "eos/mixture.h"
 
 #include <algorithm>
@@ -90,6 +83,16 @@ long double MeanMolarMass(const std::vector<MixtureSpecies>& species) {
   return mean;
 }
 
+// Newton's method on l_i = ln(rho_i / rho): with the pressures P_i(l_i) and
+// their slopes P'_i = dP_i/dl_i, the step that meets P_i = P for a common P
+// and keeps sum phi_i = 1 (phi_i = x_i rho / rho_i the volume fractions,
+// linearised as phi_i (1 - dl_i)) is dl_i = (P - P_i)/P'_i with
+// P = (sum phi_i - 1 + sum phi_i P_i/P'_i) / sum(phi_i/P'_i), a sum over the
+// species, not a matrix. Started from volumes per atom in proportion to
+// 1 + Z_i (one species: at the material's density, balanced at once, its
+// state the species'), each cell's search from the last step's mu.
+// The derivatives follow from the same linearisation: at fixed rho,
+// dl_i = (dP - P_T,i dT)/P'_i and sum phi_i dl_i = d ln rho.
 MixtureState SolveMixture(const std::vector<MixtureSpecies>& species, long double density,
                           long double temperature) {
   const std::size_t n = species.size();

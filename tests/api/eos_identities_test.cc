@@ -1,11 +1,8 @@
-// The equation of state's thermodynamics checked against its own first-order
-// values: P = rho^2 dF/drho, S = -dF/dT and E = F + T S for the total and for
-// each part of one element, C_V = dE/dT, dP/dT, dP/drho, the adiabatic sound
-// speed c^2 = P_rho - P_T S_rho / S_T and Gamma = P_T / (rho E_T) for
-// elements and mixtures. The derivatives are Richardson-extrapolated central
-// differences of the library's values, an independent check of the model's
-// derivative equations (the cell's response, the ions' and the bonding's
-// analytic forms, the mixture's balance).
+// The equation of state's thermodynamics against Richardson-extrapolated
+// differences of its own first-order values: P = rho^2 dF/drho, S = -dF/dT
+// and E = F + T S (the total, and each part of one element), and C_V, dP/dT,
+// dP/drho, the sound speed and Gamma, an independent check of the model's
+// derivative equations (the cell's response, the ions', the mixture's).
 #include <tfion/eos.h>
 
 #include <gtest/gtest.h>

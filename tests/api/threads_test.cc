@@ -1,9 +1,8 @@
 // The public API called from eight threads at once gives the same bits as
-// one thread: solving, evaluating profiles (each thread its own, and all of
-// them one shared profile), the cell, the equation of state and the classic
-// scheme, and SolveMany and SolveEosMany with threads of their own. Built against the public
-// headers alone, so that it also runs in the ThreadSanitizer build, which
-// links just this test and the static library.
+// one thread: ions and their profiles (each its own, and one shared), the
+// cell, the equation of state and the classic scheme, and SolveMany and
+// SolveEosMany with threads of their own. Built against the public headers
+// alone, so that it also runs in the ThreadSanitizer build.
 #include <gtest/gtest.h>
 
 #include <latch>

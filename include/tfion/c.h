@@ -141,6 +141,43 @@ TFION_API int tfion_solve_text_l(const char* z, const char* n, tfion_ion_l* ion,
                                  tfion_profile** profile, char* reason,
                                  size_t reason_size) TFION_C_NOEXCEPT;
 
+/* The corrections of an ion's energy beyond the bare model, hartree, each
+ * with a relative error bound: the Scott term Z^2/2, the Dirac exchange
+ * energy of the Thomas-Fermi density (-0.2208274118117274 Z^(5/3) for the
+ * neutral atom), the quantum correction (2/9 of the exchange energy) and
+ * their sum with E. */
+typedef struct tfion_corrections {
+  tfion_estimate scott;
+  tfion_estimate exchange;
+  tfion_estimate quantum;
+  tfion_estimate corrected; /* E + scott + exchange + quantum */
+} tfion_corrections;
+
+typedef struct tfion_corrections_l {
+  tfion_estimate_l scott;
+  tfion_estimate_l exchange;
+  tfion_estimate_l quantum;
+  tfion_estimate_l corrected;
+} tfion_corrections_l;
+
+/* Solves the ion as tfion_solve (and tfion_solve_text) do, and computes the
+ * corrections of its energy: on TFION_OK, *ion holds its quantities and
+ * *corrections the corrections (either may be NULL); the statuses and
+ * reasons are those of tfion_solve. Its largest_error takes the
+ * corrections' errors in. */
+TFION_API int tfion_solve_corrected(double z, double n, tfion_ion* ion,
+                                    tfion_corrections* corrections, char* reason,
+                                    size_t reason_size) TFION_C_NOEXCEPT;
+TFION_API int tfion_solve_corrected_l(long double z, long double n, tfion_ion_l* ion,
+                                      tfion_corrections_l* corrections, char* reason,
+                                      size_t reason_size) TFION_C_NOEXCEPT;
+TFION_API int tfion_solve_corrected_text(const char* z, const char* n, tfion_ion* ion,
+                                         tfion_corrections* corrections, char* reason,
+                                         size_t reason_size) TFION_C_NOEXCEPT;
+TFION_API int tfion_solve_corrected_text_l(const char* z, const char* n, tfion_ion_l* ion,
+                                           tfion_corrections_l* corrections, char* reason,
+                                           size_t reason_size) TFION_C_NOEXCEPT;
+
 /* Releases a profile; NULL is allowed and does nothing. Returns nothing:
  * it cannot fail. */
 TFION_API void tfion_profile_destroy(tfion_profile* profile) TFION_C_NOEXCEPT;

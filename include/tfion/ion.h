@@ -46,6 +46,23 @@ struct TFION_API SolverSettings {
   long double residualTolerance;  // |ln(psi(0) / (1 - q))| ending the shooting, [0, 1) [4e-19]
   int maxShots;                   // trial boundary radii before giving up, 1 or more [60]
   int maxSteps;                   // Taylor steps of one trial, 1 or more [20000]
+  bool corrections;               // also the corrections of the energy (Corrections) [false]
+};
+
+// The next terms of the semiclassical expansion of the ion's energy, beyond
+// the bare model, in hartree: the Scott term +Z^2/2 of the innermost
+// electrons, the Dirac exchange energy of the Thomas-Fermi density,
+// -(3/4)(3/pi)^(1/3) times the integral of rho^(4/3) d3r (for the neutral
+// atom -0.2208274118117274 Z^(5/3)), and the quantum (gradient) correction,
+// 2/9 of the exchange energy, with their sum with E. Each Estimate is
+// relative (ErrorBound::kRelative). Computed when SolverSettings::corrections
+// asks for them; otherwise `computed` is false and every value 0.
+struct Corrections {
+  bool computed = false;
+  Estimate scott;      // Z^2 / 2
+  Estimate exchange;   // Dirac exchange of the Thomas-Fermi density
+  Estimate quantum;    // quantum correction, (2/9) exchange
+  Estimate corrected;  // E + scott + exchange + quantum
 };
 
 // The quantities of a solved ion, each Estimate with a relative bound
@@ -67,6 +84,7 @@ struct Quantities {
   long double largestError = 0.0L;  // the largest of the relative errors above
   int shots = 0;                    // trial boundary radii integrated (1 for the neutral atom)
   int steps = 0;                    // Taylor steps of the accepted trial
+  Corrections corrections;          // when SolverSettings::corrections asked for them
 };
 
 // A solved ion. The profile is a handle: copies share one immutable
@@ -78,7 +96,8 @@ struct IonResult {
   Profile profile;        // phi(x) and what follows from it, when kOk
 };
 
-// Solves the ion. The request (request.h) reads Z and N as a user gives
+// Solves the ion (and with settings.corrections the corrections of its
+// energy). The request (request.h) reads Z and N as a user gives
 // them, exactly; an IonInput holds them already read, with q and 1 - q;
 // Solve(z, n) takes two extended values as they are. kBadInput when Z, N
 // or the settings are out of range (the reason names which);

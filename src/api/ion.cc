@@ -3,6 +3,7 @@
 // solver's profile moves into a shared handle.
 #include <tfion/ion.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -11,6 +12,7 @@
 #include "api/profile_data.h"
 #include "api/public_status.h"
 #include "api/solver_settings.h"
+#include "precise/atom_corrections.h"
 #include "precise/ion_quantities.h"
 #include "precise/solve_ion.h"
 
@@ -39,6 +41,19 @@ Quantities PublicQuantities(const IonQuantities& ion) {
   return out;
 }
 
+// The corrections of the solved ion's energy; the largest error takes
+// theirs in.
+void AddCorrections(const IonSolution& solution, Quantities* out) {
+  const AtomCorrections c = CorrectionsOf(solution);
+  Corrections& corrections = out->corrections;
+  corrections.computed = true;
+  corrections.scott = RelativeEstimate(c.scott, c.scottError);
+  corrections.exchange = RelativeEstimate(c.exchange, c.exchangeError);
+  corrections.quantum = RelativeEstimate(c.quantum, c.exchangeError);
+  corrections.corrected = RelativeEstimate(c.corrected, c.correctedError);
+  out->largestError = std::max({out->largestError, c.exchangeError, c.correctedError});
+}
+
 // The ion solved, once its input has been read; the reason says why not.
 IonResult SolveRead(const SolverInput& input, std::string reason, const SolverSettings& settings) {
   IonResult result;
@@ -50,6 +65,7 @@ IonResult SolveRead(const SolverInput& input, std::string reason, const SolverSe
   result.reason = std::move(solution.reason);
   if (solution.status != SolveStatus::kSolved) return result;
   result.quantities = PublicQuantities(solution.quantities);
+  if (settings.corrections) AddCorrections(solution, &result.quantities);
   result.profile =
       MakeProfile(std::move(solution.profile), solution.quantities.z, solution.quantities.b);
   return result;

@@ -27,6 +27,7 @@ SolverSettings::SolverSettings() noexcept {
   residualTolerance = own.residualTolerance;
   maxShots = own.maxShots;
   maxSteps = own.maxSteps;
+  corrections = false;
 }
 
 std::string SettingsProblem(const SolverSettings& s) {

@@ -12,10 +12,11 @@
 namespace tfion {
 
 // The CSV's first line: "line", "Z", "N" and the quantities, each naming its
-// unit, with its line feed.
-std::string BatchCsvHeader();
+// unit, with its line feed; with `corrections`, their four columns at the end.
+std::string BatchCsvHeader(bool corrections = false);
 
-// The CSV row of the entry's solved ion, with its line feed.
+// The CSV row of the entry's solved ion, with its line feed (and the
+// corrections' columns when they were computed).
 std::string BatchCsvRow(const BatchEntry& entry, const Quantities& ion);
 
 // The line of JSON Lines of the entry's solved ion, with its line feed.

@@ -55,19 +55,22 @@ BatchSummary RunBatch(const std::vector<BatchEntry>& entries, const BatchSetting
     std::vector<IonManyInput> inputs;
     inputs.reserve(ions.size());
     for (const std::size_t i : ions) inputs.push_back(entries[i].line.ion);
-    SolveMany(inputs,
-              [&](std::size_t k, IonResult&& solved) {
-                BatchIonResult result;
-                result.solved = solved.status == Status::kOk;
-                if (result.solved) {
-                  result.row = settings.row(entries[ions[k]], solved.quantities);
-                } else {
-                  result.reason = std::move(solved.reason);
-                }
-                take(k, std::move(result));
-                return true;
-              },
-              {.threads = settings.jobs > 0 ? settings.jobs : 1, .profiles = false});
+    SolverSettings solver;
+    solver.corrections = settings.corrections;
+    SolveMany(
+        inputs,
+        [&](std::size_t k, IonResult&& solved) {
+          BatchIonResult result;
+          result.solved = solved.status == Status::kOk;
+          if (result.solved) {
+            result.row = settings.row(entries[ions[k]], solved.quantities);
+          } else {
+            result.reason = std::move(solved.reason);
+          }
+          take(k, std::move(result));
+          return true;
+        },
+        {.threads = settings.jobs > 0 ? settings.jobs : 1, .profiles = false}, solver);
   }
   badLinesUpTo(entries.size());
   output.Flush();

@@ -37,6 +37,7 @@ struct BatchSettings {
   std::function<BatchIonResult(const BatchEntry& entry)> solve;  // entry: an ion
   std::function<void(std::string_view)> out;                     // the header and the rows
   std::function<void(std::string_view)> err;                     // messages, each a whole line
+  bool corrections = false;  // the ions' energy corrections too (SolverSettings::corrections)
   // Called on the calling thread after each line is handled, with the
   // count handled so far (for a progress line); may be empty.
   std::function<void(std::size_t done, std::size_t total)> progress;

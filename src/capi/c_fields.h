@@ -50,6 +50,15 @@ void CopyIon(const Quantities& q, CIon* out) {
   out->steps = q.steps;
 }
 
+template <typename CCorrections>
+void CopyCorrections(const Corrections& c, CCorrections* out) {
+  using CEstimate = decltype(out->scott);
+  out->scott = FromIonEstimate<CEstimate>(c.scott);
+  out->exchange = FromIonEstimate<CEstimate>(c.exchange);
+  out->quantum = FromIonEstimate<CEstimate>(c.quantum);
+  out->corrected = FromIonEstimate<CEstimate>(c.corrected);
+}
+
 template <typename CPoint>
 void CopyPoint(const ProfilePoint& p, CPoint* out) {
   using Real = decltype(out->phi);

@@ -34,10 +34,45 @@ int HandOut(IonResult&& result, CIon* ion, tfion_profile** profile, char* reason
   return Finish(Status::kOk, "", reason, size);
 }
 
+// The same with the corrections of the energy, and no profile.
+template <typename CIon, typename CCorrections>
+int HandOutCorrected(IonResult&& result, CIon* ion, CCorrections* corrections, char* reason,
+                     std::size_t size) {
+  if (result.status != Status::kOk) return Finish(result.status, result.reason, reason, size);
+  if (ion != nullptr) CopyIon(result.quantities, ion);
+  if (corrections != nullptr) CopyCorrections(result.quantities.corrections, corrections);
+  return Finish(Status::kOk, "", reason, size);
+}
+
+SolverSettings CorrectedSettings() {
+  SolverSettings settings;
+  settings.corrections = true;
+  return settings;
+}
+
 template <typename CIon>
 int SolveInC(long double z, long double n, CIon* ion, tfion_profile** profile, char* reason,
              std::size_t size) noexcept {
   return CCall(reason, size, [&] { return HandOut(Solve(z, n), ion, profile, reason, size); });
+}
+
+template <typename CIon, typename CCorrections>
+int SolveCorrectedInC(long double z, long double n, CIon* ion, CCorrections* corrections,
+                      char* reason, std::size_t size) noexcept {
+  return CCall(reason, size, [&] {
+    return HandOutCorrected(Solve(z, n, CorrectedSettings()), ion, corrections, reason, size);
+  });
+}
+
+// Z and N read from their texts into `input`, or the refusal's status.
+int ReadTexts(const char* z, const char* n, IonInput* input, char* reason, std::size_t size) {
+  if (z == nullptr || n == nullptr) {
+    return Finish(Status::kBadInput, z == nullptr ? "Z is a null pointer" : "N is a null pointer",
+                  reason, size);
+  }
+  const InputCheck read = ReadIonInput(z, n, input);
+  if (read.status != Status::kOk) return Finish(read.status, read.reason, reason, size);
+  return TFION_OK;
 }
 
 template <typename CIon>
@@ -45,14 +80,21 @@ int SolveTextInC(const char* z, const char* n, CIon* ion, tfion_profile** profil
                  std::size_t size) noexcept {
   return CCall(reason, size, [&] {
     if (profile != nullptr) *profile = nullptr;
-    if (z == nullptr || n == nullptr) {
-      return Finish(Status::kBadInput, z == nullptr ? "Z is a null pointer" : "N is a null pointer",
-                    reason, size);
-    }
     IonInput input;
-    const InputCheck read = ReadIonInput(z, n, &input);
-    if (read.status != Status::kOk) return Finish(read.status, read.reason, reason, size);
+    const int read = ReadTexts(z, n, &input, reason, size);
+    if (read != TFION_OK) return read;
     return HandOut(Solve(input), ion, profile, reason, size);
+  });
+}
+
+template <typename CIon, typename CCorrections>
+int SolveCorrectedTextInC(const char* z, const char* n, CIon* ion, CCorrections* corrections,
+                          char* reason, std::size_t size) noexcept {
+  return CCall(reason, size, [&] {
+    IonInput input;
+    const int read = ReadTexts(z, n, &input, reason, size);
+    if (read != TFION_OK) return read;
+    return HandOutCorrected(Solve(input, CorrectedSettings()), ion, corrections, reason, size);
   });
 }
 
@@ -126,6 +168,30 @@ int tfion_solve_text(const char* z, const char* n, tfion_ion* ion, tfion_profile
 int tfion_solve_text_l(const char* z, const char* n, tfion_ion_l* ion, tfion_profile** profile,
                        char* reason, size_t reason_size) noexcept {
   return tfion::SolveTextInC(z, n, ion, profile, reason, reason_size);
+}
+
+int tfion_solve_corrected(double z, double n, tfion_ion* ion, tfion_corrections* corrections,
+                          char* reason, size_t reason_size) noexcept {
+  return tfion::SolveCorrectedInC(tfion::Wide(z), tfion::Wide(n), ion, corrections, reason,
+                                  reason_size);
+}
+
+int tfion_solve_corrected_l(long double z, long double n, tfion_ion_l* ion,
+                            tfion_corrections_l* corrections, char* reason,
+                            size_t reason_size) noexcept {
+  return tfion::SolveCorrectedInC(z, n, ion, corrections, reason, reason_size);
+}
+
+int tfion_solve_corrected_text(const char* z, const char* n, tfion_ion* ion,
+                               tfion_corrections* corrections, char* reason,
+                               size_t reason_size) noexcept {
+  return tfion::SolveCorrectedTextInC(z, n, ion, corrections, reason, reason_size);
+}
+
+int tfion_solve_corrected_text_l(const char* z, const char* n, tfion_ion_l* ion,
+                                 tfion_corrections_l* corrections, char* reason,
+                                 size_t reason_size) noexcept {
+  return tfion::SolveCorrectedTextInC(z, n, ion, corrections, reason, reason_size);
 }
 
 void tfion_profile_destroy(tfion_profile* profile) noexcept { delete profile; }

@@ -25,8 +25,9 @@ ExitStatus BatchCommand(const BatchOptions& options, const BatchStreams& streams
   BatchSettings settings;
   settings.sourceName = BatchSourceName(options.batchPath);
   settings.jobs = options.jobs > 0 ? options.jobs : DefaultJobCount();
-  settings.header = options.jsonLines ? "" : BatchCsvHeader();
+  settings.header = options.jsonLines ? "" : BatchCsvHeader(options.corrections);
   settings.row = options.jsonLines ? BatchJsonLine : BatchCsvRow;
+  settings.corrections = options.corrections;
   settings.out = [&](std::string_view text) { progressed.Out(text); };
   settings.err = [&](std::string_view text) { progressed.Err(text); };
   settings.progress = [&](std::size_t done, std::size_t) { progressed.Update(done); };

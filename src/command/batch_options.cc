@@ -35,9 +35,10 @@ OptionAction CountInto(T& target, bool& given, std::string_view option, std::uin
   };
 }
 
-// With --batch, takes "--format csv|json" (or "--format=...") out of the
-// arguments left; the reason when its value is missing or another one.
-std::string TakeBatchFormat(std::vector<std::string>& rest, bool& jsonLines) {
+// With --batch, takes "--format csv|json" (or "--format=...") and
+// "--corrections" out of the arguments left; the reason when the format's
+// value is missing or another one.
+std::string TakeBatchFormat(std::vector<std::string>& rest, bool& jsonLines, bool& corrections) {
   const OptionRule format[] = {
       {.name = "--format",
        .takesValue = true,
@@ -47,6 +48,12 @@ std::string TakeBatchFormat(std::vector<std::string>& rest, bool& jsonLines) {
                return "--format with --batch must be csv or json, not " + QuoteInput(value);
              }
              jsonLines = value == "json";
+             return std::string();
+           }},
+      {.name = "--corrections",
+       .take =
+           [&corrections](const std::string&) {
+             corrections = true;
              return std::string();
            }},
   };
@@ -101,7 +108,7 @@ SplitArguments SplitBatchOptions(const std::vector<std::string>& arguments) {
     if (split.error.empty()) split.error = std::move(reason);
   };
   if (options.batch) {
-    const std::string format = TakeBatchFormat(split.rest, options.jsonLines);
+    const std::string format = TakeBatchFormat(split.rest, options.jsonLines, options.corrections);
     // A "--" ends the options: what follows it can only be operands.
     const bool ended = !split.rest.empty() && split.rest.front() == "--";
     if (ended) split.rest.erase(split.rest.begin());

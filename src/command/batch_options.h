@@ -3,7 +3,7 @@
 // --force. The option reader takes them out of the argument list first;
 // what is left (Z, N and the options of the printed answer) is read by the
 // one-ion parser, or must be empty with --batch, which takes only
-// --format csv|json of them.
+// --format csv|json and --corrections of them.
 #pragma once
 
 #include <cstddef>
@@ -23,8 +23,9 @@ struct BatchOptions {
   std::string tablePath;  // "" when no table is asked for, "-" for standard output
   std::string plotPath;   // "" when no plot is asked for, "-" for standard output
   std::size_t points = kDefaultTablePoints;
-  bool force = false;      // replace existing files
-  bool jsonLines = false;  // --format json with --batch: JSON Lines instead of CSV
+  bool force = false;        // replace existing files
+  bool jsonLines = false;    // --format json with --batch: JSON Lines instead of CSV
+  bool corrections = false;  // --corrections with --batch: the energy corrections' columns too
 };
 
 struct SplitArguments {

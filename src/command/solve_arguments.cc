@@ -66,6 +66,12 @@ std::vector<OptionRule> AnswerRules(AnswerChoices& choices) {
              return Choose(value, {{"text", ReportFormat::kText}, {"json", ReportFormat::kJson}},
                            request.format, "--format must be text or json, not ");
            }},
+      {.name = "--corrections",
+       .take =
+           [&request](const std::string&) {
+             request.corrections = true;
+             return std::string();
+           }},
       {.name = "--method",
        .takesValue = true,
        .needsValue = "--method needs a value",
@@ -103,7 +109,7 @@ std::vector<OptionRule> AnswerOptionRows() {
 
 std::string SolveUsage() {
   return "Usage: tfion solve Z N [--digits D] [--format text|json] [--table FILE]\n"
-         "                   [--plot FILE.svg] [--points K] [--force]\n"
+         "                   [--plot FILE.svg] [--points K] [--force] [--corrections]\n"
          "                   [--method precise|classic|both] [--np NP]\n"
          "  Solves the Thomas-Fermi ion with nuclear charge Z and N electrons\n"
          "  (0 < N <= Z; N = Z is the neutral atom) and prints its quantities.\n"
@@ -115,6 +121,9 @@ std::string SolveUsage() {
          "                 (FILE - for either: standard output, in place of the report)\n"
          "  --points K     points of the table and the plot (default 1000)\n"
          "  --force        replace the table or plot file if it exists\n"
+         "  --corrections  also the energy's corrections: Scott (Z^2/2), the Dirac\n"
+         "                 exchange of the Thomas-Fermi density, the quantum term\n"
+         "                 (2/9 of exchange) and their sum with E (with --batch: columns)\n"
          "  --method classic  solve with the dialogue's own scheme (single precision,\n"
          "                 Numerov on NP intervals, the secant suggestion) and print the\n"
          "                 numbers the dialogue prints; N must be below Z\n"
@@ -125,6 +134,7 @@ std::string SolveUsage() {
          std::to_string(ClassicSettings().intervals) +
          ")\n"
          "Usage: tfion solve --batch FILE|- [--jobs N] [--format csv|json]\n"
+         "                   [--corrections]\n"
          "  Solves one ion per line (\"Z N\", blanks or a comma between, # starts a\n"
          "  comment) and writes CSV (or JSON Lines) to standard output, bad lines\n"
          "  reported on standard error. - reads standard input. --jobs N: threads\n"
@@ -151,6 +161,10 @@ ParsedSolveArguments ParseSolveArguments(const std::vector<std::string>& args) {
   const std::vector<std::string>& positional = reading.rest;
   if (choices.intervalsGiven && request.method == SolveMethod::kPrecise) {
     error = "--np is for --method classic or both; the precise solver chooses its own steps";
+    return parsed;
+  }
+  if (request.corrections && request.method != SolveMethod::kPrecise) {
+    error = "--corrections is for the precise solver; it cannot go with --method classic or both";
     return parsed;
   }
   if (request.digits > 0 && request.method == SolveMethod::kClassic) {

@@ -1,5 +1,5 @@
 // The arguments of `tfion solve`: Z and N, --digits D, --format text|json,
-// --method precise|classic|both and --np NP, read into a request or refused
+// --corrections, --method precise|classic|both and --np NP, read into a request or refused
 // with a one-line reason.
 #pragma once
 
@@ -29,10 +29,11 @@ struct SolveRequest {
   ReportFormat format = ReportFormat::kText;
   SolveMethod method = SolveMethod::kPrecise;
   int intervals = ClassicSettings().intervals;  // --np: grid intervals of the classic scheme
-  std::string zText;     // Z and N as typed, which the classic scheme reads as
-  std::string nText;     // the dialogue does
-  bool help = false;     // --help: print the usage and nothing else
-  bool version = false;  // --version: print the version and nothing else
+  std::string zText;         // Z and N as typed, which the classic scheme reads as
+  std::string nText;         // the dialogue does
+  bool corrections = false;  // --corrections: the energy's corrections too
+  bool help = false;         // --help: print the usage and nothing else
+  bool version = false;      // --version: print the version and nothing else
 };
 
 struct ParsedSolveArguments {

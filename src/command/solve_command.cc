@@ -34,6 +34,7 @@ std::string ReportOptionsRefusal(const BatchOptions& options, const SolveRequest
   const char* option = request.digits > 0                      ? "--digits"
                        : request.format == ReportFormat::kJson ? "--format json"
                        : request.method == SolveMethod::kBoth  ? "--method both"
+                       : request.corrections                   ? "--corrections"
                                                                : nullptr;
   if (option == nullptr) return "";
   return std::string(table ? "--table - writes the table" : "--plot - writes the plot") +
@@ -96,7 +97,9 @@ ExitStatus SolveCommand(const std::vector<std::string>& args, FileSystem& files,
   // A file that cannot be written is refused before the work, not after.
   const std::string unwritable = CheckIonFiles(files, split.options);
   if (!unwritable.empty()) return refuse(unwritable, kExitBadInput);
-  const IonResult solution = Solve(request.ion);
+  SolverSettings solver;
+  solver.corrections = request.corrections;
+  const IonResult solution = Solve(request.ion, solver);
   // Refused before any work (bad input, or an ion outside the method's
   // range) is a usage fault, exit 2; every status without a solution, 1.
   if (solution.status == Status::kBadInput || solution.status == Status::kOutOfRange) {

@@ -30,6 +30,16 @@ class IonProfile {
   long double Slope(long double x) const;            // phi'(x)
   long double ElectronsInside(long double x) const;  // Z times the count integral up to x
 
+  // The pieces of the solution, for integrals over it (square_integral.h):
+  // the steps, outermost first, in the profile's own variable (beta x when
+  // neutral); the boundary series of an ion with the u where it hands over
+  // to the steps; the large-x series of the neutral atom.
+  const std::vector<ProfileSegment>& Segments() const { return segments_; }
+  const BoundarySeries& Boundary() const { return boundary_; }
+  long double Reach() const { return reach_; }
+  const NeutralSeries& Tail() const { return tail_; }
+  long double Beta() const { return beta_; }  // 1 for an ion
+
  private:
   struct Values {
     long double phi, slope, outerCount;

@@ -27,7 +27,7 @@ namespace py = pybind11;
 namespace tfion::python {
 namespace {
 
-constexpr const char* kSolveDoc = R"(solve(Z, N) -> Ion
+constexpr const char* kSolveDoc = R"(solve(Z, N, corrections=False) -> Ion
 
 Solves the Thomas-Fermi ion of nuclear charge Z with N electrons (0 < N <= Z;
 N = Z is the neutral atom; neither needs to be whole) with the precise
@@ -46,6 +46,12 @@ Returns an Ion: the quantities as floats (ion.x0, ion.E, ...), the same at
 full extended precision as numpy.longdouble (ion.extended), and the profile
 (ion.phi(x), ion.density(x), ...).
 
+With corrections=True the Ion also holds the corrections of the energy beyond
+the bare model, as `tfion solve --corrections` prints them: E_scott (Z^2/2),
+E_exchange (the Dirac exchange energy of the Thomas-Fermi density),
+E_quantum (2/9 of it) and E_corrected (their sum with E); without, they are
+None.
+
 Raises ValueError for bad input (Z <= 0, N <= 0, N > Z, NaN or infinity, a
 text that is not a number) with the reason `tfion solve` prints, and
 tfion.NoSolutionError for an ion the solver cannot finish. The GIL is
@@ -57,7 +63,10 @@ Its quantities are floats, in atomic units (bohr, hartree): Z, N, q, b, x0,
 r0, minus_phi_prime_0, Ef, electrons, mean_radius, E; neutral tells whether
 N = Z (then x0 and r0 are inf and Ef is 0). relative_error maps x0, r0,
 minus_phi_prime_0, Ef, electrons, mean_radius and E to an estimated bound on
-the relative error; largest_error is the largest. extended holds the same
+the relative error; largest_error is the largest. Solved with
+corrections=True, E_scott, E_exchange, E_quantum and E_corrected hold the
+corrections of the energy (None otherwise), and relative_error maps
+E_exchange, E_quantum and E_corrected too. extended holds the same
 quantities as numpy.longdouble, the solver's x87 80-bit values bit for bit.
 
 The profile methods (phi, phi_prime, density, radial_density,
@@ -109,6 +118,12 @@ struct SolvedIon {
   IonNumber n;
 };
 
+// A correction as a float, or None when the ion was solved without them.
+py::object CorrectionOrNone(const Quantities& quantities, long double (*value)(const Quantities&)) {
+  if (!quantities.corrections.computed) return py::none();
+  return py::float_(static_cast<double>(value(quantities)));
+}
+
 double Float(long double value) { return static_cast<double>(value); }
 
 // The neutral atom has no boundary: its x0 and r0 (infinite, with an error
@@ -137,11 +152,11 @@ py::object NumberObject(const IonNumber& number) {
 }
 
 // The ion of these Z and N, or the exception the failure raises.
-IonResult SolveOrRaise(const IonNumber& z, const IonNumber& n) {
+IonResult SolveOrRaise(const IonNumber& z, const IonNumber& n, bool corrections = false) {
   IonResult result;
   {
     const py::gil_scoped_release release;
-    result = SolveNumbers(z, n);
+    result = SolveNumbers(z, n, corrections);
   }
   if (result.status != Status::kOk) RaiseFor(result.status, result.reason);
   return result;
@@ -158,7 +173,7 @@ SolvedIon IonFromState(const py::object& state) {
   const py::tuple items = StateItems(state, 3, "tfion.Ion");
   SolvedIon ion{IonResult(), ReadIonNumber(items[0], "Z"), ReadIonNumber(items[1], "N")};
   const Quantities quantities = UnpackQuantities(items[2]);
-  ion.result = SolveOrRaise(ion.z, ion.n);
+  ion.result = SolveOrRaise(ion.z, ion.n, quantities.corrections.computed);
   ion.result.quantities = quantities;
   return ion;
 }
@@ -167,6 +182,11 @@ py::dict RelativeErrors(const Quantities& quantities) {
   py::dict errors;
   for (const QuantityField& field : ErrorFields()) {
     errors[field.name] = Float(field.value(quantities));
+  }
+  if (quantities.corrections.computed) {
+    for (const QuantityField& field : CorrectionErrorFields()) {
+      errors[field.name] = Float(field.value(quantities));
+    }
   }
   return errors;
 }
@@ -177,10 +197,21 @@ py::dict IonDict(const SolvedIon& ion) {
   for (const QuantityField& field : QuantityFields()) {
     values[field.name] = FloatOrNone(quantities, field);
   }
+  const bool corrected = quantities.corrections.computed;
+  if (corrected) {
+    for (const QuantityField& field : CorrectionFields()) {
+      values[field.name] = Float(field.value(quantities));
+    }
+  }
   values["neutral"] = quantities.neutral;
   py::dict errors;
   for (const QuantityField& field : ErrorFields()) {
     errors[field.name] = FloatOrNone(quantities, field);
+  }
+  if (corrected) {
+    for (const QuantityField& field : CorrectionErrorFields()) {
+      errors[field.name] = Float(field.value(quantities));
+    }
   }
   values["relative_error"] = errors;
   values["largest_error"] = Float(quantities.largestError);
@@ -209,6 +240,14 @@ void BindExtended(py::module_& module) {
         field.name, [value = field.value](const Quantities& q) { return NumpyScalar(value(q)); },
         field.doc);
   }
+  for (const QuantityField& field : CorrectionFields()) {
+    extended.def_property_readonly(
+        field.name,
+        [value = field.value](const Quantities& q) {
+          return q.corrections.computed ? NumpyScalar(value(q)) : py::object(py::none());
+        },
+        (std::string(field.doc) + " (None when solved without corrections)").c_str());
+  }
   extended.def(
       "as_dict",
       [](const Quantities& q) {
@@ -216,6 +255,11 @@ void BindExtended(py::module_& module) {
         for (const QuantityField& field : QuantityFields()) {
           values[field.name] =
               NotApplying(q, field.name) ? py::none() : NumpyScalar(field.value(q));
+        }
+        if (q.corrections.computed) {
+          for (const QuantityField& field : CorrectionFields()) {
+            values[field.name] = NumpyScalar(field.value(q));
+          }
         }
         return values;
       },
@@ -240,6 +284,14 @@ void BindIon(py::module_& module) {
         field.name,
         [value = field.value](const SolvedIon& i) { return Float(value(i.result.quantities)); },
         field.doc);
+  }
+  for (const QuantityField& field : CorrectionFields()) {
+    ion.def_property_readonly(
+        field.name,
+        [value = field.value](const SolvedIon& i) {
+          return CorrectionOrNone(i.result.quantities, value);
+        },
+        (std::string(field.doc) + " (None when solved without corrections)").c_str());
   }
   ion.def_property_readonly(
          "neutral", [](const SolvedIon& i) { return i.result.quantities.neutral; },
@@ -282,12 +334,12 @@ void BindIon(py::module_& module) {
 
   module.def(
       "solve",
-      [](py::handle z, py::handle n) {
+      [](py::handle z, py::handle n, bool corrections) {
         const IonNumber zNumber = ReadIonNumber(z, "Z");
         const IonNumber nNumber = ReadIonNumber(n, "N");
-        return SolvedIon{SolveOrRaise(zNumber, nNumber), zNumber, nNumber};
+        return SolvedIon{SolveOrRaise(zNumber, nNumber, corrections), zNumber, nNumber};
       },
-      py::arg("Z"), py::arg("N"), kSolveDoc);
+      py::arg("Z"), py::arg("N"), py::arg("corrections") = false, kSolveDoc);
 }
 
 }  // namespace tfion::python

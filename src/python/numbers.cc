@@ -115,9 +115,11 @@ InputCheck ReadIonNumbers(const IonNumber& z, const IonNumber& n, IonInput* ion)
   }
 }
 
-IonResult SolveNumbers(const IonNumber& z, const IonNumber& n) noexcept {
+IonResult SolveNumbers(const IonNumber& z, const IonNumber& n, bool corrections) noexcept {
   try {
-    return Solve(IonRequestOf(z, n));
+    SolverSettings settings;
+    settings.corrections = corrections;
+    return Solve(IonRequestOf(z, n), settings);
   } catch (const std::bad_alloc&) {
     // The request's texts ran out of memory; Solve itself never throws.
     IonResult result;

@@ -51,7 +51,8 @@ InputCheck ReadIonNumbers(const IonNumber& z, const IonNumber& n, IonInput* ion)
 // The ion of these Z and N solved, as Solve gives it; a text that is not a
 // number is kBadInput with the command line's reason ("N is not a number:
 // 'x'"). Never throws; needs no GIL, so threads call it side by side.
-IonResult SolveNumbers(const IonNumber& z, const IonNumber& n) noexcept;
+// With `corrections`, the corrections of the energy too.
+IonResult SolveNumbers(const IonNumber& z, const IonNumber& n, bool corrections = false) noexcept;
 
 // True when the object is a NumPy long double, scalar or array.
 bool IsExtended(pybind11::handle value);

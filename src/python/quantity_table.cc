@@ -40,7 +40,30 @@ constexpr std::array kErrors = {
     QuantityField{"E", [](const Quantities& q) { return q.energy.error; }, ""},
 };
 
+constexpr std::array kCorrections = {
+    QuantityField{"E_scott", [](const Quantities& q) { return q.corrections.scott.value; },
+                  "Scott correction Z^2 / 2 of the innermost electrons, hartree"},
+    QuantityField{"E_exchange", [](const Quantities& q) { return q.corrections.exchange.value; },
+                  "Dirac exchange energy of the Thomas-Fermi density, hartree"},
+    QuantityField{"E_quantum", [](const Quantities& q) { return q.corrections.quantum.value; },
+                  "quantum (gradient) correction, 2/9 of the exchange energy, hartree"},
+    QuantityField{"E_corrected", [](const Quantities& q) { return q.corrections.corrected.value; },
+                  "E with the three corrections, hartree"},
+};
+
+constexpr std::array kCorrectionErrors = {
+    QuantityField{"E_exchange", [](const Quantities& q) { return q.corrections.exchange.error; },
+                  ""},
+    QuantityField{"E_quantum", [](const Quantities& q) { return q.corrections.quantum.error; }, ""},
+    QuantityField{"E_corrected", [](const Quantities& q) { return q.corrections.corrected.error; },
+                  ""},
+};
+
 }  // namespace
+
+std::span<const QuantityField> CorrectionFields() { return kCorrections; }
+
+std::span<const QuantityField> CorrectionErrorFields() { return kCorrectionErrors; }
 
 std::span<const QuantityField> QuantityFields() { return kQuantities; }
 

@@ -23,4 +23,11 @@ std::span<const QuantityField> QuantityFields();
 // mean_radius and E (r0 and Ef share that of x0).
 std::span<const QuantityField> ErrorFields();
 
+// The corrections of the energy, E_scott, E_exchange, E_quantum and
+// E_corrected, when the ion was solved with them.
+std::span<const QuantityField> CorrectionFields();
+
+// Their relative error estimates (E_exchange, E_quantum and E_corrected).
+std::span<const QuantityField> CorrectionErrorFields();
+
 }  // namespace tfion::python

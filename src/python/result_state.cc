@@ -126,6 +126,11 @@ void QuantityFields(Codec& codec, Value& q) {
   codec.Field(q.largestError);
   codec.Field(q.shots);
   codec.Field(q.steps);
+  auto& c = q.corrections;
+  codec.Field(c.computed);
+  for (auto* estimate : {&c.scott, &c.exchange, &c.quantum, &c.corrected}) {
+    EstimateFields(codec, *estimate);
+  }
 }
 
 template <typename Codec, typename Value>

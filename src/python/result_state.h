@@ -16,7 +16,7 @@ namespace tfion::python {
 
 // The first item of every state tuple: the layout of what follows, so that
 // a later layout can refuse an earlier one by name rather than misread it.
-constexpr int kStateLayout = 1;
+constexpr int kStateLayout = 2;
 
 // The items of a state tuple after its layout number, checked: ValueError
 // unless state is a tuple of `items` items whose first is kStateLayout.

@@ -1,5 +1,6 @@
 // Labels are padded to one column so the values line up; infinite radii are
-// written as the word, never as a number.
+// written as the word, never as a number. The energy's corrections, when
+// computed, follow E in both forms.
 #include "writers/ion_report.h"
 
 #include <algorithm>
@@ -21,14 +22,24 @@ void IonJson(JsonObject& json, const Quantities& ion, const EchoedIon& echo, int
   json.Number("electrons", ion.electrons.value, digits);
   json.Number("mean_radius", ion.meanRadius.value, digits);
   json.Number("E", ion.energy.value, digits);
+  const Corrections& c = ion.corrections;
+  if (c.computed) {
+    json.Number("E_scott", c.scott.value, digits).Number("E_exchange", c.exchange.value, digits);
+    json.Number("E_quantum", c.quantum.value, digits);
+    json.Number("E_corrected", c.corrected.value, digits);
+  }
   // The estimates are bounds, not values: three digits say all they mean.
   json.Begin("relative_error")
       .Number("x0", ion.neutral ? HUGE_VALL : ion.x0.error, 3)
       .Number("minus_phi_prime_0", ion.minusPhiPrime0.error, 3)
       .Number("electrons", ion.electrons.error, 3)
       .Number("mean_radius", ion.meanRadius.error, 3)
-      .Number("E", ion.energy.error, 3)
-      .End();
+      .Number("E", ion.energy.error, 3);
+  if (c.computed) {
+    json.Number("E_exchange", c.exchange.error, 3).Number("E_quantum", c.quantum.error, 3);
+    json.Number("E_corrected", c.corrected.error, 3);
+  }
+  json.End();
   json.Begin("units").Text("length", "bohr").Text("energy", "hartree").End();
   json.Integer("shots", ion.shots);
 }
@@ -62,6 +73,13 @@ std::string IonReportText(const Quantities& ion, const EchoedIon& echo, int digi
   ReportLine(&out, "electrons", number(ion.electrons.value), "");
   ReportLine(&out, "<r>", number(ion.meanRadius.value), "bohr");
   ReportLine(&out, "E", number(ion.energy.value), "hartree");
+  if (ion.corrections.computed) {
+    const Corrections& c = ion.corrections;
+    ReportLine(&out, "Scott", number(c.scott.value), "hartree");
+    ReportLine(&out, "exchange", number(c.exchange.value), "hartree");
+    ReportLine(&out, "quantum", number(c.quantum.value), "hartree");
+    ReportLine(&out, "corrected", number(c.corrected.value), "hartree");
+  }
   ReportLine(&out, "error", SignificantText(ion.largestError, 2, false),
              "(relative, estimated bound)");
   return out;

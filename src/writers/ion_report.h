@@ -17,7 +17,8 @@ namespace tfion {
 // the unit (none when empty).
 void ReportLine(std::string* out, const char* label, const std::string& value, const char* unit);
 
-// The text form with `digits` significant digits (1 to 21).
+// The text form with `digits` significant digits (1 to 21); the corrections,
+// when computed, as the lines Scott, exchange, quantum and corrected after E.
 std::string IonReportText(const Quantities& ion, const EchoedIon& echo, int digits);
 
 // The JSON object with `digits` significant digits (1 to 21), null for the

@@ -451,8 +451,49 @@ static void NamesAndVersion(void) {
   CHECK(strcmp(tfion_version(), TFION_PROJECT_VERSION) == 0);
 }
 
+/* The energy's corrections of the neutral atom, in reduced form the same for
+ * every Z: Scott Z^2/2, exchange -c_D Z^(5/3) with c_D = 0.2208274118117274380
+ * (mpmath on the Thomas-Fermi equation), the quantum term 2/9 of it, and E +
+ * all three; bad input refused as tfion_solve refuses it. */
+static void Corrections(void) {
+  static const long double zs[] = {1.0L, 10.0L, 86.0L};
+  const long double cD = 0.2208274118117274380L, cTF = 0.7687451242136616722L;
+  size_t i;
+  for (i = 0; i < sizeof zs / sizeof zs[0]; ++i) {
+    const long double z = zs[i], z53 = powl(z, 5.0L / 3.0L);
+    tfion_ion_l ion;
+    tfion_corrections_l c;
+    tfion_corrections cd;
+    char reason[200];
+    char text[16];
+    CHECK(tfion_solve_corrected_l(z, z, &ion, &c, reason, sizeof reason) == TFION_OK);
+    CHECK(c.scott.value == z * z / 2 && c.scott.bound == TFION_RELATIVE);
+    CHECK(Near(c.exchange.value, -cD * z53, 1e-17L));
+    CHECK(Near(c.quantum.value, -2.0L / 9.0L * cD * z53, 1e-17L));
+    CHECK(Near(c.corrected.value, -cTF * z * z * cbrtl(z) + z * z / 2 - 11.0L / 9.0L * cD * z53,
+               1e-17L));
+    CHECK(c.exchange.error > 0 && c.exchange.error < 1e-15L &&
+          ion.largest_error >= c.exchange.error);
+    snprintf(text, sizeof text, "%g", (double)z);
+    CHECK(tfion_solve_corrected_text(text, text, NULL, &cd, NULL, 0) == TFION_OK);
+    CHECK(NearDouble(cd.exchange.value, (double)(-cD * z53), 4e-16));
+  }
+  {
+    tfion_corrections c;
+    char plain[200], corrected[200];
+    CHECK(tfion_solve(26, 27, NULL, NULL, plain, sizeof plain) == TFION_BAD_INPUT);
+    CHECK(Refused(tfion_solve_corrected(26, 27, NULL, &c, corrected, sizeof corrected), corrected,
+                  TFION_BAD_INPUT, plain));
+    CHECK(Refused(tfion_solve_corrected_text("26", "x", NULL, &c, corrected, sizeof corrected),
+                  corrected, TFION_BAD_INPUT, "N is not a number: 'x'"));
+    CHECK(Refused(tfion_solve_corrected_text_l(NULL, "1", NULL, NULL, corrected, sizeof corrected),
+                  corrected, TFION_BAD_INPUT, "Z is a null pointer"));
+  }
+}
+
 int main(void) {
   NeutralAtom();
+  Corrections();
   IronIon();
   NearlyBareNucleus();
   BadIons();

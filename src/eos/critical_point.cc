@@ -4,6 +4,7 @@
 // method on a bracket found by doubling and halving T.
 #include "eos/critical_point.h"
 
+#include <cmath>
 #include <optional>
 
 #include "eos/isotherm_loop.h"
@@ -48,9 +49,12 @@ CriticalSolution FindCriticalPoint(const ThermoFunction& eos, long double guess,
     why.clear();
     return fail("no isotherm has a van der Waals loop");
   }
-  const std::optional<long double> critical =
-      BrentRoot(leastSlope, cold, hot, *coldSlope, *hotSlope, 1e-13L);
-  if (!critical) return fail("the critical temperature was not found");
+  // In ln T, so that the tolerance is relative whatever the unit of T.
+  const auto leastSlopeLn = [&](long double lnT) { return leastSlope(std::exp(lnT)); };
+  const std::optional<long double> lnCritical =
+      BrentRoot(leastSlopeLn, std::log(cold), std::log(hot), *coldSlope, *hotSlope, 1e-14L);
+  if (!lnCritical) return fail("the critical temperature was not found");
+  const std::optional<long double> critical = std::exp(*lnCritical);
   const SteepestFall fall = FindSteepestFall(eos, *critical, low, high);
   if (!fall.ok) return fail("the critical density was not found");
   result.temperature = *critical;

@@ -136,28 +136,30 @@ std::uint64_t DefaultSesameMaterialId(const SesameTables& tables) {
 
 std::string SesameComment(const SesameTables& tables, const SesameLayout& layout) {
   std::string c;
-  Line(c, "tfion " + layout.libraryVersion + ": equation of state of " + tables.material +
-              " (mean Z = " + Shortest(tables.z) + ", A = " + Shortest(tables.molarMass) +
-              " g/mol per atom)");
-  Line(c, "Model: Thomas-Fermi electrons (each species in its own cell at the common T and");
-  Line(c, "pressure), Cowan ions with their zero point, and a bonding (cold-curve) term");
+  Line(c, "tfion " + layout.libraryVersion + ": equation of state of " + tables.material);
+  Line(c, "mean Z = " + Shortest(tables.z) + ", A = " + Shortest(tables.molarMass) +
+              " g/mol per atom.");
+  Line(c, "Model: Thomas-Fermi electrons (each species in its own cell at the common T");
+  Line(c, "and pressure), Cowan ions with their zero point, and a bonding term.");
   if (tables.bonding) {
-    Line(c, "E_b = -E0 exp(b (1 - (rho0/rho)^(1/3))) fitted so that P = 0 and rho dP/drho = B0");
-    Line(c, "at rho0, T = 0: rho0 = " + Shortest(tables.referenceDensity) + " g/cm3, B0 = " +
+    Line(c, "Bonding term E_b = -E0 exp(b (1 - (rho0/rho)^(1/3))) per atom, fitted to");
+    Line(c, "P = 0 and rho dP/drho = B0 at rho0, T = 0:");
+    Line(c, "rho0 = " + Shortest(tables.referenceDensity) + " g/cm3, B0 = " +
                 Shortest(tables.bulkModulus) + " GPa, b = " + Shortest(tables.bondingExponent) +
                 ", E0 = " + Shortest(tables.bondingEnergy) + " eV/atom.");
     Line(c, "Zero of energy: the cold material at rho0 (E = F = 0 at rho0, T = 0).");
   } else {
-    Line(c, "left out (no bonding correction). Zero of energy: the cold isolated atoms.");
+    Line(c, "The bonding term is left out. Zero of energy: the cold isolated atoms.");
   }
-  Line(c, "No exchange term (201 word 5 = 0); 201 gives rho0 and B0 as 0 where none is known.");
+  Line(c, "No exchange term (201 word 5 = 0); 201 gives rho0, B0 as 0 where unknown.");
   Line(c, tables.maxwell ? "Maxwell construction applied in the liquid-vapour region."
                          : "No Maxwell construction: the van der Waals loop is kept.");
   Line(c, "301 total = 303 + 304; 303 = 305 + 306; 304 electrons less their T = 0 value;");
   Line(c, "305 ions with zero point; 306 cold curve (T = 0 electrons + bonding), NT = 1.");
   Line(c, "Units: rho g/cm3, T K (" +
               Shortest(tables.temperaturesK.back() / tables.temperaturesEv.back()) +
-              " K/eV), P GPa, E and F MJ/kg; arrays P, E, F, density fastest.");
+              " K/eV), P GPa, E and F MJ/kg.");
+  Line(c, "Arrays P, E, F, density fastest.");
   Line(c, "601: log10 rho (g/cm3), log10 T (eV), log10 Z* (Z* floored at 1e-30), T > 0.");
   return c;
 }

@@ -24,6 +24,20 @@ WORDS = {15: re.compile(r"^[ -]\d\.\d{8}E[+-]\d\d$"), 22: re.compile(r"^[ -]\d\.
 ROUNDING = {15: 5e-9, 22: 5e-16 + 2.3e-16}  # the last printed digit's half (and a double's)
 KELVIN_PER_EV = 1.602176634e-19 / 1.380649e-23  # CODATA 2018, exact constants
 TABLES = [101, 201, 301, 303, 304, 305, 306, 601]
+# The library's accuracy: 1e-12 of each first-order quantity, for the energies of the
+# unshifted Thomas-Fermi energy, whose size is the free atom's: (3/7)(-phi'(0))/b0 Z^(7/3)
+# hartree (-phi'(0) = 1.588071022611375, b0 = (1/2)(3 pi/4)^(2/3)).
+ACCURACY = 1e-12
+HARTREE_MJ_KG_MOL = 4.3597447222071e-18 * 6.02214076e23 * 1e-3  # MJ/kg times A, per hartree
+SPECIES = {"Al": [(13, 26.9815384)], "Fe": [(26, 55.845)], "CH": [(6, 12.011), (1, 1.008)]}
+
+
+def atom_energy_mj_kg(material):
+    """The free Thomas-Fermi atoms' energy of a material, MJ/kg, in magnitude."""
+    b0 = 0.5 * (3 * math.pi / 4) ** (2 / 3)
+    species = SPECIES[material]
+    hartree = sum(3 / 7 * 1.588071022611375 / b0 * z ** (7 / 3) for z, _ in species)
+    return hartree * HARTREE_MJ_KG_MOL / sum(a for _, a in species)
 
 
 def sesame_date(day):
@@ -100,18 +114,18 @@ def run(*args):
 class SesameFile:
     """A file's tables read back, with the library's states on its grid."""
 
-    def __init__(self, text, width, material, **model):
+    def __init__(self, text, width, material, densities, temperatures_ev, **model):
         self.tables = read_sesame(text, width)
         self.width, self.material = width, material
         self.by_number = {t["table"]: t for t in self.tables}
         self.r, self.t_k, (self.p, self.e, self.f) = grid_arrays(self.by_number[301]["words"], 3)
-        self.t_ev = self.t_k / KELVIN_PER_EV
-        self.t_ev[0] = 0.0 if self.t_k[0] == 0.0 else self.t_ev[0]
-        # The library's states at the grid (density fastest), and at T = 0.
-        rho, t = numpy.meshgrid(self.r, self.t_ev)
+        # The grid meant, worked out here: the words carry only its printed digits.
+        self.densities = numpy.array(densities, dtype=float)
+        self.t_ev = numpy.array(temperatures_ev, dtype=float)
+        rho, t = numpy.meshgrid(self.densities, self.t_ev)
         self.states = tfion.eos_many(material, density=rho, temperature=t, jobs=4, **model)
-        self.cold = tfion.eos_many(material, density=self.r, temperature=0.0 * self.r, jobs=4,
-                                   **model)
+        self.cold = tfion.eos_many(material, density=self.densities,
+                                   temperature=0.0 * self.densities, jobs=4, **model)
 
 
 class Checks(unittest.TestCase):
@@ -151,22 +165,29 @@ class Checks(unittest.TestCase):
             self.assertTrue(numpy.all(abs(a301 - (a303 + a304)) <= bound), q)
             if file.t_k[0] == 0.0:
                 self.assertEqual(list(a304[0]), [0.0] * nr)
-        # Every word against the library's states; the parts as the tables define them.
+        # Every word against the library's states; the parts as the tables define them,
+        # each within the words' rounding of the terms that make it up.
+        self.assertTrue(numpy.allclose(file.r, file.densities, rtol=eps, atol=0))
+        self.assertTrue(numpy.allclose(file.t_k, file.t_ev * KELVIN_PER_EV, rtol=eps, atol=0))
         s, c = file.states, file.cold
         parts = [("pressure_parts_GPa", "pressure_GPa"), ("energy_parts_MJ_kg", "energy_MJ_kg"),
                  ("free_energy_parts_MJ_kg", "free_energy_MJ_kg")]
         for q, (part, total) in enumerate(parts):
-            expected = {
-                301: s[total],
-                304: s[part]["electron"] - c[part]["electron"][numpy.newaxis, :],
-                305: s[part]["ion"],
-                306: c[part]["electron"] + c[part]["bonding"],
+            el, ion, bond = (s[part][k] for k in ("electron", "ion", "bonding"))
+            cold_el, cold_bond = c[part]["electron"], c[part]["bonding"]
+            expected = {  # the value and the sum of its terms' magnitudes
+                301: (s[total], abs(el) + abs(ion) + abs(bond)),
+                304: (el - cold_el, abs(el) + abs(cold_el)),
+                305: (ion, abs(ion)),
+                306: (cold_el + cold_bond, abs(cold_el) + abs(cold_bond)),
             }
-            for number, want in expected.items():
+            solved = ACCURACY * (atom_energy_mj_kg(file.material) if q else abs(s[total]))
+            for number, (want, scale) in expected.items():
                 got = cold[q] if number == 306 else arrays[number][q]
-                scale = abs(want) if number != 304 else abs(s[part]["electron"]) + abs(
-                    c[part]["electron"])
-                self.assertTrue(numpy.all(abs(got - want) <= 2 * eps * scale + 1e-99),
+                # Two solutions of one state agree to the library's accuracy, not to the bit:
+                # the grid's values here are doubles, the writer's extended.
+                bound = 2 * eps * scale + 2 * solved + 1e-99
+                self.assertTrue(numpy.all(abs(got - want) <= bound),
                                 (number, q, numpy.max(abs(got - want) / (scale + 1e-300))))
         # S = (E - F)/T from the free energy written, where E - F keeps its digits.
         e, f = arrays[301][1], arrays[301][2]
@@ -202,7 +223,8 @@ class DefaultGrid(Checks):
         cls.path = os.path.join(cls.directory.name, "al.ses")
         cls.result = run("Al", "--sesame", cls.path, "--jobs", "4")
         with open(cls.path, encoding="ascii") as text:
-            cls.file = SesameFile(text.read(), 15, "Al")
+            cls.file = SesameFile(text.read(), 15, "Al", default_densities(2.6989),
+                                  default_temperatures_ev())
 
     @classmethod
     def tearDownClass(cls):
@@ -216,7 +238,8 @@ class DefaultGrid(Checks):
 
     def test_has_the_default_grid_through_rho0(self):
         self.assertEqual(len(self.file.r), 81)
-        want = default_densities(2.6989)  # aluminium's rho0 at 293 K (CRC Handbook)
+        # aluminium's rho0 at 293 K (CRC Handbook) among 8 a decade from 1e-6 to 1e4
+        want = default_densities(2.6989)
         self.assertTrue(numpy.allclose(self.file.r, want, rtol=5e-9, atol=0))
         self.assertIn(2.6989, list(self.file.r))
         want_k = numpy.array(default_temperatures_ev()) * KELVIN_PER_EV
@@ -246,10 +269,9 @@ class Grids(Checks):
                          "0.01:10:6", "--temperature", "0,0.1:1000:5", "--jobs", "4")
             self.assertEqual((result.returncode, result.stdout, result.stderr), (0, "", ""))
             with open(path, encoding="ascii") as text:
-                file = SesameFile(text.read(), 15, "CH")
+                file = SesameFile(text.read(), 15, "CH", numpy.logspace(-2, 1, 6),
+                                  [0, 0.1, 1, 10, 100, 1000])
         self.check_layout(file, 7592)
-        self.assertTrue(numpy.allclose(file.r, numpy.logspace(-2, 1, 6), rtol=5e-9, atol=0))
-        self.assertTrue(numpy.allclose(file.t_ev, [0, 0.1, 1, 10, 100, 1000], rtol=5e-9))
         self.check_sums_and_values(file)
 
     def test_python_writes_double_words_without_a_zero_temperature(self):
@@ -261,10 +283,9 @@ class Grids(Checks):
                                         material_id=2140, double_words=True, jobs=2)
             self.assertEqual(number, 2140)
             with open(path, encoding="ascii") as text:
-                file = SesameFile(text.read(), 22, "Fe")
+                file = SesameFile(text.read(), 22, "Fe", density, temperature)
         self.check_layout(file, 2140)
         self.assertEqual(list(file.r), density)
-        self.assertTrue(numpy.allclose(file.t_ev, temperature, rtol=1e-15))
         self.check_sums_and_values(file)
 
     def test_python_refuses_bad_grids_numbers_and_paths(self):

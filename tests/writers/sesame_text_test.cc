@@ -161,7 +161,7 @@ TEST(SesameText, CommentIsAsciiInLinesOfEightyNamingTheModelAndItsZero) {
     EXPECT_EQ(text->size() % 80, 0u);
     for (const char ch : *text) EXPECT_TRUE(ch >= ' ' && ch <= '~') << static_cast<int>(ch);
     EXPECT_NE(text->find("tfion 9.9.9"), std::string::npos);
-    EXPECT_NE(text->find(" Al "), std::string::npos);
+    EXPECT_NE(text->find("equation of state of Al "), std::string::npos);
   }
   EXPECT_NE(with.find("rho0 = 2.6989 g/cm3, B0 = 72.2 GPa, b = 2.5, E0 = 3.25 eV/atom"),
             std::string::npos);

@@ -52,6 +52,10 @@ if(TFION_PYTHON_MODULE)
                         LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/python)
   target_include_directories(tfion_python PRIVATE src)
   target_link_libraries(tfion_python PRIVATE tfion_static)
+  # tfion.write_sesame writes with the command's own writer (the writers are
+  # not part of the library).
+  target_sources(tfion_python PRIVATE src/writers/sesame_text.cc src/writers/atomic_file.cc
+                 src/writers/number_text.cc)
   configure_file(src/python/tfion.pyi ${CMAKE_BINARY_DIR}/python/tfion.pyi COPYONLY)
   add_dependencies(program tfion_python)
 

@@ -17,5 +17,6 @@ void BindCellMany(pybind11::module_& module);  // tfion.cell_many, tfion.more_fi
 void BindEos(pybind11::module_& module);       // tfion.eos, tfion.Eos
 void BindEosMany(pybind11::module_& module);   // tfion.eos_many
 void BindHugoniot(pybind11::module_& module);  // tfion.hugoniot, tfion.critical_point
+void BindSesame(pybind11::module_& module);    // tfion.write_sesame
 
 }  // namespace tfion::python

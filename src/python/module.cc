@@ -61,4 +61,5 @@ raises tfion.NoSolutionError. Everything here may be called from any thread.)";
   tfion::python::BindEos(module);
   tfion::python::BindEosMany(module);
   tfion::python::BindHugoniot(module);
+  tfion::python::BindSesame(module);
 }

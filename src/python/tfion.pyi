@@ -3,6 +3,7 @@
 # mirrors a binding in src/python; tests/python/stub_test.py holds the two
 # to the same names and arguments. Every result class (Extended, Ion,
 # Classic, CellExtended, Cell, Eos) pickles and copies with its values bit for bit.
+import os
 from typing import Any, Literal, Sequence, overload
 
 import numpy
@@ -456,3 +457,19 @@ def critical_point(
     bonding: bool = True,
 ) -> dict[str, Any]:
     """The liquid-vapour critical point under the command's JSON keys."""
+
+def write_sesame(
+    path: str | os.PathLike[str],
+    material: str,
+    density: Any = None,
+    temperature: Any = None,
+    material_id: int | None = None,
+    jobs: int | None = None,
+    reference_density: _Number | None = None,
+    bulk_modulus: _Number | None = None,
+    bonding: bool = True,
+    maxwell: bool = False,
+    double_words: bool = False,
+    replace: bool = True,
+) -> int:
+    """Writes a SESAME text file of the material; the material number written."""

@@ -1,8 +1,8 @@
 ! The tfion library from Fortran 2008: `use tfion` gives the ion of the
-! Thomas-Fermi model, its profile, the classic scheme, the cell and More's
-! fit, each call a function that returns the status (TFION_OK, ...) and
-! writes why into an optional character(len=*) reason (blank-padded, cut to
-! its length). Built on the C interface <tfion/c.h> through iso_c_binding;
+! Thomas-Fermi model (and its energy's corrections), its profile, the classic
+! scheme, the cell and More's fit, each call a function that returns the
+! status (TFION_OK, ...) and writes why into an optional character(len=*)
+! reason (blank-padded, cut to its length). Built on the C interface <tfion/c.h> through iso_c_binding;
 ! numbers are real(c_double). No global state: call it from any thread.
 module tfion
   use, intrinsic :: iso_c_binding, only: c_char, c_double, c_float, c_int, c_loc, c_null_char, &
@@ -36,6 +36,13 @@ module tfion
     type(tfion_estimate) :: x0, r0, minus_phi_prime0, ef, electrons, mean_radius, energy
     real(c_double) :: largest_error
     integer(c_int) :: shots, steps
+  end type
+
+  ! The corrections of an ion's energy beyond the bare model, hartree, each
+  ! with a relative bound: Scott's Z^2/2, the Dirac exchange, the quantum
+  ! correction (2/9 of the exchange) and their sum with E.
+  type, bind(c), public :: tfion_corrections
+    type(tfion_estimate) :: scott, exchange, quantum, corrected
   end type
 
   ! Every field of a profile at one point.
@@ -72,7 +79,8 @@ module tfion
     type(c_ptr) :: handle = c_null_ptr
   end type
 
-  public :: tfion_solve, tfion_solve_text, tfion_profile_destroy, tfion_profile_x0, &
+  public :: tfion_solve, tfion_solve_text, tfion_solve_corrected, tfion_solve_corrected_text, &
+            tfion_profile_destroy, tfion_profile_x0, &
             tfion_profile_at, tfion_profile_evaluate, tfion_classic_scheme, tfion_cell_density, &
             tfion_cell_radius, tfion_more_fit, tfion_version, tfion_status_name
   ! The equation of state's calls will join these in the same form.
@@ -100,6 +108,24 @@ module tfion
       character(kind=c_char) :: z(*), n(*)
       type(tfion_ion) :: ion
       type(c_ptr), value :: profile, reason
+      integer(c_size_t), value :: reason_size
+    end function
+    integer(c_int) function c_solve_corrected(z, n, ion, corrections, reason, reason_size) &
+        bind(c, name='tfion_solve_corrected')
+      import :: c_double, c_int, c_ptr, c_size_t, tfion_ion, tfion_corrections
+      real(c_double), value :: z, n
+      type(tfion_ion) :: ion
+      type(tfion_corrections) :: corrections
+      type(c_ptr), value :: reason
+      integer(c_size_t), value :: reason_size
+    end function
+    integer(c_int) function c_solve_corrected_text(z, n, ion, corrections, reason, reason_size) &
+        bind(c, name='tfion_solve_corrected_text')
+      import :: c_char, c_int, c_ptr, c_size_t, tfion_ion, tfion_corrections
+      character(kind=c_char) :: z(*), n(*)
+      type(tfion_ion) :: ion
+      type(tfion_corrections) :: corrections
+      type(c_ptr), value :: reason
       integer(c_size_t), value :: reason_size
     end function
     subroutine c_profile_destroy(profile) bind(c, name='tfion_profile_destroy')
@@ -254,6 +280,30 @@ contains
     end if
     status = c_solve_text(c_text(z), c_text(n), ion, handle_at, c_loc(buffer), &
                           size(buffer, kind=c_size_t))
+    call give_reason(buffer, reason)
+  end function
+
+  ! Solves the ion as tfion_solve does and computes the corrections of its
+  ! energy; the statuses and reasons are tfion_solve's.
+  integer function tfion_solve_corrected(z, n, ion, corrections, reason) result(status)
+    real(c_double), intent(in) :: z, n
+    type(tfion_ion), intent(out) :: ion
+    type(tfion_corrections), intent(out) :: corrections
+    character(len=*), intent(out), optional :: reason
+    character(kind=c_char), target :: buffer(reason_room)
+    status = c_solve_corrected(z, n, ion, corrections, c_loc(buffer), size(buffer, kind=c_size_t))
+    call give_reason(buffer, reason)
+  end function
+
+  ! The same from Z and N as decimal texts, as tfion_solve_text reads them.
+  integer function tfion_solve_corrected_text(z, n, ion, corrections, reason) result(status)
+    character(len=*), intent(in) :: z, n
+    type(tfion_ion), intent(out) :: ion
+    type(tfion_corrections), intent(out) :: corrections
+    character(len=*), intent(out), optional :: reason
+    character(kind=c_char), target :: buffer(reason_room)
+    status = c_solve_corrected_text(c_text(z), c_text(n), ion, corrections, c_loc(buffer), &
+                                    size(buffer, kind=c_size_t))
     call give_reason(buffer, reason)
   end function
 

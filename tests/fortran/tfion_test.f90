@@ -1,7 +1,8 @@
-! The Fortran module tfion from a Fortran 2008 program: the ion, its profile,
-! the cell and More's fit against published values and independent
-! computations, bad input's status and reason, a reason cut to a short
-! variable, and a profile that holds no solution. Prints each failed check
+! The Fortran module tfion from a Fortran 2008 program: the ion (and its
+! energy's corrections), its profile, the cell and More's fit against
+! published values and independent computations, bad input's status and
+! reason, a reason cut to a short variable, and a profile that holds no
+! solution. Prints each failed check
 ! and stops with code 1 when there is one.
 program tfion_test
   use, intrinsic :: iso_c_binding, only: c_double, c_float
@@ -13,6 +14,7 @@ program tfion_test
   call neutral_atom()
   call iron_ion()
   call bad_ions()
+  call corrected_atom()
   call short_reason()
   call unsolved_profile()
   call aluminium_cell()
@@ -103,6 +105,43 @@ contains
     call check(bad == 2 .and. ieee_is_nan(values(2)) .and. values(3) > 0, 'the bad point')
     call check(reason == 'x must not be negative', reason)
     call tfion_profile_destroy(profile)
+  end subroutine
+
+  ! The neutral atom's corrections from their published coefficients: Scott's
+  ! Z^2/2, the Dirac exchange -0.2208274118117274 Z^(5/3), the quantum
+  ! correction 2/9 of it, and E = -(3/7)(-phi'(0)) Z^(7/3) / (b Z^(1/3)) =
+  ! -0.7687451242136617 Z^(7/3) (the virial theorem) beside them; Fe 6+
+  ! from its texts equals Fe 6+ from its numbers; bad input as tfion_solve.
+  subroutine corrected_atom()
+    type(tfion_ion) :: ion, twin
+    type(tfion_corrections) :: corrections, again
+    character(len=100) :: reason
+    real(c_double), parameter :: z = 54.0_c_double
+    call check(tfion_solve_corrected(z, z, ion, corrections, reason) == TFION_OK, 'Xe corrected')
+    call check(reason == '', 'no reason when solved')
+    call check(corrections%scott%value == z*z/2, 'the Scott term')
+    call check(near(corrections%exchange%value, -0.2208274118117274_c_double*z**(5.0_c_double/3), &
+                    1e-14_c_double), 'the exchange energy')
+    call check(near(corrections%quantum%value, corrections%exchange%value*2/9, 1e-15_c_double), &
+               'the quantum correction')
+    call check(near(ion%energy%value, -0.7687451242136617_c_double*z**(7.0_c_double/3), &
+                    1e-14_c_double), 'E')
+    call check(near(corrections%corrected%value, ion%energy%value + corrections%scott%value + &
+                    corrections%exchange%value + corrections%quantum%value, 1e-15_c_double), &
+               'their sum with E')
+    call check(corrections%exchange%bound == TFION_RELATIVE .and. &
+               corrections%exchange%error < 1e-14_c_double, "the exchange's bound")
+    call check(tfion_solve_corrected_text(' 26 ', '20', ion, corrections) == TFION_OK, 'from text')
+    call check(tfion_solve_corrected(26.0_c_double, 20.0_c_double, twin, again) == TFION_OK, &
+               'from numbers')
+    call check(corrections%corrected%value == again%corrected%value .and. &
+               ion%x0%value == twin%x0%value, 'texts and numbers agree')
+    call check(tfion_solve_corrected(26.0_c_double, 27.0_c_double, ion, corrections, reason) == &
+               TFION_BAD_INPUT, 'N above Z refused')
+    call check(reason == 'N must not exceed Z (the model has no bound negative ion)', reason)
+    call check(tfion_solve_corrected_text('26', 'x', ion, corrections, reason) == &
+               TFION_BAD_INPUT, 'a text refused')
+    call check(reason == "N is not a number: 'x'", reason)
   end subroutine
 
   ! A reason longer than its variable is cut to it.

@@ -1,14 +1,8 @@
 // The equation of state of a whole material for hydrodynamic codes: the
-// Thomas-Fermi electrons of each species in its cell, the Cowan model of the
-// ions and a bonding (cold-curve) correction fitted to the material's
-// reference density and bulk modulus, with the derivatives a code needs.
-// A material is an element ("Al", "13") or a formula ("CH", "H2O",
-// "C1H1.38"; D and T are hydrogen's isotopes); a mixture's species share the
-// temperature and the total pressure, their volumes adding up. Units as
-// hydrodynamic codes use them: g/cm^3, eV and K, GPa, MJ/kg, MJ/(kg K),
-// km/s. The zero of energy: the cold material at its reference density
-// (without the bonding correction: the cold isolated atoms). Each function
-// reads only its arguments: call it from any thread.
+// Thomas-Fermi electrons of each species in its cell, the Cowan ions and a
+// bonding correction fitted to the reference density and bulk modulus, with
+// the derivatives a code needs, in g/cm^3, eV and K, GPa, MJ/kg, km/s.
+// Each function reads only its arguments: call it from any thread.
 #pragma once
 
 #include <optional>
@@ -19,6 +13,13 @@
 #include <tfion/status.h>
 
 namespace tfion {
+
+// A material is an element ("Al", "13") or a formula ("CH", "H2O",
+// "C1H1.38"; D and T are hydrogen's isotopes); a mixture's species share the
+// temperature and the total pressure, their volumes adding up. The zero of
+// energy: the cold material at its reference density, each part (electron,
+// ion, bonding) measured from its own value there (without the bonding
+// correction: the cold isolated atoms, nothing shifted).
 
 // The material and how it is modelled, shared by every request about it.
 struct MaterialRequest {
@@ -84,7 +85,7 @@ struct EosState {
   long double dPdT = 0.0L;          // (dP/dT) at fixed density, GPa/K
   long double dPdRho = 0.0L;        // (dP/drho) at fixed T, GPa cm^3/g
   long double soundSpeed = 0.0L;    // adiabatic, km/s; NaN where not real
-  long double gruneisen = 0.0L;     // (1/rho) (dP/de) at fixed density
+  long double gruneisen = 0.0L;     // (1/rho) (dP/de) at fixed density; NaN at T = 0
   Phase phase = Phase::kFluid;
   long double relativeError = 0.0L;  // the largest of the first-order quantities'
 };

@@ -12,6 +12,8 @@
 
 #include <tfion/cell.h>
 #include <tfion/classic.h>
+#include <tfion/eos.h>
+#include <tfion/hugoniot.h>
 #include <tfion/ion.h>
 #include <tfion/many.h>
 #include <tfion/profile.h>

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 
+#include "api/eos_maxwell.h"
 #include "api/eos_rules.h"
 #include "api/eos_state.h"
 #include "api/guarded_call.h"
@@ -35,6 +36,7 @@ EosState SolveEosRequest(const EosRequest& request, const EosNames& names) {
     return RefusedState({PublicStatus(model.status), model.reason});
   }
   EosState state = SolveModelState(model, read.density, read.temperatureEv);
+  if (read.material.maxwell) state = WithMaxwell(model, state);
   state.material = read.material.material.name;
   return state;
 }

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "api/eos_maxwell.h"
 #include "api/eos_rules.h"
 #include "api/eos_state.h"
 #include "api/public_status.h"
@@ -68,6 +69,7 @@ EosState SolvePrepared(const PreparedRun& run, std::size_t i) {
     return state;
   }
   state = SolveModelState(model, one.read.density, one.read.temperatureEv);
+  if (one.read.material.maxwell) state = WithMaxwell(model, state);
   state.material = one.read.material.material.name;
   return state;
 }

@@ -64,6 +64,7 @@ InputCheck ReadMaterialRequest(const MaterialRequest& request, const EosNames& n
                                                  : read->material.reason);
   }
   read->choice.bonding = request.bonding;
+  read->maxwell = request.maxwell;
   std::string reason = OptionalRefusal(request.referenceDensity, names.referenceDensity,
                                        &read->choice.referenceDensity);
   if (reason.empty()) {

@@ -16,6 +16,7 @@ namespace tfion {
 struct MaterialRead {
   Material material;
   ModelChoice choice;
+  bool maxwell = false;  // the Maxwell construction in each state (eos_maxwell.h)
 };
 
 // kOk with `read` filled, or kBadInput and the reason: an unknown material,

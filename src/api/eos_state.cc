@@ -71,9 +71,9 @@ EosState SolveModelState(const EosModel& model, long double density, long double
                     MegajoulePerKgKelvinPerBoltzmann(model.molarMass)};
   CopyValues(point, unit, state);
   CopyDerivatives(point, unit, state);
-  // The Maxwell construction (MaterialRequest::maxwell) replaces a state
-  // inside the liquid-vapour coexistence by the lever rule's and says
-  // Phase::kTwoPhase; without it the phase is the ions'.
+  // The Maxwell construction (MaterialRequest::maxwell, eos_maxwell.h)
+  // replaces a state inside the liquid-vapour coexistence by the lever
+  // rule's and says Phase::kTwoPhase; without it the phase is the ions'.
   state.phase = point.solid ? Phase::kSolid : Phase::kFluid;
   state.relativeError = point.relativeError;
   return state;

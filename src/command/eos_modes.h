@@ -10,6 +10,7 @@
 #include <vector>
 
 #include <tfion/eos.h>
+#include <tfion/hugoniot.h>
 
 #include "command/batch_streams.h"
 #include "command/eos_arguments.h"
@@ -35,6 +36,13 @@ ExitStatus EosReferenceMode(const EosArguments& request, const BatchStreams& str
 
 // --critical-point.
 ExitStatus EosCriticalPointMode(const EosArguments& request, const BatchStreams& streams);
+
+// The names of the Hugoniot's options in the library's reasons.
+const HugoniotNames& HugoniotCommandNames();
+
+// The Hugoniot's request from the command's options (the library's defaults
+// where none is given).
+HugoniotRequest HugoniotRequestOf(const EosArguments& request);
 
 // --hugoniot, with its rows to standard output or --output and its --plot.
 ExitStatus EosHugoniotMode(const EosArguments& request, FileSystem& files,

@@ -1,11 +1,7 @@
-// The table of the elements. Atomic weights: CIAAW/IUPAC 2021 standard atomic
-// weights (the conventional value for the elements given as an interval: H, Li,
-// B, C, N, O, Mg, Si, S, Cl, Ar, Br, Tl, Pb), [mass number] of the longest-lived
-// isotope for elements with no stable one; D and T: their atomic masses (AME 2020).
-// rho0 (g/cm^3) from the CRC Handbook, at 293 K for solids and liquids, the
-// liquid at its normal boiling point for the elements that are gases at 293 K;
-// C as diamond. B0 (GPa) from Kittel's table of isothermal bulk moduli, E_coh
-// (eV/atom) from Kittel's table of cohesive energies (both in his chapter 3).
+// The table of the elements: symbols, standard atomic weights, and the
+// reference density, bulk modulus and cohesive energy of the solids and
+// liquids up to uranium where they are published, with the hydrogen isotopes
+// D and T beside it.
 #include <limits>
 #include <string_view>
 
@@ -16,6 +12,14 @@ namespace {
 
 constexpr long double kNo = std::numeric_limits<long double>::quiet_NaN();
 
+// Atomic weights: the CIAAW/IUPAC standard atomic weights as of 2024 (the
+// conventional value for the elements given as an interval: H, Li, B, C, N, O,
+// Mg, Si, S, Cl, Ar, Br, Tl, Pb), the mass number of the longest-lived isotope
+// for elements with no stable one; D and T: their atomic masses (AME 2020).
+// rho0 (g/cm^3) from the CRC Handbook, at 293 K for solids and liquids, the
+// liquid at its normal boiling point for the elements that are gases at 293 K;
+// C as diamond. B0 (GPa) from Kittel's table of isothermal bulk moduli, E_coh
+// (eV/atom) from Kittel's table of cohesive energies (both in his chapter 3).
 // clang-format off
 constexpr ElementData kElements[] = {
     {1, "H", 1.008L, 0.0708L, kNo, kNo, "liquid at 20.3 K"},
@@ -88,7 +92,7 @@ constexpr ElementData kElements[] = {
     {68, "Er", 167.259L, 9.07L, 41.1L, 3.29L, nullptr},
     {69, "Tm", 168.934219L, 9.32L, 39.7L, 2.42L, nullptr},
     {70, "Yb", 173.045L, 6.90L, 13.3L, 1.60L, nullptr},
-    {71, "Lu", 174.9668L, 9.84L, 41.1L, 4.43L, nullptr},
+    {71, "Lu", 174.96669L, 9.84L, 41.1L, 4.43L, nullptr},
     {72, "Hf", 178.486L, 13.31L, 109.0L, 6.44L, nullptr},
     {73, "Ta", 180.94788L, 16.69L, 200.0L, 8.10L, nullptr},
     {74, "W", 183.84L, 19.25L, 323.2L, 8.90L, nullptr},

@@ -205,4 +205,27 @@ Material ReadMaterial(std::string_view name) {
   return m;
 }
 
+namespace {
+
+template <typename Value>
+long double CountWeighted(const Material& material, Value value) {
+  long double sum = 0.0L;
+  long double atoms = 0.0L;
+  for (const Species& s : material.species) {
+    sum += s.count * value(s);
+    atoms += s.count;
+  }
+  return atoms > 0.0L ? sum / atoms : kNaN;
+}
+
+}  // namespace
+
+long double MeanCharge(const Material& material) {
+  return CountWeighted(material, [](const Species& s) { return s.z; });
+}
+
+long double MeanMolarMass(const Material& material) {
+  return CountWeighted(material, [](const Species& s) { return s.molarMass; });
+}
+
 }  // namespace tfion

@@ -47,4 +47,10 @@ struct Material {
 // one, or a stray character. Thread-safe.
 Material ReadMaterial(std::string_view name);
 
+// The mean nuclear charge and the mean molar mass (g/mol) per atom of a
+// material, its species weighted by their counts; NaN for no species.
+// Thread-safe.
+long double MeanCharge(const Material& material);
+long double MeanMolarMass(const Material& material);
+
 }  // namespace tfion

@@ -1,12 +1,6 @@
-// Newton's method on l_i = ln(rho_i / rho): with the pressures P_i(l_i) and
-// their slopes P'_i = dP_i/dl_i, the step that meets P_i = P for a common P
-// and keeps sum phi_i = 1 (phi_i = x_i rho / rho_i the volume fractions,
-// linearised as phi_i (1 - dl_i)) is dl_i = (P - P_i)/P'_i with
-// P = (sum phi_i - 1 + sum phi_i P_i/P'_i) / sum(phi_i/P'_i), a sum over the
-// species, not a matrix. Started from every species at the material's
-// density; one species is then balanced at once, its state the species'.
-// The derivatives follow from the same linearisation: at fixed rho,
-// dl_i = (dP - P_T,i dT)/P'_i and sum phi_i dl_i = d ln rho.
+// The mixture's pressure balance by Newton's method on l_i = ln(rho_i / rho),
+// a sum over the species for each step rather than a matrix, and the
+// derivatives of the balanced mixture from the same linearisation.
 #include "eos/mixture.h"
 
 #include <algorithm>
@@ -21,6 +15,12 @@ constexpr long double kBalanced = 1e-14L;    // a step in ln rho_i this small en
 constexpr long double kNoiseFloor = 1e-12L;  // after kPatience steps, one this small will do
 constexpr int kPatience = 12;
 constexpr long double kLongestStep = 1.0L;  // in ln rho_i; longer steps are shortened
+// The first steps solve the cells coarsely (cheaper shots); once a step is
+// below kFineFrom they are solved to the library's accuracy, and only those
+// end the search.
+constexpr long double kFineFrom = 1e-6L;
+constexpr long double kCoarseTolerance = 1e-10L;
+constexpr long double kCoarseAcceptable = 1e-6L;
 
 long double Pressure(const SpeciesState& s) { return s.electron.pressure + s.ion.pressure; }
 long double Slope(const SpeciesState& s) { return s.electron.dPDLnRho + s.ion.dPDLnRho; }
@@ -83,6 +83,16 @@ long double MeanMolarMass(const std::vector<MixtureSpecies>& species) {
   return mean;
 }
 
+// Newton's method on l_i = ln(rho_i / rho): with the pressures P_i(l_i) and
+// their slopes P'_i = dP_i/dl_i, the step that meets P_i = P for a common P
+// and keeps sum phi_i = 1 (phi_i = x_i rho / rho_i the volume fractions,
+// linearised as phi_i (1 - dl_i)) is dl_i = (P - P_i)/P'_i with
+// P = (sum phi_i - 1 + sum phi_i P_i/P'_i) / sum(phi_i/P'_i), a sum over the
+// species, not a matrix. Started from volumes per atom in proportion to
+// 1 + Z_i (one species: at the material's density, balanced at once, its
+// state the species'), each cell's search from the last step's mu.
+// The derivatives follow from the same linearisation: at fixed rho,
+// dl_i = (dP - P_T,i dT)/P'_i and sum phi_i dl_i = d ln rho.
 MixtureState SolveMixture(const std::vector<MixtureSpecies>& species, long double density,
                           long double temperature) {
   const std::size_t n = species.size();
@@ -91,12 +101,36 @@ MixtureState SolveMixture(const std::vector<MixtureSpecies>& species, long doubl
   for (std::size_t i = 0; i < n; ++i) {
     massFraction[i] = species[i].fraction * species[i].molarMass / mean;
   }
+  // The first guess: each species' volume per atom in proportion to
+  // 1 + Z_i, as in the ideal plasma (log(rho_i/rho) = log(A_i/(1+Z_i)) less
+  // its mean over the volume); one species stays at the material's density.
+  if (n > 1) {
+    long double guess = 0.0L;
+    for (std::size_t i = 0; i < n; ++i) {
+      logRatio[i] = std::log(species[i].molarMass / (1.0L + species[i].z));
+      guess += massFraction[i] * std::exp(-logRatio[i]);
+    }
+    for (std::size_t i = 0; i < n; ++i) logRatio[i] += std::log(guess);
+  }
   std::vector<SpeciesState> states(n);
+  std::vector<CellSettings> settings(n);
+  bool coarse = n > 1;
+  auto setAccuracy = [&](bool coarseCells) {
+    const CellSettings fine;
+    for (CellSettings& one : settings) {
+      one.tolerance = coarseCells ? kCoarseTolerance : fine.tolerance;
+      one.coldTolerance = coarseCells ? kCoarseTolerance : fine.coldTolerance;
+      one.acceptable = coarseCells ? kCoarseAcceptable : fine.acceptable;
+    }
+  };
+  setAccuracy(coarse);
   for (int iteration = 0; iteration <= kMostSteps; ++iteration) {
     long double sumPhi = 0.0L, sumInverse = 0.0L, sumPressure = 0.0L;
     for (std::size_t i = 0; i < n; ++i) {
       states[i] = SolveSpecies(species[i].z, species[i].molarMass, density * std::exp(logRatio[i]),
-                               temperature);
+                               temperature, settings[i]);
+      // The next step's cell starts its search from this one's mu.
+      settings[i].firstTheta = ThetaNear(species[i].z, states[i].mu, temperature);
       if (states[i].status != SolveStatus::kSolved) {
         return Failed(states[i].status, states[i].reason);
       }
@@ -118,7 +152,11 @@ MixtureState SolveMixture(const std::vector<MixtureSpecies>& species, long doubl
       stiffest = std::max(stiffest, Slope(states[i]) / std::fabs(Pressure(states[i])));
     }
     if (!std::isfinite(longest)) break;
-    if (longest <= kBalanced || (iteration >= kPatience && longest <= kNoiseFloor)) {
+    if (coarse && longest <= kFineFrom) {
+      coarse = false;
+      setAccuracy(false);
+    } else if (!coarse &&
+               (longest <= kBalanced || (iteration >= kPatience && longest <= kNoiseFloor))) {
       MixtureState mixture = Combine(species, states, phi, temperature);
       mixture.relativeError =
           std::max(mixture.relativeError, longest * stiffest + std::fabs(sumPhi - 1.0L));

@@ -4,6 +4,7 @@
 #include "eos/species_state.h"
 
 #include <cmath>
+#include <limits>
 
 #include "cell/cell_response.h"
 #include "cell/cell_units.h"
@@ -44,10 +45,10 @@ SpeciesPart IonPart(const IonParts& ions) {
 }  // namespace
 
 SpeciesState SolveSpecies(long double z, long double molarMass, long double density,
-                          long double temperature) {
+                          long double temperature, const CellSettings& settings) {
   SpeciesState state;
   const long double radius = CellRadiusFromDensity(density, molarMass);
-  const CellWithResponse solved = SolveCellWithResponse(z, radius, temperature);
+  const CellWithResponse solved = SolveCellWithResponse(z, radius, temperature, settings);
   if (solved.cell.status != SolveStatus::kSolved) {
     state.status = solved.cell.status;
     state.reason = solved.cell.reason;
@@ -63,11 +64,19 @@ SpeciesState SolveSpecies(long double z, long double molarMass, long double dens
   state.electron = ElectronPart(solved, z);
   state.ion = IonPart(ions);
   state.zstar = solved.cell.zstar;
+  state.mu = solved.cell.mu;
   state.volume = 4.0L * kPi / 3.0L * radius * radius * radius;
   state.solid = ions.solid;
   state.relativeError = solved.cell.relativeError;
   state.responseError = solved.response.relativeError;
   return state;
+}
+
+long double ThetaNear(long double z, long double mu, long double temperature) {
+  if (temperature > 0.0L) return mu / temperature;
+  // b = (1/2)(3 pi / 4)^(2/3) Z^(-1/3), the cell's length scale.
+  const long double b = 0.5L * std::pow(3.0L * kPi / 4.0L, 2.0L / 3.0L) / std::cbrt(z);
+  return mu > 0.0L ? std::log(mu * b / z) : std::numeric_limits<long double>::quiet_NaN();
 }
 
 }  // namespace tfion

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "cell/cell_solver.h"
 #include "core/solve_status.h"
 
 namespace tfion {
@@ -33,6 +34,7 @@ struct SpeciesState {
   SpeciesPart electron;
   SpeciesPart ion;
   long double zstar = 0.0L;
+  long double mu = 0.0L;      // the cell's chemical potential, hartree
   long double volume = 0.0L;  // per atom, bohr^3
   bool solid = false;         // the ions below their melting temperature
   // The largest relative error of the cell's first-order quantities, and of its response.
@@ -41,8 +43,14 @@ struct SpeciesState {
 };
 
 // The species of nuclear charge z and molar mass (g/mol) at a density
-// (g/cm^3) and a temperature (hartree, 0 allowed). Thread-safe.
+// (g/cm^3) and a temperature (hartree, 0 allowed), its cell solved with
+// the settings given (a first guess of the search, say). Thread-safe.
 SpeciesState SolveSpecies(long double z, long double molarMass, long double density,
-                          long double temperature);
+                          long double temperature, const CellSettings& settings = {});
+
+// The cell search's first guess (CellSettings::firstTheta) for a chemical
+// potential mu (hartree) found near this state: mu / T, or ln(mu b / Z) at
+// T = 0 (NaN, the solver's own guess, where that has no logarithm).
+long double ThetaNear(long double z, long double mu, long double temperature);
 
 }  // namespace tfion

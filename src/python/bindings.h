@@ -14,5 +14,8 @@ void BindMany(pybind11::module_& module);      // tfion.solve_many
 void BindClassic(pybind11::module_& module);   // tfion.classic, tfion.Classic
 void BindCell(pybind11::module_& module);      // tfion.cell, tfion.Cell, tfion.CellExtended
 void BindCellMany(pybind11::module_& module);  // tfion.cell_many, tfion.more_fit
+void BindEos(pybind11::module_& module);       // tfion.eos, tfion.Eos
+void BindEosMany(pybind11::module_& module);   // tfion.eos_many
+void BindHugoniot(pybind11::module_& module);  // tfion.hugoniot, tfion.critical_point
 
 }  // namespace tfion::python

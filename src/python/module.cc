@@ -35,6 +35,16 @@ entropy and free energy; T in eV, the density in g/cm^3.
   more_fit(Z, density, mass, temperature)
                         More's fit of Z*, without solving the model
 
+The equation of state of a whole material for hydrodynamic codes: the
+cell's electrons of each species, the Cowan ions and a bonding correction
+fitted to the solid's density and bulk modulus, with the derivatives a code
+needs; g/cm^3, eV, GPa, MJ/kg.
+
+  eos(material, density, temperature, ...)
+                        one state, a tfion.Eos
+  eos_many(material, density, temperature, ...)
+                        many states on threads, NumPy arrays in and out
+
 Bad input raises ValueError; an ion or a cell the solver cannot finish
 raises tfion.NoSolutionError. Everything here may be called from any thread.)";
   // Each docstring opens with its own signature in Python's terms, rather
@@ -48,4 +58,7 @@ raises tfion.NoSolutionError. Everything here may be called from any thread.)";
   tfion::python::BindClassic(module);
   tfion::python::BindCell(module);
   tfion::python::BindCellMany(module);
+  tfion::python::BindEos(module);
+  tfion::python::BindEosMany(module);
+  tfion::python::BindHugoniot(module);
 }

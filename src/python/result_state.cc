@@ -168,6 +168,22 @@ void ClassicFields(Codec& codec, Value& r) {
   }
 }
 
+template <typename Codec, typename Value>
+void EosStateFields(Codec& codec, Value& s) {
+  codec.Field(s.material);
+  for (auto* number : {&s.z, &s.molarMass, &s.density, &s.temperatureEv, &s.temperatureK, &s.zstar,
+                       &s.pressure, &s.energy, &s.freeEnergy, &s.entropy, &s.heatCapacity, &s.dPdT,
+                       &s.dPdRho, &s.soundSpeed, &s.gruneisen, &s.relativeError}) {
+    codec.Field(*number);
+  }
+  for (auto* parts : {&s.pressureParts, &s.energyParts, &s.freeEnergyParts, &s.entropyParts}) {
+    codec.Field(parts->electron);
+    codec.Field(parts->ion);
+    codec.Field(parts->bonding);
+  }
+  codec.Field(s.phase);
+}
+
 template <typename Result, typename Fields>
 py::bytes Pack(const Result& result, Fields fields) {
   Packer packer;
@@ -225,6 +241,14 @@ py::bytes PackClassic(const ClassicSchemeResult& result) {
 ClassicSchemeResult UnpackClassic(py::handle bytes) {
   return Unpack<ClassicSchemeResult>(
       bytes, [](Unpacker& u, ClassicSchemeResult& r) { ClassicFields(u, r); });
+}
+
+py::bytes PackEos(const EosState& state) {
+  return Pack(state, [](Packer& p, const EosState& s) { EosStateFields(p, s); });
+}
+
+EosState UnpackEos(py::handle bytes) {
+  return Unpack<EosState>(bytes, [](Unpacker& u, EosState& s) { EosStateFields(u, s); });
 }
 
 }  // namespace tfion::python

@@ -9,6 +9,7 @@
 
 #include <tfion/cell.h>
 #include <tfion/classic.h>
+#include <tfion/eos.h>
 #include <tfion/ion.h>
 
 namespace tfion::python {
@@ -30,5 +31,7 @@ pybind11::bytes PackCell(const CellState& state);
 CellState UnpackCell(pybind11::handle bytes);
 pybind11::bytes PackClassic(const ClassicSchemeResult& result);
 ClassicSchemeResult UnpackClassic(pybind11::handle bytes);
+pybind11::bytes PackEos(const EosState& state);
+EosState UnpackEos(pybind11::handle bytes);
 
 }  // namespace tfion::python

@@ -2,7 +2,7 @@
 # module so that editors and type checkers know its names. Each entry
 # mirrors a binding in src/python; tests/python/stub_test.py holds the two
 # to the same names and arguments. Every result class (Extended, Ion,
-# Classic, CellExtended, Cell) pickles and copies with its values bit for bit.
+# Classic, CellExtended, Cell, Eos) pickles and copies with its values bit for bit.
 from typing import Any, overload
 
 import numpy
@@ -276,6 +276,55 @@ class Cell:
     def extended(self) -> CellExtended: ...
     def as_dict(self) -> dict[str, Any]: ...
 
+class Eos:
+    """A state of a material's equation of state, made by tfion.eos (g/cm3, eV, GPa, MJ/kg)."""
+
+    @property
+    def material(self) -> str: ...
+    @property
+    def Z(self) -> float: ...
+    @property
+    def A(self) -> float: ...
+    @property
+    def density_g_cm3(self) -> float: ...
+    @property
+    def temperature_eV(self) -> float: ...
+    @property
+    def temperature_K(self) -> float: ...
+    @property
+    def pressure_GPa(self) -> float: ...
+    @property
+    def energy_MJ_kg(self) -> float: ...
+    @property
+    def free_energy_MJ_kg(self) -> float: ...
+    @property
+    def entropy_MJ_kg_K(self) -> float: ...
+    @property
+    def pressure_parts_GPa(self) -> dict[str, float]: ...
+    @property
+    def energy_parts_MJ_kg(self) -> dict[str, float]: ...
+    @property
+    def free_energy_parts_MJ_kg(self) -> dict[str, float]: ...
+    @property
+    def entropy_parts_MJ_kg_K(self) -> dict[str, float]: ...
+    @property
+    def cv_MJ_kg_K(self) -> float: ...
+    @property
+    def dp_dt_GPa_K(self) -> float: ...
+    @property
+    def dp_drho_GPa_cm3_g(self) -> float: ...
+    @property
+    def sound_speed_km_s(self) -> float | None: ...
+    @property
+    def gruneisen(self) -> float | None: ...
+    @property
+    def zstar(self) -> float: ...
+    @property
+    def phase(self) -> str: ...
+    @property
+    def relative_error(self) -> float: ...
+    def as_dict(self) -> dict[str, Any]: ...
+
 def cell(
     Z: _Number,
     density: _Number | None = None,
@@ -306,3 +355,46 @@ def more_fit(
     extended: bool = False,
 ) -> Any:
     """More's fit of Z*: a NumPy scalar or an array of the broadcast shape."""
+
+def eos(
+    material: str,
+    density: _Number,
+    temperature: _Number,
+    reference_density: _Number | None = None,
+    bulk_modulus: _Number | None = None,
+    bonding: bool = True,
+) -> Eos:
+    """One state of a material; ValueError for bad input, TypeError for a material not a str."""
+
+def eos_many(
+    material: str,
+    density: numpy.typing.ArrayLike,
+    temperature: numpy.typing.ArrayLike,
+    *,
+    reference_density: _Number | None = None,
+    bulk_modulus: _Number | None = None,
+    bonding: bool = True,
+    jobs: int | None = None,
+) -> dict[str, Any]:
+    """Many states of one material on threads: a dict of NumPy arrays of the broadcast shape."""
+
+def hugoniot(
+    material: str,
+    initial_density: _Number | None = None,
+    initial_temperature: _Number | None = None,
+    pressure_max: _Number | None = None,
+    pressure_min: _Number | None = None,
+    points: int = 100,
+    reference_density: _Number | None = None,
+    bulk_modulus: _Number | None = None,
+    bonding: bool = True,
+) -> dict[str, Any]:
+    """The shock Hugoniot: float64 arrays by the command's column names, and the start."""
+
+def critical_point(
+    material: str,
+    reference_density: _Number | None = None,
+    bulk_modulus: _Number | None = None,
+    bonding: bool = True,
+) -> dict[str, Any]:
+    """The liquid-vapour critical point under the command's JSON keys."""

@@ -1,11 +1,8 @@
-// The equation of state's thermodynamics checked against its own first-order
-// values: P = rho^2 dF/drho, S = -dF/dT and E = F + T S for the total and for
-// each part of one element, C_V = dE/dT, dP/dT, dP/drho, the adiabatic sound
-// speed c^2 = P_rho - P_T S_rho / S_T and Gamma = P_T / (rho E_T) for
-// elements and mixtures. The derivatives are Richardson-extrapolated central
-// differences of the library's values, an independent check of the model's
-// derivative equations (the cell's response, the ions' and the bonding's
-// analytic forms, the mixture's balance).
+// The equation of state's thermodynamics against Richardson-extrapolated
+// differences of its own first-order values: P = rho^2 dF/drho, S = -dF/dT
+// and E = F + T S (the total, and each part of one element), and C_V, dP/dT,
+// dP/drho, the sound speed and Gamma, an independent check of the model's
+// derivative equations (the cell's response, the ions', the mixture's).
 #include <tfion/eos.h>
 
 #include <gtest/gtest.h>
@@ -70,7 +67,7 @@ TEST_P(EosIdentities, FreeEnergyGivesPressureEntropyAndEnergy) {
   const EosState s = Solved(c.material, c.density, c.temperature);
   ASSERT_EQ(s.status, Status::kOk) << s.reason;
   const long double rho = s.density, tK = s.temperatureK;
-  const long double hRho = 1e-3L * rho, hT = 1e-3L * tK;
+  const long double hRho = 1e-3L * rho, hT = 1e-2L * tK;
   for (const Component& comp : kComponents) {
     if (!c.parts && comp.part) continue;
     SCOPED_TRACE(comp.name);
@@ -103,7 +100,7 @@ TEST_P(EosIdentities, DerivativesMatchDifferencesOfTheState) {
   auto at = [&](long double density, long double kelvin) {
     return Solved(c.material, density, kelvin / tK * c.temperature);
   };
-  const long double hRho = 1e-3L * rho, hT = 1e-3L * tK;
+  const long double hRho = 1e-3L * rho, hT = 1e-2L * tK;
   const auto pressure = [&](long double d, long double t) { return at(d, t).pressure; };
   const auto energy = [&](long double d, long double t) { return at(d, t).energy; };
   const auto entropy = [&](long double d, long double t) { return at(d, t).entropy; };
@@ -112,20 +109,27 @@ TEST_P(EosIdentities, DerivativesMatchDifferencesOfTheState) {
   const long double eT = Slope([&](long double x) { return energy(rho, x); }, tK, hT);
   const long double sRho = Slope([&](long double x) { return entropy(x, tK); }, rho, hRho);
   const long double sT = Slope([&](long double x) { return entropy(rho, x); }, tK, hT);
+  // Differences of values good to ~1e-15 at steps of 1e-3 (rho) and 1e-2 (T)
+  // agree with exact derivatives to a few 1e-9; a fault in a derivative
+  // equation shows far above that.
   const auto near = [](long double model, long double difference, long double tolerance) {
     EXPECT_NEAR(static_cast<double>(model / difference), 1.0, static_cast<double>(tolerance))
         << static_cast<double>(model) << " vs " << static_cast<double>(difference);
   };
-  near(s.heatCapacity, eT, 1e-6L);
-  near(s.heatCapacity, tK * sT, 1e-6L);
-  near(s.dPdT, pT, 1e-6L);
-  near(s.dPdT, -rho * rho * sRho, 1e-6L);  // the Maxwell relation
-  near(s.dPdRho, pRho, 1e-7L);
-  near(s.soundSpeed * s.soundSpeed, pRho - pT * sRho / sT, 1e-6L);
-  near(s.gruneisen, pT / (rho * eT), 1e-6L);
+  near(s.heatCapacity, eT, 2e-8L);
+  near(s.heatCapacity, tK * sT, 2e-8L);
+  near(s.dPdT, pT, 2e-8L);
+  near(s.dPdT, -rho * rho * sRho, 2e-8L);  // the Maxwell relation
+  near(s.dPdRho, pRho, 2e-8L);
+  near(s.soundSpeed * s.soundSpeed, pRho - pT * sRho / sT, 2e-8L);
+  near(s.gruneisen, pT / (rho * eT), 2e-8L);
 }
 
-INSTANTIATE_TEST_SUITE_P(States, EosIdentities, testing::ValuesIn(kStates));
+INSTANTIATE_TEST_SUITE_P(States, EosIdentities, testing::ValuesIn(kStates),
+                         [](const testing::TestParamInfo<StateCase>& param) {
+                           return std::string(param.param.material) + "_" +
+                                  std::to_string(param.index);
+                         });
 
 }  // namespace
 }  // namespace tfion

@@ -1,9 +1,8 @@
 // The public API called from eight threads at once gives the same bits as
-// one thread: solving, evaluating profiles (each thread its own, and all of
-// them one shared profile), the cell and the classic scheme, and SolveMany
-// with threads of its own. Built against the public
-// headers alone, so that it also runs in the ThreadSanitizer build, which
-// links just this test and the static library.
+// one thread: ions and their profiles (each its own, and one shared), the
+// cell, the equation of state and the classic scheme, and SolveMany and
+// SolveEosMany with threads of their own. Built against the public headers
+// alone, so that it also runs in the ThreadSanitizer build.
 #include <gtest/gtest.h>
 
 #include <latch>
@@ -45,7 +44,28 @@ std::string ProfileBits(const Profile& profile) {
   return out;
 }
 
-// One thread's whole work: a few ions solved and evaluated, and the classic scheme.
+// States of an element and of a compound (its pressure balance), as bytes.
+std::vector<EosRequest> EosRequests() {
+  std::vector<EosRequest> requests(2);
+  requests[0].material.name = "Al";
+  requests[0].density = 2.7L;
+  requests[0].temperature = 1.0L;
+  requests[1].material.name = "CH";
+  requests[1].density = 1.05L;
+  requests[1].temperature = 2.0L;
+  return requests;
+}
+
+std::string EosBits(const EosState& s) {
+  std::string out = StatusName(s.status);
+  for (long double v : {s.pressure, s.energy, s.entropy, s.heatCapacity, s.dPdRho, s.zstar}) {
+    out += BitsOf(v);
+  }
+  return out;
+}
+
+// One thread's whole work: a few ions solved and evaluated, cells, states of
+// the equation of state, and the classic scheme.
 std::string Work() {
   std::string out;
   const IonInput ions[] = {{26, 20}, {26, 26}, {1, 0.001L}, {92, 50}, {10, 9.5L}};
@@ -73,6 +93,7 @@ std::string Work() {
     }
     out += BitsOf(state.zstarMoreFit);
   }
+  for (const EosRequest& request : EosRequests()) out += EosBits(SolveEos(request));
   const ClassicSchemeResult classic = SolveClassicScheme("26", "20");
   out += classic.reason;
   for (float v : {classic.x0, classic.f0, classic.r0, classic.electrons, classic.meanRadius}) {
@@ -138,6 +159,7 @@ std::string ManyWork() {
   for (const CellState& state : SolveMany(cells, {3})) {
     out += StatusName(state.status) + BitsOf(state.mu.value) + BitsOf(state.freeEnergy.value);
   }
+  for (const EosState& state : SolveEosMany(EosRequests(), {3})) out += EosBits(state);
   return out;
 }
 
@@ -155,6 +177,7 @@ TEST(ApiThreads, EightThreadsEachRunningSolveManyGiveTheBitsOfOneByOne) {
     const CellState state = SolveCell(cell);
     alone += StatusName(state.status) + BitsOf(state.mu.value) + BitsOf(state.freeEnergy.value);
   }
+  for (const EosRequest& request : EosRequests()) alone += EosBits(SolveEos(request));
   const std::vector<std::string> together = OnThreadsAtOnce(ManyWork);
   for (int t = 0; t < kThreads; ++t) {
     EXPECT_TRUE(together[static_cast<std::size_t>(t)] == alone) << "thread " << t;

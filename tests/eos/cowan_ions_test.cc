@@ -7,10 +7,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <sstream>
 #include <vector>
 
 #include "cell/cell_units.h"
 #include "support/five_point.h"
+#include "support/mpmath_script.h"
 
 namespace tfion {
 namespace {
@@ -74,6 +76,77 @@ TEST(CowanIons, ValuesAgreeWithDerivativesOfTheFreeEnergy) {
     EXPECT_LT(Relative(p.pressure, n * dFdLnRho, pressureScale), 1e-10L);
     EXPECT_LT(Relative(p.dPDT, dPdT, n), 1e-10L);
     EXPECT_LT(Relative(p.dPDLnRho, dPdLnRho, pressureScale), 1e-10L);
+  }
+}
+
+// The model written out again in mpmath at 40 digits, with the Debye function
+// by quadrature: T_m, theta, F, E, S and P per atom in atomic units, the
+// fluid with the solid's quantum term and both with the entropy offset removed.
+constexpr const char* kModel = R"(
+import sys, mpmath as mp
+mp.mp.dps = 40
+ev = mp.mpf('27.211386245988')
+bohr, avogadro = mp.mpf('0.529177210903e-8'), mp.mpf('6.02214076e23')
+me_u = mp.mpf('1822.888486209')
+def debye(u):
+    return 3 / u**3 * mp.quad(lambda t: t**3 / mp.expm1(t), [0, u])
+for line in sys.stdin:
+    z, a, rho, t = [mp.mpf(float.fromhex(v)) for v in line.split()]
+    xi = 9 * z**mp.mpf('0.3') * rho / a
+    b = mp.mpf('0.6') * z**(mp.mpf(1) / 9)
+    tm = mp.mpf('0.32') * xi**(2 * b + mp.mpf(10) / 3) / (1 + xi)**4 / ev
+    th = mp.mpf('1.68') * xi**(b + 2) / ((1 + xi)**2 * (z + 22)) / ev
+    gs = b + 2 / (1 + xi)
+    n = rho * avogadro * bohr**3 / a
+    u = th / t
+    d = debye(u)
+    fs = mp.mpf(9) / 8 * th + 3 * t * mp.log(1 - mp.exp(-u)) - t * d
+    es = mp.mpf(9) / 8 * th + 3 * t * d
+    if t < tm:
+        f, e, p = fs, es, n * gs * es
+    else:
+        w = tm / t
+        q = fs / t - 3 * mp.log(u) + 1
+        f = t * (-5.5 + 4.5 * mp.cbrt(w) + 1.5 * mp.log(u**2 / w) + q)
+        e = mp.mpf(3) / 2 * t * (1 + mp.cbrt(w)) + es - 3 * t
+        p = n * t * (1 + (3 * gs - 1) * mp.cbrt(w)) + n * gs * (es - 3 * t)
+    # The entropy offset: the fluid's S less Sackur-Tetrode's as T -> oo.
+    m = a * me_u
+    ds0 = 7 + 1.5 * mp.log(tm / th**2) - (2.5 + mp.log((m / (2 * mp.pi))**1.5 / n))
+    s = (e - f) / t - ds0
+    print(*[mp.nstr(x, 30) for x in (tm, th, f + t * ds0, e, s, p)])
+)";
+
+TEST(CowanIons, ValuesMatchTheModelWrittenOutInMpmath) {
+  if (testing::MpmathPython().empty()) GTEST_SKIP() << "no python3 with mpmath";
+  struct Point {
+    double z, molarMass, density, temperature;  // temperature in hartree
+  };
+  const std::vector<Point> points = {{13, 26.9815384, 2.7, 1e-4}, {13, 26.9815384, 2.7, 3e-3},
+                                     {13, 26.9815384, 2.7, 0.2},  {1, 1.008, 0.0708, 1e-5},
+                                     {79, 196.96657, 19.3, 1e-2}, {79, 196.96657, 300.0, 0.5},
+                                     {26, 55.845, 1e-3, 1e-3},    {6, 12.011, 3.515, 5e-3}};
+  std::ostringstream input;
+  for (const Point& p : points) {
+    input << std::hexfloat << p.z << " " << p.molarMass << " " << p.density << " " << p.temperature
+          << "\n";
+  }
+  const auto rows = testing::MpmathNumbers(kModel, input.str());
+  ASSERT_EQ(rows.size(), points.size());
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    const Point& pt = points[i];
+    SCOPED_TRACE(i);
+    const long double t = pt.temperature;
+    const IonParts p = CowanIons(pt.z, pt.molarMass, pt.density, t);
+    const std::vector<long double>& r = rows[i];
+    EXPECT_EQ(p.solid, t < r[0]);
+    EXPECT_LT(std::fabs(p.meltingTemperature / r[0] - 1), 1e-17L);
+    EXPECT_LT(std::fabs(p.debyeTemperature / r[1] - 1), 1e-17L);
+    const long double scale = std::fabs(r[3]) + t;
+    EXPECT_LT(std::fabs(p.freeEnergy - r[2]) / scale, 1e-16L);
+    EXPECT_LT(std::fabs(p.energy - r[3]) / scale, 1e-16L);
+    EXPECT_LT(std::fabs(p.entropy - r[4]) / (std::fabs(r[4]) + 1), 1e-16L);
+    EXPECT_LT(std::fabs(p.pressure / r[5] - 1), 1e-16L);
   }
 }
 
@@ -173,6 +246,41 @@ TEST(CowanIons, TheEntropyOffsetIsTheOneWorkedOutByHand) {
     const IonParts p = CowanIons(o.z, o.molarMass, 1.0L, 1e-3L);
     EXPECT_NEAR(static_cast<double>(p.entropyOffset), static_cast<double>(o.offset), 0.01) << o.z;
   }
+}
+
+// The fluid's C_V is C_s(u) - 3/2 + (T_m / T)^(1/3) with the quantum term: below
+// zero between T_m and about theta / 3 once theta / T_m passes about 7.5, which
+// happens only at low density, where theta is below 1e-3 eV. So over a
+// hydrodynamic code's grid (T = 0 and 1e-3 to 1e5 eV) C_V >= 0 and E rises with T.
+TEST(CowanIons, HeatCapacityIsPositiveOverATablesGrid) {
+  struct Species {
+    long double z, molarMass;
+  };
+  for (const Species& sp : std::vector<Species>{{1, 1.008L},
+                                                {1, 3.01604928132L},
+                                                {6, 12.011L},
+                                                {13, 26.9815384L},
+                                                {79, 196.96657L},
+                                                {92, 238.02891L}}) {
+    for (int i = 0; i <= 40; ++i) {
+      const long double density = std::pow(10.0L, -6.0L + 0.25L * i);
+      long double energy = CowanIons(sp.z, sp.molarMass, density, 0.0L).energy;
+      for (int j = 0; j <= 40; ++j) {
+        const long double t = std::pow(10.0L, -3.0L + 0.2L * j) / kHartreeEv;
+        const IonParts p = CowanIons(sp.z, sp.molarMass, density, t);
+        ASSERT_GT(p.heatCapacity, 0.0L) << sp.z << " " << density << " " << t;
+        ASSERT_GT(p.energy, energy) << sp.z << " " << density << " " << t;
+        energy = p.energy;
+      }
+    }
+  }
+  // Where theta / T_m is large (hydrogen at 0.01 g/cm^3, theta / T_m ~ 29) the
+  // fluid just above T_m has C_V < 0, as the formula says.
+  const IonParts h = CowanIons(1, 1.008L, 0.01L, 0.0L);
+  ASSERT_GT(h.debyeTemperature / h.meltingTemperature, 20.0L);
+  const IonParts above = CowanIons(1, 1.008L, 0.01L, 2.0L * h.meltingTemperature);
+  EXPECT_FALSE(above.solid);
+  EXPECT_LT(above.heatCapacity, 0.0L);
 }
 
 TEST(CowanIons, ArgumentsOutsideTheirRangeGiveNaN) {

@@ -68,6 +68,16 @@ TEST(ReadMaterial, ReadsElementsAndFormulas) {
   EXPECT_EQ(ReadMaterial("  Au\t").name, "Au");
 }
 
+TEST(ReadMaterial, MeansArePerAtom) {
+  const Material water = ReadMaterial("H2O");
+  EXPECT_EQ(MeanCharge(water), 10.0L / 3.0L);
+  EXPECT_LT(std::fabs(MeanMolarMass(water) - (2 * 1.008L + 15.999L) / 3) / 6, 1e-18L);
+  const Material plastic = ReadMaterial("C1H1.38");
+  EXPECT_LT(std::fabs(MeanCharge(plastic) - (6 + 1.38L) / 2.38L), 1e-18L);
+  EXPECT_EQ(MeanMolarMass(ReadMaterial("Au")), 196.966570L);
+  EXPECT_TRUE(std::isnan(MeanCharge(ReadMaterial("Xx"))));
+}
+
 TEST(ReadMaterial, RefusesBadNamesSayingWhatIsWrong) {
   struct Bad {
     std::string name;

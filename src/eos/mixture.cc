@@ -15,12 +15,6 @@ constexpr long double kBalanced = 1e-14L;    // a step in ln rho_i this small en
 constexpr long double kNoiseFloor = 1e-12L;  // after kPatience steps, one this small will do
 constexpr int kPatience = 12;
 constexpr long double kLongestStep = 1.0L;  // in ln rho_i; longer steps are shortened
-// The first steps solve the cells coarsely (cheaper shots); once a step is
-// below kFineFrom they are solved to the library's accuracy, and only those
-// end the search.
-constexpr long double kFineFrom = 1e-6L;
-constexpr long double kCoarseTolerance = 1e-10L;
-constexpr long double kCoarseAcceptable = 1e-6L;
 
 long double Pressure(const SpeciesState& s) { return s.electron.pressure + s.ion.pressure; }
 long double Slope(const SpeciesState& s) { return s.electron.dPDLnRho + s.ion.dPDLnRho; }
@@ -114,16 +108,6 @@ MixtureState SolveMixture(const std::vector<MixtureSpecies>& species, long doubl
   }
   std::vector<SpeciesState> states(n);
   std::vector<CellSettings> settings(n);
-  bool coarse = n > 1;
-  auto setAccuracy = [&](bool coarseCells) {
-    const CellSettings fine;
-    for (CellSettings& one : settings) {
-      one.tolerance = coarseCells ? kCoarseTolerance : fine.tolerance;
-      one.coldTolerance = coarseCells ? kCoarseTolerance : fine.coldTolerance;
-      one.acceptable = coarseCells ? kCoarseAcceptable : fine.acceptable;
-    }
-  };
-  setAccuracy(coarse);
   for (int iteration = 0; iteration <= kMostSteps; ++iteration) {
     long double sumPhi = 0.0L, sumInverse = 0.0L, sumPressure = 0.0L;
     for (std::size_t i = 0; i < n; ++i) {
@@ -152,11 +136,7 @@ MixtureState SolveMixture(const std::vector<MixtureSpecies>& species, long doubl
       stiffest = std::max(stiffest, Slope(states[i]) / std::fabs(Pressure(states[i])));
     }
     if (!std::isfinite(longest)) break;
-    if (coarse && longest <= kFineFrom) {
-      coarse = false;
-      setAccuracy(false);
-    } else if (!coarse &&
-               (longest <= kBalanced || (iteration >= kPatience && longest <= kNoiseFloor))) {
+    if (longest <= kBalanced || (iteration >= kPatience && longest <= kNoiseFloor)) {
       MixtureState mixture = Combine(species, states, phi, temperature);
       mixture.relativeError =
           std::max(mixture.relativeError, longest * stiffest + std::fabs(sumPhi - 1.0L));

@@ -51,8 +51,8 @@ EosState CxxState(const char* material, double density, double temperature,
                   const tfion_material_options& options) {
   EosRequest request;
   request.material = Material(material, options);
-  request.density = density;
-  request.temperature = temperature;
+  request.density = static_cast<long double>(density);
+  request.temperature = static_cast<long double>(temperature);
   return SolveEos(request);
 }
 
@@ -127,8 +127,10 @@ TEST(CEos, EveryFieldIsTheCxxStatesInDoubleAndBitForBitInLongDouble) {
               TFION_OK);
     EXPECT_STREQ(reason, "");
     ExpectEveryField(c, expected);
-    ASSERT_EQ(tfion_eos_solve_l(k.material, k.density, k.temperature, &k.options, &l, nullptr, 0),
-              TFION_OK);
+    ASSERT_EQ(
+        tfion_eos_solve_l(k.material, static_cast<long double>(k.density),
+                          static_cast<long double>(k.temperature), &k.options, &l, nullptr, 0),
+        TFION_OK);
     ExpectEveryField(l, expected);
   }
   // NULL options are the defaults, and a NULL state is allowed.

@@ -1,13 +1,18 @@
 // The Thomas-Fermi cell: the CPU time of one state at T = 0 and at T > 0
 // (targets: 0.3 ms and 1 ms), across cold and hot, dilute and dense cells,
-// with the shots and right-side evaluations it took; and a whole 41 x 41
-// table of aluminium, density 1e-4 .. 1e4 g/cm^3 by temperature 0.01 .. 1e5 eV
-// (target: under 2 s on one core). Beside each state, the same state with
-// its response (the derivatives by T and R; target: at most twice the cell).
+// with the shots and right-side evaluations it took; beside each state, the
+// same state with its response (the derivatives by T and R; target: at most
+// twice the cell); the same states with the quantum and exchange correction,
+// through the public API, plain and corrected side by side (target: at most
+// twice the plain cost); and a whole 41 x 41 table of aluminium, density
+// 1e-4 .. 1e4 g/cm^3 by temperature 0.01 .. 1e5 eV (target: under 2 s on one
+// core).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <string>
+
+#include <tfion/cell.h>
 
 #include "cell/cell_response.h"
 #include "cell/cell_solver.h"
@@ -84,6 +89,35 @@ bool RegisterCellStates() {
   return true;
 }
 const bool kRegistered = RegisterCellStates();
+
+// One state through SolveCell, plain or with its correction (and its
+// verdict), in turns so that the two see the same load.
+void BM_PublicCell(benchmark::State& state, long double z, long double molarMass,
+                   long double density, long double temperatureEv, bool corrections) {
+  CellRequest request = CellOfDensity(z, density, molarMass, temperatureEv);
+  request.corrections = corrections;
+  tfion::CellState result;
+  for (auto _ : state) {
+    result = SolveCell(request);
+    benchmark::DoNotOptimize(result.freeEnergy.value);
+  }
+  if (result.status != Status::kOk) state.SkipWithError(result.reason.c_str());
+}
+#define TFION_SIDE_BY_SIDE(name, ...)                                   \
+  BENCHMARK_CAPTURE(BM_PublicCell, name##_plain, __VA_ARGS__, false)    \
+      ->Unit(benchmark::kMicrosecond);                                  \
+  BENCHMARK_CAPTURE(BM_PublicCell, name##_corrected, __VA_ARGS__, true) \
+      ->Unit(benchmark::kMicrosecond)
+TFION_SIDE_BY_SIDE(Al_solid_cold, 13.0L, kAluminium, 2.7L, 0.0L);
+TFION_SIDE_BY_SIDE(Au_1e4_cold, 79.0L, kGold, 1e4L, 0.0L);
+TFION_SIDE_BY_SIDE(Al_solid_10eV, 13.0L, kAluminium, 2.7L, 10.0L);
+TFION_SIDE_BY_SIDE(Al_dilute_1eV, 13.0L, kAluminium, 1e-4L, 1.0L);
+TFION_SIDE_BY_SIDE(Al_hot_thin_1e4eV, 13.0L, kAluminium, 1e-3L, 1e4L);
+TFION_SIDE_BY_SIDE(Au_1000_10eV, 79.0L, kGold, 1000.0L, 10.0L);
+TFION_SIDE_BY_SIDE(Au_1000_100eV, 79.0L, kGold, 1000.0L, 100.0L);
+TFION_SIDE_BY_SIDE(Au_1e_4_1e5eV, 79.0L, kGold, 1e-4L, 1e5L);
+TFION_SIDE_BY_SIDE(Al_solid_1e_300eV, 13.0L, kAluminium, 2.7L, 1e-300L);
+#undef TFION_SIDE_BY_SIDE
 
 // The 41 x 41 table of aluminium, density outer and temperature inner, both
 // spaced evenly in the logarithm.

@@ -365,6 +365,70 @@ TFION_API int tfion_cell_radius_l(long double z, long double radius, long double
                                   long double molar_mass, tfion_cell_l* cell, char* reason,
                                   size_t reason_size) TFION_C_NOEXCEPT;
 
+/* The first-order quantum and exchange correction of a cell: the shifts of
+ * mu, P, E, F and S and the corrected totals, each with an absolute error
+ * bound (E and F on the cell's own zero of energy: a cold isolated atom
+ * shifts by its exchange and quantum energies). warned is 1 where the
+ * correction is no longer small (its share of P, or of the thermal energy
+ * E(T) - E(0), half or more); the one-line text then goes to the caller's
+ * `warning` buffer (NULL for none), and the state is given all the same. */
+typedef struct tfion_cell_correction {
+  tfion_estimate delta_mu;           /* hartree */
+  tfion_estimate delta_pressure;     /* hartree / bohr^3 */
+  tfion_estimate delta_pressure_gpa; /* GPa */
+  tfion_estimate delta_energy;       /* hartree */
+  tfion_estimate delta_free_energy;  /* hartree */
+  tfion_estimate delta_entropy;      /* kB */
+  tfion_estimate mu;                 /* the corrected totals, in the same units */
+  tfion_estimate pressure;
+  tfion_estimate pressure_gpa;
+  tfion_estimate energy;
+  tfion_estimate free_energy;
+  tfion_estimate entropy;
+  int warned; /* 1 where the correction is not small, else 0 */
+} tfion_cell_correction;
+
+typedef struct tfion_cell_correction_l {
+  tfion_estimate_l delta_mu;
+  tfion_estimate_l delta_pressure;
+  tfion_estimate_l delta_pressure_gpa;
+  tfion_estimate_l delta_energy;
+  tfion_estimate_l delta_free_energy;
+  tfion_estimate_l delta_entropy;
+  tfion_estimate_l mu;
+  tfion_estimate_l pressure;
+  tfion_estimate_l pressure_gpa;
+  tfion_estimate_l energy;
+  tfion_estimate_l free_energy;
+  tfion_estimate_l entropy;
+  int warned;
+} tfion_cell_correction_l;
+
+/* The cells of tfion_cell_density and tfion_cell_radius with their
+ * correction; cell, correction and warning may each be NULL. At most
+ * about twice the cost of the plain cell. */
+TFION_API int tfion_cell_density_corrected(double z, double density, double molar_mass,
+                                           double temperature_ev, tfion_cell* cell,
+                                           tfion_cell_correction* correction, char* warning,
+                                           size_t warning_size, char* reason,
+                                           size_t reason_size) TFION_C_NOEXCEPT;
+TFION_API int tfion_cell_density_corrected_l(long double z, long double density,
+                                             long double molar_mass, long double temperature_ev,
+                                             tfion_cell_l* cell,
+                                             tfion_cell_correction_l* correction, char* warning,
+                                             size_t warning_size, char* reason,
+                                             size_t reason_size) TFION_C_NOEXCEPT;
+TFION_API int tfion_cell_radius_corrected(double z, double radius, double temperature_ev,
+                                          double molar_mass, tfion_cell* cell,
+                                          tfion_cell_correction* correction, char* warning,
+                                          size_t warning_size, char* reason,
+                                          size_t reason_size) TFION_C_NOEXCEPT;
+TFION_API int tfion_cell_radius_corrected_l(long double z, long double radius,
+                                            long double temperature_ev, long double molar_mass,
+                                            tfion_cell_l* cell, tfion_cell_correction_l* correction,
+                                            char* warning, size_t warning_size, char* reason,
+                                            size_t reason_size) TFION_C_NOEXCEPT;
+
 /* More's fit of Z* alone, from Z, the density (g/cm^3), the molar mass
  * (g/mol) and the temperature (eV). Costs a few powers. */
 TFION_API int tfion_more_fit(double z, double density, double molar_mass, double temperature_ev,

@@ -52,6 +52,21 @@ inline CellRequest CellOfRadius(long double z, long double radius, long double t
   return request;
 }
 
+// The first-order quantum and exchange correction of a cell (Kirzhnits'
+// gradient expansion: the quantum term of order hbar^2 and the exchange),
+// or the corrected totals, each an Estimate with an absolute error bound.
+// E and F are on the cell's own zero of energy (nucleus and electrons at
+// rest far apart): a cold isolated atom's shift of E is its exchange energy
+// plus the quantum energy, -0.2699 Z^(5/3) hartree.
+struct CellCorrection {
+  Estimate mu;           // hartree
+  Estimate pressure;     // hartree / bohr^3
+  Estimate pressureGpa;  // GPa
+  Estimate energy;       // hartree
+  Estimate freeEnergy;   // hartree
+  Estimate entropy;      // kB
+};
+
 // A solved cell, or the status and reason why there is none. Each Estimate
 // bounds its error absolutely (ErrorBound::kAbsolute), in the value's own
 // unit, since mu, E and F pass through zero. Values that do not apply (the
@@ -85,6 +100,15 @@ struct CellState {
   // E and F against the sum of the magnitudes of their terms).
   long double relativeError = 0.0L;
   int shots = 0;  // integrations from the edge to the nucleus
+  // With CellRequest::corrections: the shifts, the corrected totals (the
+  // plain quantities above keep their values), and a warning where the
+  // correction is no longer small (empty where it is): its share of P or of
+  // the thermal energy E(T) - E(T = 0) half or more, never where its shares
+  // of P, E and F are all below 0.5%. The state is given either way.
+  bool corrected = false;    // the correction was asked for and is filled in
+  CellCorrection delta;      // the shifts
+  CellCorrection withDelta;  // the totals with them
+  std::string warning;       // one line without its end, or empty
 };
 
 // Solves the cell the request names. kBadInput when it is not a cell the

@@ -59,19 +59,21 @@ struct IonRequest {
 
 // A state of the Thomas-Fermi cell: Z, and the cell's size by its mass
 // density with a molar mass, or by its radius (a molar mass then gives the
-// density and More's fit too), at a temperature (not given: 0, the cold cell).
+// density and More's fit too), at a temperature (not given: 0, the cold cell);
+// with `corrections`, the quantum and exchange correction beside it.
 struct CellRequest {
   Number z;                           // nuclear charge Z > 0 (need not be whole)
   std::optional<Number> density;      // mass density, g/cm^3
   std::optional<Number> molarMass;    // A, g/mol
   std::optional<Number> radius;       // cell radius R, bohr
   std::optional<Number> temperature;  // T, eV, 0 or more; not given: 0
+  bool corrections = false;           // also the quantum and exchange correction
 };
 
 // The same request, field by field (for tests and for callers that keep requests).
 inline bool operator==(const CellRequest& a, const CellRequest& b) {
   return a.z == b.z && a.density == b.density && a.molarMass == b.molarMass &&
-         a.radius == b.radius && a.temperature == b.temperature;
+         a.radius == b.radius && a.temperature == b.temperature && a.corrections == b.corrections;
 }
 inline bool operator!=(const CellRequest& a, const CellRequest& b) { return !(a == b); }
 

@@ -5,6 +5,7 @@
 #include <tfion/cell.h>
 
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <string>
 
@@ -15,6 +16,8 @@
 #include "cell/cell_solver.h"
 #include "cell/cell_units.h"
 #include "cell/more_fit.h"
+#include "cell/qe_correction.h"
+#include "cell/qe_validity.h"
 
 namespace tfion {
 namespace {
@@ -60,6 +63,57 @@ void CopyQuantities(const CellResult& cell, CellState& state) {
   state.shots = cell.shots;
 }
 
+// A share as the warning shows it: two significant digits.
+std::string ShareText(long double share) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.2Lg", share);
+  return text;
+}
+
+std::string WarningText(const QeValidity& v) {
+  const char* head = "the quantum and exchange correction is not small here (";
+  const char* tail = "): a first-order shift, not to be trusted as a small one";
+  switch (v.verdict) {
+    case QeVerdict::kPressure:
+      return head + ("Delta P / P = " + ShareText(v.pressureShare)) + tail;
+    case QeVerdict::kThermal:
+      return head + ("its share of E(T) - E(0) is " + ShareText(v.thermalShare)) + tail;
+    case QeVerdict::kSmall:
+      break;
+  }
+  return "";
+}
+
+// The correction of the solved cell into the state, or the status and
+// reason why there is none.
+void AddCorrection(const CellResult& solved, CellState& state) {
+  const QeCorrection q = CorrectCell(solved);
+  if (q.status != SolveStatus::kSolved) {
+    state.status = PublicStatus(q.status);
+    state.reason = q.reason;
+    return;
+  }
+  const long double gpa = GpaPerAtomicPressure();
+  const CellErrors& e = solved.error;
+  CellCorrection& d = state.delta;
+  d.mu = AbsoluteEstimate(q.deltaMu, q.errorMu);
+  d.pressure = AbsoluteEstimate(q.deltaPressure, q.errorPressure);
+  d.pressureGpa = AbsoluteEstimate(q.deltaPressure * gpa, q.errorPressure * gpa);
+  d.energy = AbsoluteEstimate(q.deltaEnergy, q.errorEnergy);
+  d.freeEnergy = AbsoluteEstimate(q.deltaFreeEnergy, q.errorFreeEnergy);
+  d.entropy = AbsoluteEstimate(q.deltaEntropy, q.errorEntropy);
+  CellCorrection& w = state.withDelta;
+  w.mu = AbsoluteEstimate(solved.mu + q.deltaMu, e.mu + q.errorMu);
+  w.pressure = AbsoluteEstimate(solved.pressure + q.deltaPressure, e.pressure + q.errorPressure);
+  w.pressureGpa = AbsoluteEstimate(w.pressure.value * gpa, w.pressure.error * gpa);
+  w.energy = AbsoluteEstimate(solved.energy + q.deltaEnergy, e.energy + q.errorEnergy);
+  w.freeEnergy =
+      AbsoluteEstimate(solved.freeEnergy + q.deltaFreeEnergy, e.freeEnergy + q.errorFreeEnergy);
+  w.entropy = AbsoluteEstimate(solved.entropy + q.deltaEntropy, e.entropy + q.errorEntropy);
+  state.corrected = true;
+  state.warning = WarningText(JudgeCorrection(solved, q));
+}
+
 // The work of SolveCell, which GuardedCall runs.
 CellState SolveCellRequest(const CellRequest& cell, const CellNames& names) {
   CellRead read;
@@ -76,6 +130,10 @@ CellState SolveCellRequest(const CellRequest& cell, const CellNames& names) {
   state.reason = solved.reason;
   if (state.status != Status::kOk) return state;
   CopyQuantities(solved, state);
+  if (cell.corrections) {
+    AddCorrection(solved, state);
+    if (state.status != Status::kOk) return state;
+  }
   if (std::isfinite(state.density)) {
     state.zstarMoreFit =
         MoreIonization(state.z, state.density, state.molarMass, state.temperatureEv);

@@ -19,17 +19,29 @@ long double ValueOf(const std::optional<Number>& number) {
   return number ? number->extended : 0.0L;
 }
 
-// Where a message is about: the batch line, or the state of the ranges.
-std::string Where(const CellTableEntry& entry, const CellTableSettings& settings) {
+// Where a message is about: the batch line ("FILE:LINE: " then `batchWord`),
+// or the state of the ranges ("tfion cell: " `rangeWords` " R = ..., T = ... eV: ").
+std::string About(const CellTableEntry& entry, const CellTableSettings& settings,
+                  const char* batchWord, const char* rangeWords) {
   if (entry.lineNumber > 0) {
-    return settings.sourceName + ":" + std::to_string(entry.lineNumber) + ": ";
+    return settings.sourceName + ":" + std::to_string(entry.lineNumber) + ": " + batchWord;
   }
   const CellRequest& input = entry.input;
   const std::string size = input.radius
                                ? "R = " + InputNumberText(ValueOf(input.radius)) + " bohr"
                                : "density " + InputNumberText(ValueOf(input.density)) + " g/cm3";
-  return "tfion cell: no solution at " + size +
+  return std::string("tfion cell: ") + rangeWords + " " + size +
          ", T = " + InputNumberText(ValueOf(input.temperature)) + " eV: ";
+}
+
+// Where a refusal or a failure is about.
+std::string Where(const CellTableEntry& entry, const CellTableSettings& settings) {
+  return About(entry, settings, "", "no solution at");
+}
+
+// Where a warning is about.
+std::string Warning(const CellTableEntry& entry, const CellTableSettings& settings) {
+  return About(entry, settings, "warning: ", "warning at");
 }
 
 // A solved state's row: CSV fields, or one JSON object; a batch's led by
@@ -47,8 +59,8 @@ std::string Row(const CellTableEntry& entry, const CellState& state,
 
 }  // namespace
 
-std::string CellTableHeader(bool batch) {
-  std::vector<std::string> header = CellCsvColumns();
+std::string CellTableHeader(bool batch, bool corrections) {
+  std::vector<std::string> header = CellCsvColumns(corrections);
   if (batch) header.insert(header.begin(), "line");
   return CsvRow(header);
 }
@@ -62,8 +74,8 @@ CellTableSummary RunCellTable(const std::vector<CellTableEntry>& entries,
   }
 
   CellTableSummary summary;
-  OrderedOutput output(settings.jsonLines ? "" : CellTableHeader(batch), settings.out,
-                       settings.err);
+  OrderedOutput output(settings.jsonLines ? "" : CellTableHeader(batch, settings.corrections),
+                       settings.out, settings.err);
   std::size_t handled = 0;  // the entries written so far
   // The bad batch lines before entry `end`, each in its place.
   auto badLinesUpTo = [&](std::size_t end) {
@@ -81,6 +93,7 @@ CellTableSummary RunCellTable(const std::vector<CellTableEntry>& entries,
       ++summary.failed;
     } else {
       output.Row(Row(entry, state, settings));
+      if (!state.warning.empty()) output.Message(Warning(entry, settings) + state.warning + "\n");
       ++summary.rows;
       if (settings.solved) settings.solved(handled, state);
     }

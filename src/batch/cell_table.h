@@ -27,10 +27,11 @@ struct CellTableEntry {
 };
 
 struct CellTableSettings {
-  std::string sourceName;  // the batch's file or "standard input"; "" for ranges
-  unsigned jobs = 1;       // threads
-  int digits = 17;         // significant digits of the numbers
-  bool jsonLines = false;  // one JSON object a line, with no header, instead of CSV
+  std::string sourceName;    // the batch's file or "standard input"; "" for ranges
+  unsigned jobs = 1;         // threads
+  int digits = 17;           // significant digits of the numbers
+  bool jsonLines = false;    // one JSON object a line, with no header, instead of CSV
+  bool corrections = false;  // the CSV header has the correction's columns
   // When set, solves each state in place of SolveCell (a stand-in for
   // tests), on the same ordered threads as SolveMany.
   std::function<CellState(const CellRequest&)> solve;
@@ -52,7 +53,7 @@ struct CellTableSummary {
 };
 
 // The header row: a batch's rows start with the line number.
-std::string CellTableHeader(bool batch);
+std::string CellTableHeader(bool batch, bool corrections = false);
 
 CellTableSummary RunCellTable(const std::vector<CellTableEntry>& entries,
                               const CellTableSettings& settings);

@@ -97,4 +97,25 @@ void CopyCell(const CellState& s, CCell* out) {
   out->shots = s.shots;
 }
 
+// A corrected cell's shifts and totals into a C correction struct.
+template <typename CCorrection>
+void CopyCorrection(const CellState& s, CCorrection* out) {
+  using CEstimate = decltype(out->mu);
+  const CellCorrection& d = s.delta;
+  const CellCorrection& w = s.withDelta;
+  out->delta_mu = FromCellEstimate<CEstimate>(d.mu);
+  out->delta_pressure = FromCellEstimate<CEstimate>(d.pressure);
+  out->delta_pressure_gpa = FromCellEstimate<CEstimate>(d.pressureGpa);
+  out->delta_energy = FromCellEstimate<CEstimate>(d.energy);
+  out->delta_free_energy = FromCellEstimate<CEstimate>(d.freeEnergy);
+  out->delta_entropy = FromCellEstimate<CEstimate>(d.entropy);
+  out->mu = FromCellEstimate<CEstimate>(w.mu);
+  out->pressure = FromCellEstimate<CEstimate>(w.pressure);
+  out->pressure_gpa = FromCellEstimate<CEstimate>(w.pressureGpa);
+  out->energy = FromCellEstimate<CEstimate>(w.energy);
+  out->free_energy = FromCellEstimate<CEstimate>(w.freeEnergy);
+  out->entropy = FromCellEstimate<CEstimate>(w.entropy);
+  out->warned = s.warning.empty() ? 0 : 1;
+}
+
 }  // namespace tfion

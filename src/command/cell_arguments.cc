@@ -42,6 +42,7 @@ CellRequest StateOf(const CellChoices& choices) {
   if (choices.massGiven) state.molarMass = choices.mass;
   if (choices.radiusGiven) state.radius = choices.radius;
   state.temperature = request.temperature.from;
+  state.corrections = request.corrections;
   return state;
 }
 
@@ -104,6 +105,7 @@ std::vector<OptionRule> CellRules(CellChoices& choices) {
              return std::string();
            }},
       {.name = "--force", .take = Flag(request.force)},
+      {.name = "--corrections", .take = Flag(request.corrections)},
   };
 }
 
@@ -197,7 +199,7 @@ const CellNames& CellCommandNames() {
 std::string CellUsage() {
   return "Usage: tfion cell Z --density RHO --mass A [--temperature T]\n"
          "       tfion cell Z --radius R [--mass A] [--temperature T]\n"
-         "                  [--digits D] [--format text|json]\n"
+         "                  [--digits D] [--format text|json] [--corrections]\n"
          "  Solves the Thomas-Fermi cell: a nucleus of charge Z in a neutral sphere\n"
          "  whose volume the mass density RHO (g/cm3) and the molar mass A (g/mol)\n"
          "  give, (4 pi/3) R^3 = A/(RHO N_A), or of radius R (bohr), at temperature\n"
@@ -205,6 +207,10 @@ std::string CellUsage() {
          "  the pressure in hartree/bohr3 and GPa, E, F, S and the electron count.\n"
          "  --digits D     significant digits, 1 to 21 (default 16 text, 17 JSON)\n"
          "  --format json  one JSON object, null where a value does not apply\n"
+         "  --corrections  also the quantum and exchange correction: the shifts of\n"
+         "                 mu, P, E, F and S and the corrected totals (also in a\n"
+         "                 table or a batch); a warning on standard error where\n"
+         "                 the correction is not small\n"
          "Usage: tfion cell Z --density LIST --mass A --temperature LIST\n"
          "                  [--linear [density|temperature|both]] [--jobs N]\n"
          "                  [--format csv|json] [--plot FILE.svg] [--force] [--digits D]\n"

@@ -28,6 +28,7 @@ struct CellArguments {
   std::string batchPath;                  // --batch, "-" for standard input; "" for none
   std::string plotPath;                   // --plot; "" for none
   bool force = false;                     // replace an existing plot file
+  bool corrections = false;               // --corrections: the quantum and exchange correction
   bool help = false;                      // --help: print the usage and nothing else
   bool version = false;                   // --version: print the version and nothing else
 

@@ -45,6 +45,7 @@ ExitStatus OneState(const CellArguments& request, const BatchStreams& streams) {
   const bool json = request.format == CellFormat::kJson;
   const int digits = request.digits > 0 ? request.digits : json ? 17 : 16;
   streams.out(json ? CellReportJson(state, digits) : CellReportText(state, digits));
+  if (!state.warning.empty()) streams.err(kName + std::string("warning: ") + state.warning + "\n");
   return kExitOk;
 }
 
@@ -68,7 +69,8 @@ std::vector<CellTableEntry> RangeEntries(const CellArguments& request) {
 }
 
 // The states of a batch's lines, or why the batch cannot be read.
-std::string BatchEntries(const std::string& path, std::vector<CellTableEntry>& entries) {
+std::string BatchEntries(const std::string& path, bool corrections,
+                         std::vector<CellTableEntry>& entries) {
   BatchSplitter splitter(
       [&](std::size_t number, std::string_view text, const std::string& refusal) {
         CellTableEntry entry;
@@ -78,6 +80,7 @@ std::string BatchEntries(const std::string& path, std::vector<CellTableEntry>& e
           const CellBatchLine line = ParseCellBatchLine(text);
           if (line.kind == CellBatchLine::Kind::kEmpty) return;
           entry.input = line.input;
+          entry.input.corrections = corrections;
           entry.refusal = line.reason;
         }
         entries.push_back(std::move(entry));
@@ -89,7 +92,7 @@ ExitStatus Table(const CellArguments& request, FileSystem& files, const BatchStr
   std::vector<CellTableEntry> entries;
   const bool batch = !request.batchPath.empty();
   if (batch) {
-    const std::string failure = BatchEntries(request.batchPath, entries);
+    const std::string failure = BatchEntries(request.batchPath, request.corrections, entries);
     if (!failure.empty()) {
       return Refuse(streams, failure);
     }
@@ -103,6 +106,7 @@ ExitStatus Table(const CellArguments& request, FileSystem& files, const BatchStr
   settings.jobs = request.jobs > 0 ? request.jobs : DefaultJobCount();
   settings.digits = request.digits > 0 ? request.digits : 17;
   settings.jsonLines = request.format == CellFormat::kJson;
+  settings.corrections = request.corrections;
   settings.out = [&](std::string_view text) { progressed.Out(text); };
   settings.err = [&](std::string_view text) { progressed.Err(text); };
   settings.progress = [&](std::size_t done, std::size_t) { progressed.Update(done); };

@@ -12,7 +12,7 @@ constexpr CompoundData kCompounds[] = {
     {"CH", "polystyrene", {{"C", 1}, {"H", 1}}, 1.05L, 4.07L,
      "rho0: polystyrene at 293 K; B0: adiabatic, from its sound speeds c_L = 2.35, "
      "c_T = 1.12 km/s at 1.056 g/cm^3 (Kaye & Laby, Tables of Physical and Chemical Constants)"},
-    {"CH2", "polyethylene", {{"C", 1}, {"H", 2}}, 0.954L, 5.0L,
+    {"CH2", "polyethylene", {{"C", 1}, {"H", 2}}, 0.954L, 5.2L,
      "rho0: high-density polyethylene as in the LASL Shock Hugoniot Data (Marsh 1980); "
      "B0: adiabatic estimate from c_L = 2.46 km/s and Poisson's ratio 0.46 (+-20%)"},
     {"H2O", "water", {{"H", 2}, {"O", 1}}, 0.99820L, 2.179L,

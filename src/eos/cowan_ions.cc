@@ -30,9 +30,9 @@ IonParts NotANumber() {
 
 bool Positive(long double x) { return x > 0.0L && std::isfinite(x); }
 
-// The Debye solid's parts per atom at theta and T > 0 (P and its
-// derivatives without the factor n gamma_s, see below).
-struct Debye3 {
+// The Debye solid's parts per atom at theta and T > 0, with the quantum
+// term and the series rest that the fluid borrows.
+struct DebyeSolidParts {
   long double free = 0.0L;         // F_s
   long double energy = 0.0L;       // E_s
   long double entropy = 0.0L;      // S_s
@@ -42,11 +42,11 @@ struct Debye3 {
   long double rest = 0.0L;         // D(u) - 1 + 3u/8
 };
 
-Debye3 DebyeSolid(long double theta, long double t) {
+DebyeSolidParts DebyeSolid(long double theta, long double t) {
   const long double u = theta / t;
   const DebyeValues d = Debye(u);
   const long double logGap = std::log(-std::expm1(-u));  // ln(1 - e^(-u))
-  Debye3 s;
+  DebyeSolidParts s;
   s.free = 1.125L * theta + 3.0L * t * logGap - t * d.value;
   s.energy = 1.125L * theta + 3.0L * t * d.value;
   s.entropy = 4.0L * d.value - 3.0L * logGap;
@@ -80,9 +80,10 @@ IonParts CowanIons(long double z, long double molarMass, long double density,
   const long double radius = CellRadiusFromDensity(density, molarMass);
   const long double n = 1.0L / (4.0L * kPi / 3.0L * radius * radius * radius);
 
-  // dS0 = S_fluid - S_SackurTetrode as T -> oo, where both are 3/2 ln T - ln rho + const:
+  // dS0 = S_fluid - S_SackurTetrode (of the nuclei, mass A u - z m_e) as T -> oo, where
+  // both are 3/2 ln T - ln rho + const:
   // 9/2 + 3/2 ln(2 pi T_m / (m theta^2)) + ln n, taken at xi = 1 (n = N_A a0^3 / (9 z^0.3)).
-  const long double mass = molarMass * kAtomicMassInElectronMasses;
+  const long double mass = molarMass * kAtomicMassInElectronMasses - z;  // the nucleus's
   const long double bohrCubed = kBohrCm * kBohrCm * kBohrCm;
   IonParts p;
   p.entropyOffset = 4.5L +
@@ -101,7 +102,7 @@ IonParts CowanIons(long double z, long double molarMass, long double density,
     p.pressure = n * gammaS * p.energy;
     p.dPDLnRho = p.pressure + n * gammaSSlope * p.energy + n * gammaS * gammaS * 1.125L * theta;
   } else if (p.solid) {
-    const Debye3 s = DebyeSolid(theta, t);
+    const DebyeSolidParts s = DebyeSolid(theta, t);
     p.freeEnergy = s.free;
     p.energy = s.energy;
     p.entropy = s.entropy;
@@ -125,7 +126,7 @@ IonParts CowanIons(long double z, long double molarMass, long double density,
     const long double classicalPSlope =
         classicalP + n * t * a * (gammaFSlope + gammaF * (2.0L * gammaS - 2.0L / 3.0L) / 3.0L);
 
-    const Debye3 s = DebyeSolid(theta, t);
+    const DebyeSolidParts s = DebyeSolid(theta, t);
     const long double quantumE = 3.0L * t * s.rest;  // E_s - 3T
     const long double quantumC = s.capacity - 3.0L;
     p.freeEnergy = t * (-5.5L + 4.5L * a + 1.5L * logRatio + s.quantum);

@@ -35,7 +35,7 @@ struct IonParts {
 //   a tenth of rho0 for metals), where theta < 1e-3 eV.
 // - The model's constant entropy offset dS0(z, A) is removed in both phases
 //   (S - dS0, F + T dS0), so that S tends to the Sackur-Tetrode entropy of
-//   atoms of mass A u (no spin) as T grows. P, E, C_V and the phases do not
+//   the nuclei (mass A u - z m_e, no spin) as T grows. P, E, C_V and the phases do not
 //   change; the solid's entropy then tends to -dS0 (not 0) as T -> 0.
 //
 // The Cowan ions of nuclear charge z and molar mass (g/mol) at a density

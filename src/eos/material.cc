@@ -86,6 +86,9 @@ std::string ReadCount(std::string_view text, std::size_t* at, std::string_view s
   long double scale = 1.0L;
   for (int k = 0; k < decimals; ++k) scale *= 10.0L;  // exact up to 10^27
   *count = static_cast<long double>(digits) / scale;
+  if (digits > 0 && !(*count > 0.0L)) {
+    return "the count of " + QuoteInput(symbol) + " is too small in " + QuoteInput(text);
+  }
   if (!(*count > 0.0L)) {
     return "the count of " + QuoteInput(symbol) + " must be greater than 0 in " + QuoteInput(text);
   }

@@ -26,7 +26,7 @@ namespace tfion::python {
 namespace {
 
 constexpr const char* kCellDoc =
-    R"(cell(Z, density=None, mass=None, radius=None, temperature=0.0) -> Cell
+    R"(cell(Z, density=None, mass=None, radius=None, temperature=0.0, corrections=False) -> Cell
 
 Solves the Thomas-Fermi cell, as `tfion cell` does: a nucleus of charge Z
 (need not be whole) at the centre of a neutral sphere holding Z electrons,
@@ -52,6 +52,15 @@ Returns a Cell: the quantities as floats under the keys of
 `tfion cell --format json` (cell.zstar, cell.pressure_GPa, ...), their
 error bounds (cell.error) and the same values as numpy.longdouble
 (cell.extended).
+
+With corrections=True the cell carries its first-order quantum and
+exchange correction as `tfion cell --corrections` gives it: the shifts
+delta_mu_hartree, delta_pressure_hartree_bohr3, delta_pressure_GPa,
+delta_energy_hartree, delta_free_energy_hartree and delta_entropy_kB, the
+corrected totals (cell.corrected, a dict under the plain quantities' keys,
+and corrected_mu_hartree .. corrected_entropy_kB), and cell.warning, the
+text where the correction is no longer small (None where it is; the state is
+given either way). It costs at most about twice the plain cell.
 
 Raises ValueError for bad input (Z <= 0, a density, mass or radius <= 0,
 T < 0, NaN or infinity, a text that is not a number, the size given twice or
@@ -96,12 +105,50 @@ py::dict AbsoluteErrors(const CellState& state) {
   for (const CellField& field : CellErrorFields()) {
     errors[field.name] = static_cast<double>(field.value(state));
   }
+  if (state.corrected) {
+    for (const CellField& field : CellCorrectionErrorFields()) {
+      errors[field.name] = static_cast<double>(field.value(state));
+    }
+  }
   return errors;
+}
+
+py::object WarningOrNone(const CellState& state) {
+  if (state.warning.empty()) return py::none();
+  return py::str(state.warning);
+}
+
+constexpr std::size_t kShifts = 6;  // the delta_* fields come first, then corrected_*
+
+// The corrected totals under the plain quantities' keys (the JSON's
+// "corrected" object), each made by `make`; None without the correction.
+template <typename Make>
+py::object CorrectedDict(const CellState& state, Make make) {
+  if (!state.corrected) return py::none();
+  py::dict corrected;
+  const auto fields = CellCorrectionFields();
+  for (std::size_t k = kShifts; k < fields.size(); ++k) {
+    corrected[fields[k].name + std::string_view("corrected_").size()] =
+        make(fields[k].value(state));
+  }
+  return corrected;
+}
+
+// The correction's keys in the JSON's order: the shifts, "corrected" and
+// "warning", each value made by `make`.
+template <typename Make>
+void AddCorrection(py::dict& values, const CellState& state, Make make) {
+  if (!state.corrected) return;
+  const auto fields = CellCorrectionFields();
+  for (std::size_t k = 0; k < kShifts; ++k) values[fields[k].name] = make(fields[k].value(state));
+  values["corrected"] = CorrectedDict(state, make);
+  values["warning"] = WarningOrNone(state);
 }
 
 py::dict CellDict(const CellState& state) {
   py::dict values;
   for (const CellField& field : CellFields()) values[field.name] = FloatOrNone(field.value(state));
+  AddCorrection(values, state, FloatOrNone);
   values["error"] = AbsoluteErrors(state);
   values["shots"] = state.shots;
   return values;
@@ -138,6 +185,15 @@ void BindExtendedCell(py::module_& module) {
         [value = field.value](const ExtendedCell& c) { return ExtendedOrNone(value(c.state)); },
         field.doc);
   }
+  for (const CellField& field : CellCorrectionFields()) {
+    extended.def_property_readonly(
+        field.name,
+        [value = field.value](const ExtendedCell& c) { return ExtendedOrNone(value(c.state)); },
+        field.doc);
+  }
+  extended.def_property_readonly(
+      "corrected", [](const ExtendedCell& c) { return CorrectedDict(c.state, ExtendedOrNone); },
+      "The corrected totals as numpy.longdouble under the plain quantities' keys, or None");
   extended.def(
       "as_dict",
       [](const ExtendedCell& c) {
@@ -145,6 +201,7 @@ void BindExtendedCell(py::module_& module) {
         for (const CellField& field : CellFields()) {
           values[field.name] = ExtendedOrNone(field.value(c.state));
         }
+        AddCorrection(values, c.state, ExtendedOrNone);
         return values;
       },
       "as_dict() -> dict\n\nThe quantities by name (Z, A, ..., relative_error) as "
@@ -170,6 +227,18 @@ void BindCell(py::module_& module) {
         field.name, [value = field.value](const CellState& s) { return FloatOrNone(value(s)); },
         field.doc);
   }
+  for (const CellField& field : CellCorrectionFields()) {
+    cell.def_property_readonly(
+        field.name, [value = field.value](const CellState& s) { return FloatOrNone(value(s)); },
+        field.doc);
+  }
+  cell.def_property_readonly(
+          "corrected", [](const CellState& s) { return CorrectedDict(s, FloatOrNone); },
+          "The corrected totals under the plain quantities' keys (mu_hartree,\n"
+          "pressure_hartree_bohr3, pressure_GPa, energy_hartree, free_energy_hartree,\n"
+          "entropy_kB), or None for a cell solved without corrections=True")
+      .def_property_readonly("warning", &WarningOrNone,
+                             "Why the correction is not to be trusted as a small one, or None");
   cell.def_property_readonly("error", &AbsoluteErrors,
                              "Estimated bounds on the absolute errors of mu_hartree, zstar,\n"
                              "pressure_hartree_bohr3, pressure_GPa, energy_hartree,\n"
@@ -193,7 +262,7 @@ void BindCell(py::module_& module) {
   module.def(
       "cell",
       [](const py::object& z, const py::object& density, const py::object& mass,
-         const py::object& radius, const py::object& temperature) {
+         const py::object& radius, const py::object& temperature, bool corrections) {
         const IonNumber zNumber = ReadIonNumber(z, "Z");
         const std::optional<IonNumber> given[] = {Given(density, "density"), Given(mass, "mass"),
                                                   Given(radius, "radius"),
@@ -203,8 +272,8 @@ void BindCell(py::module_& module) {
         auto pointer = [](const std::optional<IonNumber>& number) {
           return number ? &*number : nullptr;
         };
-        const CellNumbers numbers{&zNumber, pointer(given[0]), pointer(given[1]), pointer(given[2]),
-                                  pointer(given[3])};
+        const CellNumbers numbers{&zNumber,          pointer(given[0]), pointer(given[1]),
+                                  pointer(given[2]), pointer(given[3]), corrections};
         CellState state;
         {
           const py::gil_scoped_release release;
@@ -214,7 +283,8 @@ void BindCell(py::module_& module) {
         return state;
       },
       py::arg("Z"), py::arg("density") = py::none(), py::arg("mass") = py::none(),
-      py::arg("radius") = py::none(), py::arg("temperature") = 0.0, kCellDoc);
+      py::arg("radius") = py::none(), py::arg("temperature") = 0.0, py::arg("corrections") = false,
+      kCellDoc);
 }
 
 }  // namespace tfion::python

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <span>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -32,7 +33,7 @@ namespace {
 // The signature is the docstring's first line, which the stub's test reads.
 constexpr const char* kCellManyDoc =
     "cell_many(Z, density=None, mass=None, radius=None, temperature=0.0, *, jobs=None, "
-    "extended=False) -> dict"
+    "extended=False, corrections=False) -> dict"
     R"(
 
 Solves many cells, as tfion.cell solves each: Z, density (or radius), mass
@@ -53,6 +54,11 @@ Returns a dict of NumPy arrays of the broadcast shape, in input order:
           zstar, pressure_hartree_bohr3, pressure_GPa, energy_hartree,
           free_energy_hartree, entropy_kB and electrons
   shots   int32
+  delta_mu_hartree .. delta_entropy_kB, corrected_mu_hartree ..
+  corrected_entropy_kB, warning
+      with corrections=True only: the quantum and exchange correction's
+      shifts and corrected totals (see tfion.cell; their error bounds in
+      error under the same names) and its warning, "" where it is small
   status  str: "ok", "bad input", "no solution" or "out of memory"
   reason  str: why, when the status is not "ok"; "" when it is
 A bad or unreachable state does not stop the others: its quantities and
@@ -87,13 +93,14 @@ struct CellColumns {
   std::vector<IonNumber> z;
   std::optional<std::vector<IonNumber>> density, mass, radius, temperature;
   py::object shape;
+  bool corrections = false;  // each state with its quantum and exchange correction
 
   // The numbers of state i, pointing into the columns.
   CellNumbers At(std::size_t i) const {
     auto at = [i](const std::optional<std::vector<IonNumber>>& column) {
       return column ? &(*column)[i] : nullptr;
     };
-    return CellNumbers{&z[i], at(density), at(mass), at(radius), at(temperature)};
+    return CellNumbers{&z[i], at(density), at(mass), at(radius), at(temperature), corrections};
   }
 };
 
@@ -137,15 +144,19 @@ CellColumns ReadColumns(const py::object& z, const py::object& density, const py
 // them taken with the GIL held; each state is written by one worker only.
 template <typename Number>
 struct CellResults {
-  explicit CellResults(std::size_t count) : shots(static_cast<py::ssize_t>(count)) {
-    for (std::size_t k = 0; k < CellFields().size(); ++k) {
+  CellResults(std::size_t count, bool corrections)
+      : fields(Joined(CellFields(), CellCorrectionFields(), corrections)),
+        errorFields(Joined(CellErrorFields(), CellCorrectionErrorFields(), corrections)),
+        shots(static_cast<py::ssize_t>(count)) {
+    for (std::size_t k = 0; k < fields.size(); ++k) {
       values.emplace_back(static_cast<py::ssize_t>(count));
       valueData.push_back(values.back().mutable_data());
     }
-    for (std::size_t k = 0; k < CellErrorFields().size(); ++k) {
+    for (std::size_t k = 0; k < errorFields.size(); ++k) {
       errors.emplace_back(static_cast<py::ssize_t>(count));
       errorData.push_back(errors.back().mutable_data());
     }
+    if (corrections) warning.resize(count);
     shotData = shots.mutable_data();
     status.resize(count);
     reason.resize(count);
@@ -155,18 +166,30 @@ struct CellResults {
     constexpr long double kNaN = std::numeric_limits<long double>::quiet_NaN();
     const bool ok = state.status == Status::kOk;
     for (std::size_t k = 0; k < valueData.size(); ++k) {
-      valueData[k][i] = static_cast<Number>(ok ? CellFields()[k].value(state) : kNaN);
+      valueData[k][i] = static_cast<Number>(ok ? fields[k].value(state) : kNaN);
     }
     for (std::size_t k = 0; k < errorData.size(); ++k) {
-      errorData[k][i] = static_cast<double>(ok ? CellErrorFields()[k].value(state) : kNaN);
+      errorData[k][i] = static_cast<double>(ok ? errorFields[k].value(state) : kNaN);
     }
+    if (!warning.empty()) warning[i] = state.warning;
     shotData[i] = ok ? state.shots : 0;
     status[i] = state.status;
     reason[i] = state.reason;
   }
 
-  std::vector<py::array_t<Number>> values;  // in the order of CellFields()
-  std::vector<py::array_t<double>> errors;  // in the order of CellErrorFields()
+  // The cell's fields, then the correction's when it is asked for.
+  static std::vector<CellField> Joined(std::span<const CellField> plain,
+                                       std::span<const CellField> correction, bool corrections) {
+    std::vector<CellField> all(plain.begin(), plain.end());
+    if (corrections) all.insert(all.end(), correction.begin(), correction.end());
+    return all;
+  }
+
+  std::vector<CellField> fields;            // of the values
+  std::vector<CellField> errorFields;       // of the errors
+  std::vector<py::array_t<Number>> values;  // in the order of fields
+  std::vector<py::array_t<double>> errors;  // in the order of errorFields
+  std::vector<std::string> warning;         // with the correction only
   py::array_t<int> shots;
   std::vector<Number*> valueData;
   std::vector<double*> errorData;
@@ -178,7 +201,7 @@ struct CellResults {
 template <typename Number>
 py::dict CellMany(const CellColumns& columns, std::size_t jobs) {
   const std::size_t count = columns.z.size();
-  CellResults<Number> results(count);
+  CellResults<Number> results(count, columns.corrections);
   {
     const py::gil_scoped_release release;
     // Each state's numbers mapped onto a request; the library reads and
@@ -200,12 +223,13 @@ py::dict CellMany(const CellColumns& columns, std::size_t jobs) {
     if constexpr (std::is_same_v<Number, long double>) {
       ClearPadding(results.valueData[k], count);
     }
-    out[CellFields()[k].name] = results.values[k].attr("reshape")(shape);
+    out[results.fields[k].name] = results.values[k].attr("reshape")(shape);
   }
   py::dict errors;
   for (std::size_t k = 0; k < results.errors.size(); ++k) {
-    errors[CellErrorFields()[k].name] = results.errors[k].attr("reshape")(shape);
+    errors[results.errorFields[k].name] = results.errors[k].attr("reshape")(shape);
   }
+  if (columns.corrections) out["warning"] = TextArray(results.warning, shape);
   out["error"] = errors;
   out["shots"] = results.shots.attr("reshape")(shape);
   out["status"] = StatusArray(results.status, shape);
@@ -262,18 +286,20 @@ void BindCellMany(py::module_& module) {
       "cell_many",
       [](const py::object& z, const py::object& density, const py::object& mass,
          const py::object& radius, const py::object& temperature, const py::object& jobs,
-         bool extended) {
+         bool extended, bool corrections) {
         const InputCheck size =
             CheckSizeGiven(!density.is_none(), !mass.is_none(), !radius.is_none());
         if (size.status != Status::kOk) throw py::value_error(size.reason);
         const std::size_t threads = Jobs(jobs);
-        const CellColumns columns = ReadColumns(z, density, mass, radius, temperature);
+        CellColumns columns = ReadColumns(z, density, mass, radius, temperature);
+        columns.corrections = corrections;
         return extended ? CellMany<long double>(columns, threads)
                         : CellMany<double>(columns, threads);
       },
       py::arg("Z"), py::arg("density") = py::none(), py::arg("mass") = py::none(),
       py::arg("radius") = py::none(), py::arg("temperature") = 0.0, py::kw_only(),
-      py::arg("jobs") = py::none(), py::arg("extended") = false, kCellManyDoc);
+      py::arg("jobs") = py::none(), py::arg("extended") = false, py::arg("corrections") = false,
+      kCellManyDoc);
   module.def(
       "more_fit",
       [](const py::object& z, const py::object& density, const py::object& mass,

@@ -32,6 +32,7 @@ CellRequest RequestOf(const CellNumbers& numbers) {
   request.molarMass = Field(numbers.mass);
   request.radius = Field(numbers.radius);
   request.temperature = Field(numbers.temperature);
+  request.corrections = numbers.corrections;
   return request;
 }
 

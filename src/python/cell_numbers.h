@@ -21,6 +21,7 @@ struct CellNumbers {
   const IonNumber* mass = nullptr;
   const IonNumber* radius = nullptr;
   const IonNumber* temperature = nullptr;
+  bool corrections = false;  // also the quantum and exchange correction
 };
 
 // The library's rule of what goes with what, for the keywords given

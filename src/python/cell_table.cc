@@ -61,7 +61,71 @@ constexpr std::array kErrors = {
     CellField{"electrons", [](const State& s) { return s.electrons.error; }, ""},
 };
 
+// A shift or a corrected total of a state (or its error bound), NaN for a
+// state without the correction.
+template <CellCorrection State::*kPart, Estimate CellCorrection::*kField, bool kError>
+long double Part(const State& s) {
+  if (!s.corrected) return __builtin_nanl("");
+  const Estimate& e = s.*kPart.*kField;
+  return kError ? e.error : e.value;
+}
+
+constexpr std::array kCorrections = {
+    CellField{"delta_mu_hartree", &Part<&State::delta, &CellCorrection::mu, false>,
+              "quantum and exchange shift of mu in hartree (None without it)"},
+    CellField{"delta_pressure_hartree_bohr3",
+              &Part<&State::delta, &CellCorrection::pressure, false>,
+              "shift of P in hartree / bohr^3"},
+    CellField{"delta_pressure_GPa", &Part<&State::delta, &CellCorrection::pressureGpa, false>,
+              "shift of P in GPa"},
+    CellField{"delta_energy_hartree", &Part<&State::delta, &CellCorrection::energy, false>,
+              "shift of E in hartree, on the cell's own zero of energy"},
+    CellField{"delta_free_energy_hartree", &Part<&State::delta, &CellCorrection::freeEnergy, false>,
+              "shift of F in hartree, on the cell's own zero of energy"},
+    CellField{"delta_entropy_kB", &Part<&State::delta, &CellCorrection::entropy, false>,
+              "shift of S in kB"},
+    CellField{"corrected_mu_hartree", &Part<&State::withDelta, &CellCorrection::mu, false>,
+              "mu with its shift"},
+    CellField{"corrected_pressure_hartree_bohr3",
+              &Part<&State::withDelta, &CellCorrection::pressure, false>,
+              "P with its shift, hartree / bohr^3"},
+    CellField{"corrected_pressure_GPa",
+              &Part<&State::withDelta, &CellCorrection::pressureGpa, false>,
+              "P with its shift, GPa"},
+    CellField{"corrected_energy_hartree", &Part<&State::withDelta, &CellCorrection::energy, false>,
+              "E with its shift"},
+    CellField{"corrected_free_energy_hartree",
+              &Part<&State::withDelta, &CellCorrection::freeEnergy, false>, "F with its shift"},
+    CellField{"corrected_entropy_kB", &Part<&State::withDelta, &CellCorrection::entropy, false>,
+              "S with its shift"},
+};
+
+constexpr std::array kCorrectionErrors = {
+    CellField{"delta_mu_hartree", &Part<&State::delta, &CellCorrection::mu, true>, ""},
+    CellField{"delta_pressure_hartree_bohr3", &Part<&State::delta, &CellCorrection::pressure, true>,
+              ""},
+    CellField{"delta_pressure_GPa", &Part<&State::delta, &CellCorrection::pressureGpa, true>, ""},
+    CellField{"delta_energy_hartree", &Part<&State::delta, &CellCorrection::energy, true>, ""},
+    CellField{"delta_free_energy_hartree", &Part<&State::delta, &CellCorrection::freeEnergy, true>,
+              ""},
+    CellField{"delta_entropy_kB", &Part<&State::delta, &CellCorrection::entropy, true>, ""},
+    CellField{"corrected_mu_hartree", &Part<&State::withDelta, &CellCorrection::mu, true>, ""},
+    CellField{"corrected_pressure_hartree_bohr3",
+              &Part<&State::withDelta, &CellCorrection::pressure, true>, ""},
+    CellField{"corrected_pressure_GPa",
+              &Part<&State::withDelta, &CellCorrection::pressureGpa, true>, ""},
+    CellField{"corrected_energy_hartree", &Part<&State::withDelta, &CellCorrection::energy, true>,
+              ""},
+    CellField{"corrected_free_energy_hartree",
+              &Part<&State::withDelta, &CellCorrection::freeEnergy, true>, ""},
+    CellField{"corrected_entropy_kB", &Part<&State::withDelta, &CellCorrection::entropy, true>, ""},
+};
+
 }  // namespace
+
+std::span<const CellField> CellCorrectionFields() { return kCorrections; }
+
+std::span<const CellField> CellCorrectionErrorFields() { return kCorrectionErrors; }
 
 std::span<const CellField> CellFields() { return kFields; }
 

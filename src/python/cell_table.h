@@ -22,6 +22,16 @@ struct CellField {
 // energy_hartree, free_energy_hartree, entropy_kB, electrons, relative_error.
 std::span<const CellField> CellFields();
 
+// A corrected cell's shifts and totals: delta_mu_hartree,
+// delta_pressure_hartree_bohr3, delta_pressure_GPa, delta_energy_hartree,
+// delta_free_energy_hartree, delta_entropy_kB and corrected_mu_hartree ..
+// corrected_entropy_kB (the keys of the JSON's "corrected" object with
+// "corrected_" before them); NaN for a cell without the correction.
+std::span<const CellField> CellCorrectionFields();
+
+// Their error bounds, absolute, in the same order.
+std::span<const CellField> CellCorrectionErrorFields();
+
 // The bounds on the absolute errors of mu_hartree, zstar,
 // pressure_hartree_bohr3, pressure_GPa, energy_hartree,
 // free_energy_hartree, entropy_kB and electrons, in the quantity's unit.

@@ -153,6 +153,14 @@ void CellStateFields(Codec& codec, Value& s) {
   }
   codec.Field(s.relativeError);
   codec.Field(s.shots);
+  codec.Field(s.corrected);
+  for (auto* part : {&s.delta, &s.withDelta}) {
+    for (auto* estimate : {&part->mu, &part->pressure, &part->pressureGpa, &part->energy,
+                           &part->freeEnergy, &part->entropy}) {
+      EstimateFields(codec, *estimate);
+    }
+  }
+  codec.Field(s.warning);
 }
 
 template <typename Codec, typename Value>

@@ -28,7 +28,15 @@ struct TableCell {
 };
 
 // The cell of nuclear charge z, radius (bohr) and temperature (hartree, 0
-// allowed) from the table. Thread-safe.
+// allowed) from the table, which covers x0 = R Z^(1/3) / 0.8853 from 0.0727
+// to 5510 and tau = 0.8853 T / Z^(4/3) from 5.49e-8 to 3260 or T = 0 (every
+// cell of Z 1-120 at 1e-6-1e4 g/cm^3 with A/Z 1-3 and T = 0 or 1e-3-1e5 eV);
+// outside it kOutOfRange with the reason, and kBadInput for numbers that
+// are no cell, each with the quantities 0. Each bound is the patch's
+// measured error relative to max(|q|, floor), floors Z^(4/3) hartree for
+// mu, Z^(7/3) for E and F and Z for S; P = -dF/dV, S = -dF/dT and
+// E = F + T S hold to rounding. No allocation, no locks, no exceptions;
+// thread-safe.
 TableCell LookupCell(double z, double radius, double temperature) noexcept;
 
 }  // namespace tfion

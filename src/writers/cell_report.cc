@@ -69,6 +69,21 @@ std::string CellReportText(const CellState& state, int digits) {
   ReportLine(&out, "electrons", number(state.electrons.value), "");
   ReportLine(&out, "error", SignificantText(state.relativeError, 2, false),
              "(relative, estimated bound)");
+  if (!state.corrected) return out;
+  const CellCorrection& d = state.delta;
+  const CellCorrection& w = state.withDelta;
+  ReportLine(&out, "dmu", number(d.mu.value), "hartree (quantum and exchange correction)");
+  ReportLine(&out, "dP", number(d.pressure.value), "hartree/bohr3");
+  ReportLine(&out, "dP", number(d.pressureGpa.value), "GPa");
+  ReportLine(&out, "dE", number(d.energy.value), "hartree");
+  ReportLine(&out, "dF", number(d.freeEnergy.value), "hartree");
+  ReportLine(&out, "dS", number(d.entropy.value), "kB");
+  ReportLine(&out, "mu corr", number(w.mu.value), "hartree (corrected)");
+  ReportLine(&out, "P corr", number(w.pressure.value), "hartree/bohr3");
+  ReportLine(&out, "P corr", number(w.pressureGpa.value), "GPa");
+  ReportLine(&out, "E corr", number(w.energy.value), "hartree");
+  ReportLine(&out, "F corr", number(w.freeEnergy.value), "hartree");
+  ReportLine(&out, "S corr", number(w.entropy.value), "kB");
   return out;
 }
 
@@ -96,6 +111,28 @@ void CellJson(JsonObject& json, const CellState& state, int digits) {
   json.Number("entropy_kB", state.entropy.value, digits);
   json.Number("electrons", state.electrons.value, digits);
   json.Number("relative_error", state.relativeError, 3);
+  if (!state.corrected) return;
+  const CellCorrection& d = state.delta;
+  const CellCorrection& w = state.withDelta;
+  json.Number("delta_mu_hartree", d.mu.value, digits);
+  json.Number("delta_pressure_hartree_bohr3", d.pressure.value, digits);
+  json.Number("delta_pressure_GPa", d.pressureGpa.value, digits);
+  json.Number("delta_energy_hartree", d.energy.value, digits);
+  json.Number("delta_free_energy_hartree", d.freeEnergy.value, digits);
+  json.Number("delta_entropy_kB", d.entropy.value, digits);
+  json.Begin("corrected");
+  json.Number("mu_hartree", w.mu.value, digits);
+  json.Number("pressure_hartree_bohr3", w.pressure.value, digits);
+  json.Number("pressure_GPa", w.pressureGpa.value, digits);
+  json.Number("energy_hartree", w.energy.value, digits);
+  json.Number("free_energy_hartree", w.freeEnergy.value, digits);
+  json.Number("entropy_kB", w.entropy.value, digits);
+  json.End();
+  if (state.warning.empty()) {
+    json.Null("warning");
+  } else {
+    json.Text("warning", state.warning.c_str());
+  }
 }
 
 }  // namespace
@@ -113,45 +150,64 @@ std::string CellJsonLine(const CellState& state, int digits, std::size_t line) {
   return json.Finish();
 }
 
-std::vector<std::string> CellCsvColumns() {
-  return {"Z",
-          "A (g/mol)",
-          "density (g/cm3)",
-          "T (eV)",
-          "R (bohr)",
-          "x0",
-          "mu (hartree)",
-          "Z*",
-          "Z* (More's fit)",
-          "P (hartree/bohr3)",
-          "P (GPa)",
-          "E (hartree)",
-          "F (hartree)",
-          "S (kB)",
-          "electrons",
-          "relative error estimate"};
+std::vector<std::string> CellCsvColumns(bool corrections) {
+  std::vector<std::string> columns = {"Z",
+                                      "A (g/mol)",
+                                      "density (g/cm3)",
+                                      "T (eV)",
+                                      "R (bohr)",
+                                      "x0",
+                                      "mu (hartree)",
+                                      "Z*",
+                                      "Z* (More's fit)",
+                                      "P (hartree/bohr3)",
+                                      "P (GPa)",
+                                      "E (hartree)",
+                                      "F (hartree)",
+                                      "S (kB)",
+                                      "electrons",
+                                      "relative error estimate"};
+  if (corrections) {
+    columns.insert(
+        columns.end(),
+        {"dmu (hartree)", "dP (hartree/bohr3)", "dP (GPa)", "dE (hartree)", "dF (hartree)",
+         "dS (kB)", "corrected mu (hartree)", "corrected P (hartree/bohr3)", "corrected P (GPa)",
+         "corrected E (hartree)", "corrected F (hartree)", "corrected S (kB)", "warning"});
+  }
+  return columns;
 }
 
 std::vector<std::string> CellCsvFields(const CellState& state, int digits) {
   auto number = [digits](long double v) {
     return std::isfinite(v) ? SignificantText(v, digits, false) : std::string();
   };
-  return {number(state.z),
-          number(state.molarMass),
-          number(state.density),
-          number(AsQuantity(state.temperatureEv)),
-          number(state.radius),
-          number(state.x0),
-          number(state.mu.value),
-          number(state.zstar.value),
-          number(state.zstarMoreFit),
-          number(state.pressure.value),
-          number(state.pressureGpa.value),
-          number(state.energy.value),
-          number(state.freeEnergy.value),
-          number(state.entropy.value),
-          number(state.electrons.value),
-          number(state.relativeError)};
+  std::vector<std::string> fields = {number(state.z),
+                                     number(state.molarMass),
+                                     number(state.density),
+                                     number(AsQuantity(state.temperatureEv)),
+                                     number(state.radius),
+                                     number(state.x0),
+                                     number(state.mu.value),
+                                     number(state.zstar.value),
+                                     number(state.zstarMoreFit),
+                                     number(state.pressure.value),
+                                     number(state.pressureGpa.value),
+                                     number(state.energy.value),
+                                     number(state.freeEnergy.value),
+                                     number(state.entropy.value),
+                                     number(state.electrons.value),
+                                     number(state.relativeError)};
+  if (state.corrected) {
+    const CellCorrection& d = state.delta;
+    const CellCorrection& w = state.withDelta;
+    fields.insert(fields.end(),
+                  {number(d.mu.value), number(d.pressure.value), number(d.pressureGpa.value),
+                   number(d.energy.value), number(d.freeEnergy.value), number(d.entropy.value),
+                   number(w.mu.value), number(w.pressure.value), number(w.pressureGpa.value),
+                   number(w.energy.value), number(w.freeEnergy.value), number(w.entropy.value),
+                   state.warning});
+  }
+  return fields;
 }
 
 }  // namespace tfion

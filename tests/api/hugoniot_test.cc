@@ -54,9 +54,11 @@ TEST(Hugoniot, EveryPointSatisfiesTheRankineHugoniotRelations) {
       const long double kinetic = 0.5L * p.particleSpeed * p.particleSpeed;
       const long double work = h.initialPressure * (v00 - 1.0L / p.density);
       const long double gap = state.energy - h.initialEnergy - kinetic - work;
-      // To 1e-10 of u_p^2 / 2 in shocks above 10 GPa; below, to the rounding
-      // of its energies (1e-12 of the cell's unshifted energy at most).
-      EXPECT_LT(std::fabs(gap), jump > 10.0L ? 1e-10L * kinetic : 1e-8L + 1e-10L * kinetic)
+      // To 1e-10 of u_p^2 / 2 in shocks above 10 GPa, and the state solved
+      // afresh to the rounding of its energies (1e-16 of a cell's unshifted
+      // energy, 1e-11 MJ/kg for iron); in weaker ones to that rounding alone
+      // (1e-12 of the unshifted energy at most).
+      EXPECT_LT(std::fabs(gap), jump > 10.0L ? 1e-10L * kinetic + 1e-11L : 1e-8L + 1e-10L * kinetic)
           << "P " << static_cast<double>(p.pressure);
       EXPECT_NEAR(static_cast<double>(p.compression / (p.density * v00)), 1.0, 1e-15);
     }

@@ -326,6 +326,43 @@ static void AluminiumCell(void) {
 }
 
 /* Bad cells: the status and the reason, by density and by radius. */
+/* The corrected cell: a large cold aluminium cell shifts by the free atom's
+ * exchange and quantum energies, -(11/9) 0.2208274118117274 Z^(5/3)
+ * (Dirac's exchange of the Thomas-Fermi atom and Schwinger's 2/9); the
+ * totals are the plain values plus the shifts, and gold at 0.8 bohr and
+ * 100 eV, where the shifts are a tenth, is not warned of; aluminium at its normal
+ * density and 1 eV, where the shift of P passes P itself, is warned of. */
+static void CorrectedCells(void) {
+  const long double expected = -11.0L / 9.0L * 0.2208274118117274380L * powl(13.0L, 5.0L / 3.0L);
+  tfion_cell cell;
+  tfion_cell_l celll;
+  tfion_cell_correction correction;
+  tfion_cell_correction_l correctionl;
+  char reason[200], warning[300];
+  const double nan = (double)NAN;
+  CHECK(tfion_cell_radius_corrected_l(13, 1e4L / cbrtl(13), 0, (long double)NAN, &celll,
+                                      &correctionl, warning, sizeof warning, reason,
+                                      sizeof reason) == TFION_OK);
+  CHECK(Near(correctionl.delta_energy.value, expected, 1e-10L));
+  CHECK(correctionl.delta_entropy.value == 0 && correctionl.delta_energy.bound == TFION_ABSOLUTE);
+  CHECK(tfion_cell_radius_corrected(79, 0.8, 100, nan, &cell, &correction, warning, sizeof warning,
+                                    reason, sizeof reason) == TFION_OK);
+  CHECK(correction.delta_pressure.value < 0 && correction.delta_free_energy.value < 0);
+  CHECK(NearDouble(correction.pressure.value, cell.pressure.value + correction.delta_pressure.value,
+                   1e-15));
+  CHECK(NearDouble(correction.entropy.value, cell.entropy.value + correction.delta_entropy.value,
+                   1e-15));
+  CHECK(correction.warned == 0 && warning[0] == '\0');
+  CHECK(tfion_cell_density_corrected(13, 2.7, 26.9815385, 1, NULL, &correction, warning,
+                                     sizeof warning, reason, sizeof reason) == TFION_OK);
+  CHECK(correction.warned == 1 && strstr(warning, "not small") != NULL);
+  CHECK(tfion_cell_density_corrected_l(13, 2.7L, 26.9815385L, 1, NULL, NULL, NULL, 0, reason,
+                                       sizeof reason) == TFION_OK);
+  CHECK(tfion_cell_density_corrected(13, -2.7, 26.98, 1, &cell, &correction, NULL, 0, reason,
+                                     sizeof reason) == TFION_BAD_INPUT);
+  CHECK(strstr(reason, "the density") != NULL);
+}
+
 static void BadCells(void) {
   tfion_cell cell;
   char reason[200];
@@ -540,6 +577,7 @@ int main(void) {
   ProfileArrays();
   ClassicScheme();
   AluminiumCell();
+  CorrectedCells();
   BadCells();
   GoodInputsWithoutASolution();
   CellsOutsideTheRange();

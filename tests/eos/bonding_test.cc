@@ -7,9 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <vector>
 
+#include "cell/cell_solver.h"
 #include "cell/cell_units.h"
+#include "eos/cowan_ions.h"
+#include "eos/element_data.h"
 #include "support/five_point.h"
 
 namespace tfion {
@@ -83,12 +87,36 @@ TEST(Bonding, PressureAndModulusAreTheEnergysDerivatives) {
   EXPECT_LT(std::fabs(BondingTerm(fit, al.density * 1e-6L).energy), fit.e0 * 1e-40L);
 }
 
+// With the cold cell's pressure and the ions' zero point (the modulus by a
+// central difference), every element with a built-in rho0 and B0 gets a fit.
+TEST(Bonding, EveryElementWithAModulusHasAFit) {
+  int fitted = 0;
+  for (int z = 1; z <= 92; ++z) {
+    const ElementData* e = ElementByNumber(z);
+    if (std::isnan(e->density) || std::isnan(e->bulkModulus)) continue;
+    auto cold = [&](long double lnRho) {
+      const long double rho = std::exp(lnRho);
+      const CellResult cell = SolveAtomicCell(e->z, CellRadiusFromDensity(rho, e->molarMass), 0.0L);
+      return cell.pressure + CowanIons(e->z, e->molarMass, rho, 0.0L).pressure;
+    };
+    const long double lnRho0 = std::log(e->density);
+    const long double h = 1e-4L;
+    const long double modulus = (cold(lnRho0 + h) - cold(lnRho0 - h)) / (2.0L * h);
+    const BondingFit fit = FitBonding(e->density, e->molarMass, cold(lnRho0), modulus,
+                                      e->bulkModulus / GpaPerAtomicPressure());
+    EXPECT_EQ(fit.status, SolveStatus::kSolved) << e->symbol << ": " << fit.reason;
+    EXPECT_GT(fit.b, 0.5L) << e->symbol;
+    ++fitted;
+  }
+  EXPECT_GE(fitted, 70);
+}
+
 TEST(Bonding, AModelNoStifferThanTheMaterialIsRefused) {
   struct Refusal {
     const char* what;
     long double density, molarMass, coldPressure, coldModulus, bulkModulus;
   };
-  const long double nan = NAN;
+  const long double nan = std::numeric_limits<long double>::quiet_NaN();
   const std::vector<Refusal> refusals = {
       {"b = 0: B_c - B0 = 2 P_c / 3", 2.7L, 27, 3, 78, 76},
       {"b < 0: softer than the material", 2.7L, 27, 95, 70, 76},
@@ -98,7 +126,7 @@ TEST(Bonding, AModelNoStifferThanTheMaterialIsRefused) {
       {"no mass", 2.7L, -1, 95, 228, 76},
       {"no modulus", 2.7L, 27, 95, 228, 0},
       {"NaN pressure", 2.7L, 27, nan, 228, 76},
-      {"infinite modulus", 2.7L, 27, 95, INFINITY, 76},
+      {"infinite modulus", 2.7L, 27, 95, std::numeric_limits<long double>::infinity(), 76},
   };
   for (const Refusal& r : refusals) {
     const BondingFit fit =

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <sstream>
 #include <vector>
 
@@ -111,7 +112,7 @@ for line in sys.stdin:
         e = mp.mpf(3) / 2 * t * (1 + mp.cbrt(w)) + es - 3 * t
         p = n * t * (1 + (3 * gs - 1) * mp.cbrt(w)) + n * gs * (es - 3 * t)
     # The entropy offset: the fluid's S less Sackur-Tetrode's as T -> oo.
-    m = a * me_u
+    m = a * me_u - z
     ds0 = 7 + 1.5 * mp.log(tm / th**2) - (2.5 + mp.log((m / (2 * mp.pi))**1.5 / n))
     s = (e - f) / t - ds0
     print(*[mp.nstr(x, 30) for x in (tm, th, f + t * ds0, e, s, p)])
@@ -136,8 +137,10 @@ TEST(CowanIons, ValuesMatchTheModelWrittenOutInMpmath) {
   for (std::size_t i = 0; i < points.size(); ++i) {
     const Point& pt = points[i];
     SCOPED_TRACE(i);
-    const long double t = pt.temperature;
-    const IonParts p = CowanIons(pt.z, pt.molarMass, pt.density, t);
+    const long double t = static_cast<long double>(pt.temperature);
+    const IonParts p =
+        CowanIons(static_cast<long double>(pt.z), static_cast<long double>(pt.molarMass),
+                  static_cast<long double>(pt.density), t);
     const std::vector<long double>& r = rows[i];
     EXPECT_EQ(p.solid, t < r[0]);
     EXPECT_LT(std::fabs(p.meltingTemperature / r[0] - 1), 1e-17L);
@@ -204,11 +207,13 @@ TEST(CowanIons, BothPhasesMeetAtTheMeltingTemperature) {
   }
 }
 
-// The Sackur-Tetrode entropy per atom (kB) of atoms of molar mass A (g/mol) at a
-// density (g/cm^3) and kT (hartree), in SI units from CODATA 2018.
-long double SackurTetrode(long double molarMass, long double density, long double kT) {
+// The Sackur-Tetrode entropy per atom (kB) of the nuclei of charge z in atoms of
+// molar mass A (g/mol) at a density (g/cm^3) and kT (hartree), in SI units from
+// CODATA 2018.
+long double SackurTetrode(long double z, long double molarMass, long double density,
+                          long double kT) {
   const long double hbar = 1.054571817e-34L;                                         // J s
-  const long double mass = molarMass * 1.66053906660e-27L;                           // kg
+  const long double mass = molarMass * 1.66053906660e-27L - z * 9.1093837015e-31L;   // kg
   const long double energy = kT * 4.3597447222071e-18L;                              // J
   const long double number = density * 1e3L / (molarMass * 1e-3L) * 6.02214076e23L;  // per m^3
   const long double lambdaTerm = std::pow(mass * energy / (2.0L * kPi * hbar * hbar), 1.5L);
@@ -229,7 +234,7 @@ TEST(CowanIons, TheHotFluidIsTheIdealGasOfAtoms) {
     const long double n = AtomDensity(s.density, s.molarMass);
     EXPECT_LT(std::fabs(p.energy / (1.5L * t) - 1.0L), 1.01L * a);
     EXPECT_LT(std::fabs(p.pressure / (n * t) - 1.0L), 8.0L * a);  // gamma_f < 7
-    EXPECT_LT(std::fabs(p.entropy - SackurTetrode(s.molarMass, s.density, t)), 3.01L * a);
+    EXPECT_LT(std::fabs(p.entropy - SackurTetrode(s.z, s.molarMass, s.density, t)), 3.01L * a);
     EXPECT_LT(std::fabs(p.heatCapacity - 1.5L), 1.01L * a);
   }
 }
@@ -284,8 +289,8 @@ TEST(CowanIons, HeatCapacityIsPositiveOverATablesGrid) {
 }
 
 TEST(CowanIons, ArgumentsOutsideTheirRangeGiveNaN) {
-  const long double inf = INFINITY;
-  const long double nan = NAN;
+  const long double inf = std::numeric_limits<long double>::infinity();
+  const long double nan = std::numeric_limits<long double>::quiet_NaN();
   struct Bad {
     long double z, molarMass, density, temperature;
   };

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <sstream>
 #include <vector>
 
@@ -57,9 +58,9 @@ TEST(Debye, LimitsAndEdges) {
   // D = pi^4 / (5 u^3) once e^-u is negligible.
   const long double pi4 = 97.40909103400243723644033268870511124972758567268542169146785938997L;
   EXPECT_LT(std::fabs(Debye(200.0L).value / (pi4 / (5.0L * 8e6L)) - 1.0L), 1e-18L);
-  EXPECT_EQ(Debye(INFINITY).value, 0.0L);
+  EXPECT_EQ(Debye(std::numeric_limits<long double>::infinity()).value, 0.0L);
   EXPECT_TRUE(std::isnan(Debye(-1.0L).value));
-  EXPECT_TRUE(std::isnan(Debye(NAN).value));
+  EXPECT_TRUE(std::isnan(Debye(std::numeric_limits<long double>::quiet_NaN()).value));
 }
 
 }  // namespace

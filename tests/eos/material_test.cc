@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -81,7 +82,7 @@ TEST(ReadMaterial, MeansArePerAtom) {
 TEST(ReadMaterial, RefusesBadNamesSayingWhatIsWrong) {
   struct Bad {
     std::string name;
-    const char* reason;
+    std::string reason;
   };
   const std::vector<Bad> bads = {
       {"", "the material's name is empty"},
@@ -102,6 +103,8 @@ TEST(ReadMaterial, RefusesBadNamesSayingWhatIsWrong) {
       {"H12345678901234567890",
        "the count of 'H' has more than 19 digits in "
        "'H12345678901234567890'"},
+      {"H0." + std::string(5000, '0') + "1",  // 1e-5001, below the long double range
+       "the count of 'H' is too small in 'H0." + std::string(37, '0') + "'..."},
       {"0", "no element has the atomic number '0' (elements are 1 to 118)"},
       {"119", "no element has the atomic number '119' (elements are 1 to 118)"},
       {"013", "no element has the atomic number '013' (elements are 1 to 118)"},
@@ -122,7 +125,7 @@ TEST(ReadMaterial, ElementsCarryTheirPublishedReferenceData) {
     const char* name;
     double density, modulus, cohesive;
   };
-  const double none = NAN;
+  const double none = std::numeric_limits<double>::quiet_NaN();
   for (const Reference& r : std::vector<Reference>{{"Al", 2.70, 72.2, 3.39},
                                                    {"Fe", 7.874, 168.3, 4.28},
                                                    {"Cu", 8.96, 137.0, 3.49},
@@ -159,11 +162,11 @@ TEST(ReadMaterial, CompoundsAreKnownByTheirProportions) {
     const char* compound;  // "" for none
     double density, modulus;
   };
-  const double none = NAN;
+  const double none = std::numeric_limits<double>::quiet_NaN();
   for (const Compound& c : std::vector<Compound>{{"CH", "polystyrene", 1.05, 4.07},
                                                  {"C8H8", "polystyrene", 1.05, 4.07},
                                                  {"HC", "polystyrene", 1.05, 4.07},
-                                                 {"CH2", "polyethylene", 0.954, 5.0},
+                                                 {"CH2", "polyethylene", 0.954, 5.2},
                                                  {"H2O", "water", 0.9982, 2.179},
                                                  {"OH2", "water", 0.9982, 2.179},
                                                  {"HOH", "water", 0.9982, 2.179},

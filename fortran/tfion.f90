@@ -1,9 +1,8 @@
-! The tfion library from Fortran 2008: `use tfion` gives the ion of the
-! Thomas-Fermi model, its profile, the classic scheme, the cell and More's
-! fit, each call a function that returns the status (TFION_OK, ...) and
-! writes why into an optional character(len=*) reason (blank-padded, cut to
-! its length). Built on the C interface <tfion/c.h> through iso_c_binding;
-! numbers are real(c_double). No global state: call it from any thread.
+! The tfion library from Fortran 2008 (`use tfion`), on <tfion/c.h> through
+! iso_c_binding: the Thomas-Fermi ion and its energy's corrections, its
+! profile, the classic scheme, the cell, More's fit and a material's equation
+! of state with its Hugoniot. Each call returns the status (TFION_OK, ...) and
+! writes why into an optional reason; numbers are real(c_double); no global state.
 module tfion
   use, intrinsic :: iso_c_binding, only: c_char, c_double, c_float, c_int, c_loc, c_null_char, &
                                          c_null_ptr, c_ptr, c_size_t, c_associated, c_f_pointer
@@ -36,6 +35,13 @@ module tfion
     type(tfion_estimate) :: x0, r0, minus_phi_prime0, ef, electrons, mean_radius, energy
     real(c_double) :: largest_error
     integer(c_int) :: shots, steps
+  end type
+
+  ! The corrections of an ion's energy beyond the bare model, hartree, each
+  ! with a relative bound: Scott's Z^2/2, the Dirac exchange, the quantum
+  ! correction (2/9 of the exchange) and their sum with E.
+  type, bind(c), public :: tfion_corrections
+    type(tfion_estimate) :: scott, exchange, quantum, corrected
   end type
 
   ! Every field of a profile at one point.
@@ -72,22 +78,73 @@ module tfion
     integer(c_size_t) :: passes
   end type
 
+  ! The phase of a state of the equation of state.
+  integer, parameter, public :: TFION_SOLID = 0, TFION_FLUID = 1, TFION_TWO_PHASE = 2
+
+  ! A quantity of the equation of state in its three parts; the total is their sum.
+  type, bind(c), public :: tfion_eos_parts
+    real(c_double) :: electron, ion, bonding
+  end type
+
+  ! One state of a material: g/cm3, eV and K, GPa, MJ/kg, MJ/(kg K), km/s (see <tfion/c.h>).
+  type, bind(c), public :: tfion_eos
+    real(c_double) :: z, molar_mass, density, temperature_ev, temperature_k, zstar, pressure
+    type(tfion_eos_parts) :: pressure_parts
+    real(c_double) :: energy
+    type(tfion_eos_parts) :: energy_parts
+    real(c_double) :: free_energy
+    type(tfion_eos_parts) :: free_energy_parts
+    real(c_double) :: entropy
+    type(tfion_eos_parts) :: entropy_parts
+    real(c_double) :: heat_capacity, dp_dt, dp_drho, sound_speed, gruneisen
+    integer(c_int) :: phase
+    real(c_double) :: relative_error
+  end type
+
+  ! A material's reference data and the model's cohesive energy (eV per atom).
+  type, bind(c), public :: tfion_material_reference
+    real(c_double) :: z, molar_mass, reference_density, bulk_modulus, cohesive_energy, &
+                      measured_cohesive_energy
+  end type
+
+  ! One shocked state, and the Hugoniot's initial state with its number of points.
+  type, bind(c), public :: tfion_hugoniot_point
+    real(c_double) :: density, compression, temperature_ev, pressure, energy, shock_speed, &
+                      particle_speed
+  end type
+  type, bind(c), public :: tfion_hugoniot
+    real(c_double) :: initial_density, initial_temperature_ev, initial_pressure, initial_energy
+    integer(c_size_t) :: points
+  end type
+
   ! A handle on a solved ion's solution; release it with tfion_profile_destroy.
   type, public :: tfion_profile
     private
     type(c_ptr) :: handle = c_null_ptr
   end type
 
-  public :: tfion_solve, tfion_solve_text, tfion_profile_destroy, tfion_profile_x0, &
+  public :: tfion_solve, tfion_solve_text, tfion_solve_corrected, tfion_solve_corrected_text, &
+            tfion_profile_destroy, tfion_profile_x0, &
             tfion_profile_at, tfion_profile_evaluate, tfion_classic_scheme, tfion_cell_density, &
-            tfion_cell_radius, tfion_more_fit, tfion_version, tfion_status_name, &
-            tfion_table_cell_density, tfion_table_cell_radius
-  ! The equation of state's calls will join these in the same form.
+            tfion_cell_radius, tfion_more_fit, tfion_table_cell_density, &
+            tfion_table_cell_radius, tfion_eos_solve, tfion_eos_reference, &
+            tfion_eos_hugoniot, tfion_version, tfion_status_name
 
   ! tfion_classic_settings, which the wrapper fills from its optional arguments.
   type, bind(c) :: classic_settings
     integer(c_int) :: intervals
     real(c_double) :: start
+  end type
+
+  ! tfion_material_options and tfion_hugoniot_settings, which the wrappers
+  ! fill from their optional arguments.
+  type, bind(c) :: material_options
+    real(c_double) :: reference_density, bulk_modulus
+    integer(c_int) :: bonding, maxwell
+  end type
+  type, bind(c) :: hugoniot_settings
+    real(c_double) :: initial_density, initial_temperature_ev, pressure_max, pressure_min
+    integer(c_int) :: points
   end type
 
   integer, parameter :: reason_room = 512  ! bytes asked of C when the caller wants a reason
@@ -107,6 +164,24 @@ module tfion
       character(kind=c_char) :: z(*), n(*)
       type(tfion_ion) :: ion
       type(c_ptr), value :: profile, reason
+      integer(c_size_t), value :: reason_size
+    end function
+    integer(c_int) function c_solve_corrected(z, n, ion, corrections, reason, reason_size) &
+        bind(c, name='tfion_solve_corrected')
+      import :: c_double, c_int, c_ptr, c_size_t, tfion_ion, tfion_corrections
+      real(c_double), value :: z, n
+      type(tfion_ion) :: ion
+      type(tfion_corrections) :: corrections
+      type(c_ptr), value :: reason
+      integer(c_size_t), value :: reason_size
+    end function
+    integer(c_int) function c_solve_corrected_text(z, n, ion, corrections, reason, reason_size) &
+        bind(c, name='tfion_solve_corrected_text')
+      import :: c_char, c_int, c_ptr, c_size_t, tfion_ion, tfion_corrections
+      character(kind=c_char) :: z(*), n(*)
+      type(tfion_ion) :: ion
+      type(tfion_corrections) :: corrections
+      type(c_ptr), value :: reason
       integer(c_size_t), value :: reason_size
     end function
     subroutine c_profile_destroy(profile) bind(c, name='tfion_profile_destroy')
@@ -182,6 +257,45 @@ module tfion
       real(c_double), value :: z, radius, temperature_ev
       type(tfion_table_cell) :: cell
       type(c_ptr) :: reason
+    end function
+    type(material_options) function c_material_default_options() &
+        bind(c, name='tfion_material_default_options')
+      import :: material_options
+    end function
+    type(hugoniot_settings) function c_hugoniot_default_settings() &
+        bind(c, name='tfion_hugoniot_default_settings')
+      import :: hugoniot_settings
+    end function
+    integer(c_int) function c_eos_solve(material, density, temperature_ev, options, state, &
+                                        reason, reason_size) bind(c, name='tfion_eos_solve')
+      import :: c_char, c_double, c_int, c_ptr, c_size_t, material_options, tfion_eos
+      character(kind=c_char) :: material(*)
+      real(c_double), value :: density, temperature_ev
+      type(material_options) :: options
+      type(tfion_eos) :: state
+      type(c_ptr), value :: reason
+      integer(c_size_t), value :: reason_size
+    end function
+    integer(c_int) function c_eos_reference(material, options, reference, source, source_size, &
+                                            reason, reason_size) bind(c, name='tfion_eos_reference')
+      import :: c_char, c_int, c_ptr, c_size_t, material_options, tfion_material_reference
+      character(kind=c_char) :: material(*)
+      type(material_options) :: options
+      type(tfion_material_reference) :: reference
+      type(c_ptr), value :: source, reason
+      integer(c_size_t), value :: source_size, reason_size
+    end function
+    integer(c_int) function c_eos_hugoniot(material, options, settings, curve, points, &
+                                           points_size, reason, reason_size) &
+        bind(c, name='tfion_eos_hugoniot')
+      import :: c_char, c_int, c_ptr, c_size_t, material_options, hugoniot_settings, &
+                tfion_hugoniot
+      character(kind=c_char) :: material(*)
+      type(material_options) :: options
+      type(hugoniot_settings) :: settings
+      type(tfion_hugoniot) :: curve
+      type(c_ptr), value :: points, reason
+      integer(c_size_t), value :: points_size, reason_size
     end function
     type(classic_settings) function c_classic_default_settings() &
         bind(c, name='tfion_classic_default_settings')
@@ -275,6 +389,30 @@ contains
     end if
     status = c_solve_text(c_text(z), c_text(n), ion, handle_at, c_loc(buffer), &
                           size(buffer, kind=c_size_t))
+    call give_reason(buffer, reason)
+  end function
+
+  ! Solves the ion as tfion_solve does and computes the corrections of its
+  ! energy; the statuses and reasons are tfion_solve's.
+  integer function tfion_solve_corrected(z, n, ion, corrections, reason) result(status)
+    real(c_double), intent(in) :: z, n
+    type(tfion_ion), intent(out) :: ion
+    type(tfion_corrections), intent(out) :: corrections
+    character(len=*), intent(out), optional :: reason
+    character(kind=c_char), target :: buffer(reason_room)
+    status = c_solve_corrected(z, n, ion, corrections, c_loc(buffer), size(buffer, kind=c_size_t))
+    call give_reason(buffer, reason)
+  end function
+
+  ! The same from Z and N as decimal texts, as tfion_solve_text reads them.
+  integer function tfion_solve_corrected_text(z, n, ion, corrections, reason) result(status)
+    character(len=*), intent(in) :: z, n
+    type(tfion_ion), intent(out) :: ion
+    type(tfion_corrections), intent(out) :: corrections
+    character(len=*), intent(out), optional :: reason
+    character(kind=c_char), target :: buffer(reason_room)
+    status = c_solve_corrected_text(c_text(z), c_text(n), ion, corrections, c_loc(buffer), &
+                                    size(buffer, kind=c_size_t))
     call give_reason(buffer, reason)
   end function
 
@@ -427,6 +565,96 @@ contains
     type(c_ptr) :: why
     status = c_table_cell_radius(z, radius, temperature_ev, cell, why)
     if (present(reason)) reason = f_text(why)
+  end function
+
+  ! The C options of a material from a wrapper's optional arguments.
+  function options_of(reference_density, bulk_modulus, bonding, maxwell) result(options)
+    real(c_double), intent(in), optional :: reference_density, bulk_modulus
+    logical, intent(in), optional :: bonding, maxwell
+    type(material_options) :: options
+    options = c_material_default_options()
+    if (present(reference_density)) options%reference_density = reference_density
+    if (present(bulk_modulus)) options%bulk_modulus = bulk_modulus
+    if (present(bonding)) options%bonding = merge(1_c_int, 0_c_int, bonding)
+    if (present(maxwell)) options%maxwell = merge(1_c_int, 0_c_int, maxwell)
+  end function
+
+  ! The state of a material (an element or a formula: 'Al', 'CH', 'H2O') at
+  ! a density (g/cm3) and a temperature (eV). The reference density
+  ! (g/cm3) and bulk modulus (GPa) give or override the built-in ones;
+  ! bonding = .false. leaves the bonding correction out; maxwell = .true.
+  ! replaces the van der Waals loop by the Maxwell construction.
+  integer function tfion_eos_solve(material, density, temperature_ev, state, reason, &
+                                   reference_density, bulk_modulus, bonding, maxwell) &
+      result(status)
+    character(len=*), intent(in) :: material
+    real(c_double), intent(in) :: density, temperature_ev
+    type(tfion_eos), intent(out) :: state
+    character(len=*), intent(out), optional :: reason
+    real(c_double), intent(in), optional :: reference_density, bulk_modulus
+    logical, intent(in), optional :: bonding, maxwell
+    character(kind=c_char), target :: buffer(reason_room)
+    type(material_options) :: options
+    options = options_of(reference_density, bulk_modulus, bonding, maxwell)
+    status = c_eos_solve(c_text(material), density, temperature_ev, options, state, &
+                         c_loc(buffer), size(buffer, kind=c_size_t))
+    call give_reason(buffer, reason)
+  end function
+
+  ! The material's reference data (the overrides taken in) and the model's
+  ! cohesive energy; source, when present, receives where the data are from.
+  integer function tfion_eos_reference(material, reference, reason, source, reference_density, &
+                                       bulk_modulus, bonding) result(status)
+    character(len=*), intent(in) :: material
+    type(tfion_material_reference), intent(out) :: reference
+    character(len=*), intent(out), optional :: reason, source
+    real(c_double), intent(in), optional :: reference_density, bulk_modulus
+    logical, intent(in), optional :: bonding
+    character(kind=c_char), target :: buffer(reason_room), from(reason_room)
+    type(material_options) :: options
+    options = options_of(reference_density, bulk_modulus, bonding)
+    status = c_eos_reference(c_text(material), options, reference, c_loc(from), &
+                             size(from, kind=c_size_t), c_loc(buffer), size(buffer, kind=c_size_t))
+    call give_reason(buffer, reason)
+    if (present(source)) source = ''
+    if (status == TFION_OK) call give_reason(from, source)
+  end function
+
+  ! The material's shock Hugoniot into points, P increasing: count points
+  ! (size(points) unless given), of which the first size(points) are
+  ! written; curve%points says how many there are. The initial density
+  ! (g/cm3; rho0 unless given, a porous start below it) and temperature
+  ! (eV; 293 K), the greatest pressure (GPa; 1e5) and the first point's
+  ! P - P0 (GPa; 1e-6 of the range) as in <tfion/c.h>.
+  integer function tfion_eos_hugoniot(material, curve, points, reason, count, initial_density, &
+                                      initial_temperature_ev, pressure_max, pressure_min, &
+                                      reference_density, bulk_modulus, bonding) result(status)
+    character(len=*), intent(in) :: material
+    type(tfion_hugoniot), intent(out) :: curve
+    type(tfion_hugoniot_point), intent(out), target, contiguous :: points(:)
+    character(len=*), intent(out), optional :: reason
+    integer, intent(in), optional :: count
+    real(c_double), intent(in), optional :: initial_density, initial_temperature_ev, &
+                                            pressure_max, pressure_min
+    real(c_double), intent(in), optional :: reference_density, bulk_modulus
+    logical, intent(in), optional :: bonding
+    character(kind=c_char), target :: buffer(reason_room)
+    type(material_options) :: options
+    type(hugoniot_settings) :: settings
+    type(c_ptr) :: first
+    options = options_of(reference_density, bulk_modulus, bonding)
+    settings = c_hugoniot_default_settings()
+    settings%points = int(size(points), c_int)
+    if (present(count)) settings%points = int(count, c_int)
+    if (present(initial_density)) settings%initial_density = initial_density
+    if (present(initial_temperature_ev)) settings%initial_temperature_ev = initial_temperature_ev
+    if (present(pressure_max)) settings%pressure_max = pressure_max
+    if (present(pressure_min)) settings%pressure_min = pressure_min
+    first = c_null_ptr
+    if (size(points) > 0) first = c_loc(points(1))
+    status = c_eos_hugoniot(c_text(material), options, settings, curve, first, &
+                            size(points, kind=c_size_t), c_loc(buffer), size(buffer, kind=c_size_t))
+    call give_reason(buffer, reason)
   end function
 
   ! The library's version, "major.minor.patch".

@@ -1,7 +1,8 @@
 /* The tfion library from C (C99 or later, and from C++ too): the ion of the
- * Thomas-Fermi model, its profile, the classic scheme, the cell and More's
- * fit, through plain functions, numbers and structs, for programs in C and
- * in languages that call C (the Fortran module tfion is built on this).
+ * Thomas-Fermi model, its profile, the classic scheme, the cell, More's fit
+ * and a material's equation of state with its Hugoniot, through plain
+ * functions, numbers and structs, for programs in C and in languages that
+ * call C (the Fortran module tfion is built on this).
  *
  * Every call that can fail returns a status, one of the TFION_* codes
  * below, and writes why into the caller's buffer `reason` of `reason_size`
@@ -14,7 +15,8 @@
  *
  * Numbers are doubles; each call that takes or gives numbers of the model
  * has a twin ending in _l in long double, the x87 80-bit format the library
- * computes in on x86-64, so that no digit is lost on the way out. Units are
+ * computes in on x86-64, so that no digit is lost on the way out (the
+ * material's reference data and Hugoniot come in double alone). Units are
  * atomic (bohr, hartree) for the ion; the cell speaks g/cm^3, g/mol and eV
  * on the way in, as the command line does, and gives atomic units beside
  * the interface's (GPa for the pressure). */
@@ -465,8 +467,171 @@ TFION_API int tfion_table_cell_radius(double z, double radius, double temperatur
                                       tfion_table_cell* cell, const char** reason) TFION_C_NOEXCEPT;
 
 /* ---- The equation of state ------------------------------------------------
- * Its calls will stand here, in the same form: tfion_eos_* taking the state
- * and giving a struct of estimates, each twin in long double. */
+ * A whole material as hydrodynamic codes take it: the Thomas-Fermi
+ * electrons, the ions and the bonding (cold-curve) correction, with the
+ * derivatives, in g/cm^3, eV and K, GPa, MJ/kg, MJ/(kg K) and km/s. A
+ * material is named by a NUL-terminated text: an element ("Al", "13") or a
+ * formula ("CH", "H2O", "C1H1.38"; D and T are hydrogen's isotopes). The
+ * zero of energy is the cold material at its reference density. */
+
+/* How a material is modelled. A NaN number is "none given": the built-in
+ * value (C has no optional; a number given must be finite and above 0). */
+typedef struct tfion_material_options {
+  double reference_density; /* rho0, g/cm^3, for the bonding correction; NaN: built in */
+  double bulk_modulus;      /* B0 (isothermal), GPa; NaN: built in */
+  int bonding;              /* 1: with the bonding correction; 0: without */
+  int maxwell;              /* 1: the Maxwell construction replaces the van der Waals loop */
+} tfion_material_options;
+
+/* The defaults: built-in reference data, the bonding correction, no
+ * Maxwell construction (a NULL options pointer means these too). */
+TFION_API tfion_material_options tfion_material_default_options(void) TFION_C_NOEXCEPT;
+
+/* A quantity's three parts; the total is their sum. */
+typedef struct tfion_eos_parts {
+  double electron;
+  double ion;
+  double bonding; /* the cold-curve correction (0 for the entropy) */
+} tfion_eos_parts;
+
+typedef struct tfion_eos_parts_l {
+  long double electron;
+  long double ion;
+  long double bonding;
+} tfion_eos_parts_l;
+
+/* The phase of a state. */
+enum {
+  TFION_SOLID = 0,    /* the ions below their melting temperature */
+  TFION_FLUID = 1,    /* above it */
+  TFION_TWO_PHASE = 2 /* inside the liquid-vapour coexistence (with maxwell) */
+};
+
+/* One state of a material. Specific quantities are per unit mass. */
+typedef struct tfion_eos {
+  double z;                          /* mean nuclear charge per atom */
+  double molar_mass;                 /* mean molar mass per atom, g/mol */
+  double density;                    /* g/cm^3 */
+  double temperature_ev;             /* T, eV */
+  double temperature_k;              /* T, K */
+  double zstar;                      /* mean ionisation, averaged over atoms */
+  double pressure;                   /* GPa */
+  tfion_eos_parts pressure_parts;    /* GPa */
+  double energy;                     /* MJ/kg */
+  tfion_eos_parts energy_parts;      /* MJ/kg */
+  double free_energy;                /* MJ/kg */
+  tfion_eos_parts free_energy_parts; /* MJ/kg */
+  double entropy;                    /* MJ/(kg K) */
+  tfion_eos_parts entropy_parts;     /* MJ/(kg K) */
+  double heat_capacity;              /* C_V, MJ/(kg K) */
+  double dp_dt;                      /* (dP/dT) at fixed density, GPa/K */
+  double dp_drho;                    /* (dP/drho) at fixed T, GPa cm^3/g */
+  double sound_speed;                /* adiabatic, km/s; NaN where not real */
+  double gruneisen;                  /* (1/rho) (dP/de) at fixed density */
+  int phase;                         /* TFION_SOLID, TFION_FLUID or TFION_TWO_PHASE */
+  double relative_error;             /* the largest of the first-order quantities' */
+} tfion_eos;
+
+typedef struct tfion_eos_l {
+  long double z;
+  long double molar_mass;
+  long double density;
+  long double temperature_ev;
+  long double temperature_k;
+  long double zstar;
+  long double pressure;
+  tfion_eos_parts_l pressure_parts;
+  long double energy;
+  tfion_eos_parts_l energy_parts;
+  long double free_energy;
+  tfion_eos_parts_l free_energy_parts;
+  long double entropy;
+  tfion_eos_parts_l entropy_parts;
+  long double heat_capacity;
+  long double dp_dt;
+  long double dp_drho;
+  long double sound_speed;
+  long double gruneisen;
+  int phase;
+  long double relative_error;
+} tfion_eos_l;
+
+/* The state of the material at a density (g/cm^3, above 0) and a
+ * temperature (eV, 0 or more); options may be NULL (the defaults), state
+ * too. TFION_BAD_INPUT names what is wrong (an unknown element or formula,
+ * a count of 0 or less, a material without the reference data its bonding
+ * correction needs); the other failures say which cell or balance of the
+ * mixture was not solved. About a millisecond a state. */
+TFION_API int tfion_eos_solve(const char* material, double density, double temperature_ev,
+                              const tfion_material_options* options, tfion_eos* state, char* reason,
+                              size_t reason_size) TFION_C_NOEXCEPT;
+TFION_API int tfion_eos_solve_l(const char* material, long double density,
+                                long double temperature_ev, const tfion_material_options* options,
+                                tfion_eos_l* state, char* reason,
+                                size_t reason_size) TFION_C_NOEXCEPT;
+
+/* What the model takes for a material and what it makes of it. */
+typedef struct tfion_material_reference {
+  double z;                        /* mean nuclear charge per atom */
+  double molar_mass;               /* mean per atom, g/mol */
+  double reference_density;        /* rho0, g/cm^3; NaN where none is known */
+  double bulk_modulus;             /* B0, GPa; NaN where none is known */
+  double cohesive_energy;          /* the model's, eV per atom */
+  double measured_cohesive_energy; /* eV per atom; NaN where none is built in */
+} tfion_material_reference;
+
+/* The material's reference data (the options' overrides taken in) and the
+ * model's cohesive energy; the source of the built-in data is written into
+ * source[0..source_size) as a reason is (NULL or 0 writes nothing). */
+TFION_API int tfion_eos_reference(const char* material, const tfion_material_options* options,
+                                  tfion_material_reference* reference, char* source,
+                                  size_t source_size, char* reason,
+                                  size_t reason_size) TFION_C_NOEXCEPT;
+
+/* Where a Hugoniot starts and how far it goes. A NaN is "none given". */
+typedef struct tfion_hugoniot_settings {
+  double initial_density;        /* g/cm^3; NaN: rho0 (below it a porous start) */
+  double initial_temperature_ev; /* eV; NaN: 293 K */
+  double pressure_max;           /* GPa; NaN: 1e5 */
+  double pressure_min;           /* the first point's P - P0, GPa; NaN: 1e-6 of the range */
+  int points;                    /* points, 1 or more (100 by default) */
+} tfion_hugoniot_settings;
+
+/* The defaults (a NULL settings pointer means these too). */
+TFION_API tfion_hugoniot_settings tfion_hugoniot_default_settings(void) TFION_C_NOEXCEPT;
+
+/* One shocked state. */
+typedef struct tfion_hugoniot_point {
+  double density;        /* g/cm^3 */
+  double compression;    /* density / initial density */
+  double temperature_ev; /* eV */
+  double pressure;       /* GPa */
+  double energy;         /* MJ/kg, the zero of the equation of state */
+  double shock_speed;    /* U_s, km/s */
+  double particle_speed; /* u_p, km/s */
+} tfion_hugoniot_point;
+
+/* The Hugoniot's initial state and how many points it has. */
+typedef struct tfion_hugoniot {
+  double initial_density;        /* rho00, g/cm^3 */
+  double initial_temperature_ev; /* eV */
+  double initial_pressure;       /* P0, GPa (0 for a porous start) */
+  double initial_energy;         /* E0, MJ/kg */
+  size_t points;                 /* points solved (may exceed the buffer given) */
+} tfion_hugoniot;
+
+/* The shock Hugoniot of the material from its initial state, solved from
+ * the Rankine-Hugoniot relations (P - P0 = rho00 U_s u_p, E - E0 = u_p^2 / 2
+ * + P0 (1/rho00 - 1/rho)), the pressures spaced evenly in the logarithm.
+ * The first min(points_size, its points) points, P increasing, are written
+ * to points (NULL allowed when points_size is 0); curve->points says how
+ * many there are. options and settings may be NULL (the defaults), curve
+ * too. TFION_NO_CONVERGENCE, with the pressure reached in the reason, when
+ * the pressure asked for cannot be reached. Under a second for 100 points. */
+TFION_API int tfion_eos_hugoniot(const char* material, const tfion_material_options* options,
+                                 const tfion_hugoniot_settings* settings, tfion_hugoniot* curve,
+                                 tfion_hugoniot_point* points, size_t points_size, char* reason,
+                                 size_t reason_size) TFION_C_NOEXCEPT;
 
 #ifdef __cplusplus
 } /* extern "C" */

@@ -26,7 +26,8 @@ namespace py = pybind11;
 namespace tfion::python {
 namespace {
 
-constexpr const char* kSolveManyDoc = R"(solve_many(Z, N, *, jobs=None, extended=False) -> dict
+constexpr const char* kSolveManyDoc =
+    R"(solve_many(Z, N, *, jobs=None, extended=False, corrections=False) -> dict
 
 Solves many ions with the precise solver, as tfion.solve solves each: Z and
 N are arrays (or lists, or numbers) broadcast against each other as NumPy
@@ -41,6 +42,10 @@ Returns a dict of NumPy arrays of the broadcast shape, in input order:
   relative_error  a dict of float64 arrays: the estimates of x0, r0,
                   minus_phi_prime_0, Ef, electrons, mean_radius and E
   largest_error   float64, the largest estimate
+With corrections=True also E_scott, E_exchange, E_quantum and E_corrected
+(the corrections of the energy, as tfion.solve(..., corrections=True) gives
+them), and relative_error holds E_exchange, E_quantum and E_corrected too;
+without, these keys are absent.
   shots, steps    int32
   status          str: "ok", "bad input", "no solution" or "out of memory"
   reason          str: why, when the status is not "ok"; "" when it is
@@ -55,7 +60,7 @@ jobs is below 1.)";
 // one worker only.
 template <typename Number>
 struct Results {
-  explicit Results(std::size_t count)
+  Results(std::size_t count, bool corrected)
       : neutral(static_cast<py::ssize_t>(count)),
         largest(static_cast<py::ssize_t>(count)),
         shots(static_cast<py::ssize_t>(count)),
@@ -68,10 +73,19 @@ struct Results {
     for (std::size_t k = 0; k < ErrorFields().size(); ++k) {
       errors.emplace_back(static_cast<py::ssize_t>(count));
     }
+    if (!corrected) return;
+    for (std::size_t k = 0; k < CorrectionFields().size(); ++k) {
+      corrections.emplace_back(static_cast<py::ssize_t>(count));
+    }
+    for (std::size_t k = 0; k < CorrectionErrorFields().size(); ++k) {
+      correctionErrors.emplace_back(static_cast<py::ssize_t>(count));
+    }
   }
 
-  std::vector<py::array_t<Number>> quantities;  // in the order of QuantityFields()
-  std::vector<py::array_t<double>> errors;      // in the order of ErrorFields()
+  std::vector<py::array_t<Number>> quantities;        // in the order of QuantityFields()
+  std::vector<py::array_t<double>> errors;            // in the order of ErrorFields()
+  std::vector<py::array_t<Number>> corrections;       // CorrectionFields(), when asked for
+  std::vector<py::array_t<double>> correctionErrors;  // CorrectionErrorFields(), likewise
   py::array_t<bool> neutral;
   py::array_t<double> largest;
   py::array_t<int> shots;
@@ -92,10 +106,16 @@ struct Pointers {
         reason(results.reason.data()) {
     for (auto& array : results.quantities) quantities.push_back(array.mutable_data());
     for (auto& array : results.errors) errors.push_back(array.mutable_data());
+    for (auto& array : results.corrections) corrections.push_back(array.mutable_data());
+    for (auto& array : results.correctionErrors) {
+      correctionErrors.push_back(array.mutable_data());
+    }
   }
 
   std::vector<Number*> quantities;
   std::vector<double*> errors;
+  std::vector<Number*> corrections;
+  std::vector<double*> correctionErrors;
   bool* neutral;
   double* largest;
   int* shots;
@@ -116,6 +136,14 @@ void Store(const Pointers<Number>& out, std::size_t i, const IonResult& ion) {
   for (std::size_t k = 0; k < out.errors.size(); ++k) {
     out.errors[k][i] = ok ? static_cast<double>(ErrorFields()[k].value(q)) : kNaN;
   }
+  for (std::size_t k = 0; k < out.corrections.size(); ++k) {
+    out.corrections[k][i] =
+        ok ? static_cast<Number>(CorrectionFields()[k].value(q)) : static_cast<Number>(kNaN);
+  }
+  for (std::size_t k = 0; k < out.correctionErrors.size(); ++k) {
+    out.correctionErrors[k][i] =
+        ok ? static_cast<double>(CorrectionErrorFields()[k].value(q)) : kNaN;
+  }
   out.neutral[i] = ok && q.neutral;
   out.largest[i] = ok ? static_cast<double>(q.largestError) : kNaN;
   out.shots[i] = ok ? q.shots : 0;
@@ -126,10 +154,12 @@ void Store(const Pointers<Number>& out, std::size_t i, const IonResult& ion) {
 
 template <typename Number>
 py::dict SolveMany(const std::vector<IonNumber>& z, const std::vector<IonNumber>& n,
-                   std::size_t jobs, const py::object& shape) {
+                   std::size_t jobs, bool corrections, const py::object& shape) {
   const std::size_t count = z.size();
-  Results<Number> results(count);
+  Results<Number> results(count, corrections);
   const Pointers<Number> out(results);
+  SolverSettings settings;
+  settings.corrections = corrections;
   {
     const py::gil_scoped_release release;
     // The numbers read on the threads too (an exact decimal's ratios cost a
@@ -158,24 +188,32 @@ py::dict SolveMany(const std::vector<IonNumber>& z, const std::vector<IonNumber>
             Store(out, i, refused);
           }
         });
-    SolveMany(ions,
-              [&](std::size_t k, IonResult&& ion) {
-                Store(out, at[k], ion);
-                return true;
-              },
-              {.threads = ThreadCount(jobs), .profiles = false});
+    SolveMany(
+        ions,
+        [&](std::size_t k, IonResult&& ion) {
+          Store(out, at[k], ion);
+          return true;
+        },
+        {.threads = ThreadCount(jobs), .profiles = false}, settings);
   }
   if constexpr (std::is_same_v<Number, long double>) {
     for (auto& array : results.quantities) ClearPadding(array.mutable_data(), count);
+    for (auto& array : results.corrections) ClearPadding(array.mutable_data(), count);
   }
   py::dict values;
   for (std::size_t k = 0; k < results.quantities.size(); ++k) {
     values[QuantityFields()[k].name] = results.quantities[k].attr("reshape")(shape);
   }
+  for (std::size_t k = 0; k < results.corrections.size(); ++k) {
+    values[CorrectionFields()[k].name] = results.corrections[k].attr("reshape")(shape);
+  }
   values["neutral"] = results.neutral.attr("reshape")(shape);
   py::dict errors;
   for (std::size_t k = 0; k < results.errors.size(); ++k) {
     errors[ErrorFields()[k].name] = results.errors[k].attr("reshape")(shape);
+  }
+  for (std::size_t k = 0; k < results.correctionErrors.size(); ++k) {
+    errors[CorrectionErrorFields()[k].name] = results.correctionErrors[k].attr("reshape")(shape);
   }
   values["relative_error"] = errors;
   values["largest_error"] = results.largest.attr("reshape")(shape);
@@ -191,7 +229,8 @@ py::dict SolveMany(const std::vector<IonNumber>& z, const std::vector<IonNumber>
 void BindMany(py::module_& module) {
   module.def(
       "solve_many",
-      [](const py::object& z, const py::object& n, const py::object& jobs, bool extended) {
+      [](const py::object& z, const py::object& n, const py::object& jobs, bool extended,
+         bool corrections) {
         const py::module_ numpy = py::module_::import("numpy");
         const py::tuple both =
             numpy.attr("broadcast_arrays")(numpy.attr("asarray")(z), numpy.attr("asarray")(n));
@@ -200,11 +239,11 @@ void BindMany(py::module_& module) {
         const std::size_t threads = Jobs(jobs);
         const std::vector<IonNumber> zColumn = ReadColumn(zs, "Z");
         const std::vector<IonNumber> nColumn = ReadColumn(ns, "N");
-        return extended ? SolveMany<long double>(zColumn, nColumn, threads, shape)
-                        : SolveMany<double>(zColumn, nColumn, threads, shape);
+        return extended ? SolveMany<long double>(zColumn, nColumn, threads, corrections, shape)
+                        : SolveMany<double>(zColumn, nColumn, threads, corrections, shape);
       },
       py::arg("Z"), py::arg("N"), py::kw_only(), py::arg("jobs") = py::none(),
-      py::arg("extended") = false, kSolveManyDoc);
+      py::arg("extended") = false, py::arg("corrections") = false, kSolveManyDoc);
 }
 
 }  // namespace tfion::python

@@ -165,8 +165,10 @@ def solve_many(
     *,
     jobs: int | None = None,
     extended: bool = False,
+    corrections: bool = False,
 ) -> dict[str, Any]:
-    """Many ions on threads: a dict of NumPy arrays of the broadcast shape."""
+    """Many ions on threads: a dict of NumPy arrays of the broadcast shape
+    (with corrections=True the energy's corrections too)."""
 
 def classic(
     Z: _Number,

@@ -1,8 +1,8 @@
 /* The C interface from a C program, compiled as C99 with -pedantic: the
- * ion, its profile, the classic scheme, the cell and More's fit against
- * published values and independent computations, the statuses and reasons
- * of bad input, reasons cut to a small buffer, and null handles. Prints
- * each failed check and exits 1 when there is one. */
+ * ion, its profile, the classic scheme, the cell, More's fit and the
+ * equation of state against published values, physics and independent
+ * computations, bad input's statuses and reasons, reasons cut to a small
+ * buffer, and null handles. Exits 1 after printing each failed check. */
 #include <math.h>
 #include <stdio.h>
 #include <string.h>
@@ -564,6 +564,43 @@ static void Corrections(void) {
   }
 }
 
+/* Aluminium's equation of state from C99: the double state is the long
+ * double one rounded, the cold solid at rho0 has no pressure and its
+ * modulus rho dP/drho is B0 (the bonding correction's fit), an unknown
+ * element is refused, and a short Hugoniot keeps the momentum relation
+ * P - P0 = rho00 U_s u_p (GPa = g/cm^3 (km/s)^2). */
+static void EquationOfState(void) {
+  char reason[128];
+  tfion_eos state;
+  tfion_eos_l wide;
+  tfion_material_reference reference;
+  tfion_hugoniot_settings settings = tfion_hugoniot_default_settings();
+  tfion_hugoniot curve;
+  tfion_hugoniot_point points[4];
+  size_t i;
+  CHECK(tfion_eos_reference("Al", NULL, &reference, NULL, 0, reason, sizeof reason) == TFION_OK);
+  CHECK(tfion_eos_solve("Al", reference.reference_density, 0, NULL, &state, reason,
+                        sizeof reason) == TFION_OK);
+  CHECK(tfion_eos_solve_l("Al", reference.reference_density, 0, NULL, &wide, reason,
+                          sizeof reason) == TFION_OK);
+  CHECK(state.pressure == (double)wide.pressure && state.energy == (double)wide.energy);
+  CHECK(fabs(state.pressure) < 1e-9 * reference.bulk_modulus);
+  CHECK(NearDouble(state.density * state.dp_drho, reference.bulk_modulus, 1e-9));
+  CHECK(state.phase == TFION_SOLID);
+  CHECK(Refused(tfion_eos_solve("Xx", 1, 1, NULL, &state, reason, sizeof reason), reason,
+                TFION_BAD_INPUT, "unknown element 'Xx' in 'Xx'"));
+  settings.points = 4;
+  settings.pressure_max = 1000;
+  CHECK(tfion_eos_hugoniot("Al", NULL, &settings, &curve, points, 4, reason, sizeof reason) ==
+        TFION_OK);
+  CHECK(curve.points == 4 && NearDouble(points[3].pressure, 1000, 1e-9));
+  for (i = 0; i < 4; ++i) {
+    CHECK(NearDouble(points[i].pressure - curve.initial_pressure,
+                     curve.initial_density * points[i].shock_speed * points[i].particle_speed,
+                     1e-12));
+  }
+}
+
 int main(void) {
   NeutralAtom();
   Corrections();
@@ -583,6 +620,7 @@ int main(void) {
   CellsOutsideTheRange();
   MoreFits();
   NamesAndVersion();
+  EquationOfState();
   if (failures == 0) printf("every check of the C interface passed\n");
   return failures == 0 ? 0 : 1;
 }

@@ -1,6 +1,7 @@
 ! The tfion library from Fortran: the neutral atom's -phi'(0) against its
-! published value, Fe 6+ against an independent solution, and N > Z
-! refused with its status and reason. Stops with code 1 when a check fails.
+! published value, Fe 6+ against an independent solution, N > Z refused
+! with its status and reason, and aluminium's equation of state with no
+! pressure in the cold solid at rho0. Stops with code 1 when a check fails.
 program ion
   use, intrinsic :: iso_c_binding, only: c_double
   use tfion
@@ -8,6 +9,8 @@ program ion
   type(tfion_ion) :: atom, fe
   type(tfion_profile) :: profile
   type(tfion_point) :: half
+  type(tfion_eos) :: al, cold
+  type(tfion_material_reference) :: reference
   character(len=100) :: reason
   integer :: status
   logical :: failed
@@ -35,6 +38,20 @@ program ion
   print '(4a)', 'Z = 26, N = 27: ', tfion_status_name(status), ': ', trim(reason)
   failed = failed .or. status /= TFION_BAD_INPUT .or. &
            reason /= 'N must not exceed Z (the model has no bound negative ion)'
+
+  status = tfion_eos_solve('Al', 2.7_c_double, 1.0_c_double, al, reason)
+  if (status == TFION_OK) status = tfion_eos_reference('Al', reference, reason)
+  if (status == TFION_OK) status = tfion_eos_solve('Al', reference%reference_density, &
+                                                   0.0_c_double, cold, reason)
+  if (status /= TFION_OK) then
+    print '(2a)', 'FAILED: ', trim(reason)
+    stop 1
+  end if
+  print '(a,f0.2,a,f0.2,a,f0.2,a,f0.2,a)', 'Al at 2.7 g/cm3 and 1 eV: P = ', al%pressure, &
+    ' GPa (electrons ', al%pressure_parts%electron, ', ions ', al%pressure_parts%ion, &
+    ', bonding ', al%pressure_parts%bonding, ')'
+  ! The bonding correction is fitted so that the cold solid at rho0 has no pressure.
+  failed = failed .or. abs(cold%pressure) > 1e-9_c_double*reference%bulk_modulus
   if (failed) then
     print '(a)', 'FAILED'
     stop 1

@@ -1,7 +1,8 @@
-! The Fortran module tfion from a Fortran 2008 program: the ion, its profile,
-! the cell and More's fit against published values and independent
-! computations, bad input's status and reason, a reason cut to a short
-! variable, and a profile that holds no solution. Prints each failed check
+! The Fortran module tfion from a Fortran 2008 program: the ion (and its
+! energy's corrections), its profile, the cell, More's fit and the equation
+! of state against published values, physics and independent computations,
+! bad input's status and reason, reasons and arrays cut short, and a
+! profile that holds no solution. Prints each failed check
 ! and stops with code 1 when there is one.
 program tfion_test
   use, intrinsic :: iso_c_binding, only: c_double, c_float
@@ -13,12 +14,18 @@ program tfion_test
   call neutral_atom()
   call iron_ion()
   call bad_ions()
+  call corrected_atom()
   call short_reason()
   call unsolved_profile()
   call aluminium_cell()
   call aluminium_from_the_table()
   call classic_scheme()
   call more_fit_cold()
+  call eos_ideal_plasma()
+  call eos_consistent_state()
+  call eos_bad_input()
+  call eos_reference()
+  call eos_hugoniot()
   call names_and_version()
   if (failures /= 0) stop 1
   print '(a)', 'every check of the Fortran module passed'
@@ -104,6 +111,43 @@ contains
     call check(bad == 2 .and. ieee_is_nan(values(2)) .and. values(3) > 0, 'the bad point')
     call check(reason == 'x must not be negative', reason)
     call tfion_profile_destroy(profile)
+  end subroutine
+
+  ! The neutral atom's corrections from their published coefficients: Scott's
+  ! Z^2/2, the Dirac exchange -0.2208274118117274 Z^(5/3), the quantum
+  ! correction 2/9 of it, and E = -(3/7)(-phi'(0)) Z^(7/3) / (b Z^(1/3)) =
+  ! -0.7687451242136617 Z^(7/3) (the virial theorem) beside them; Fe 6+
+  ! from its texts equals Fe 6+ from its numbers; bad input as tfion_solve.
+  subroutine corrected_atom()
+    type(tfion_ion) :: ion, twin
+    type(tfion_corrections) :: corrections, again
+    character(len=100) :: reason
+    real(c_double), parameter :: z = 54.0_c_double
+    call check(tfion_solve_corrected(z, z, ion, corrections, reason) == TFION_OK, 'Xe corrected')
+    call check(reason == '', 'no reason when solved')
+    call check(corrections%scott%value == z*z/2, 'the Scott term')
+    call check(near(corrections%exchange%value, -0.2208274118117274_c_double*z**(5.0_c_double/3), &
+                    1e-14_c_double), 'the exchange energy')
+    call check(near(corrections%quantum%value, corrections%exchange%value*2/9, 1e-15_c_double), &
+               'the quantum correction')
+    call check(near(ion%energy%value, -0.7687451242136617_c_double*z**(7.0_c_double/3), &
+                    1e-14_c_double), 'E')
+    call check(near(corrections%corrected%value, ion%energy%value + corrections%scott%value + &
+                    corrections%exchange%value + corrections%quantum%value, 1e-15_c_double), &
+               'their sum with E')
+    call check(corrections%exchange%bound == TFION_RELATIVE .and. &
+               corrections%exchange%error < 1e-14_c_double, "the exchange's bound")
+    call check(tfion_solve_corrected_text(' 26 ', '20', ion, corrections) == TFION_OK, 'from text')
+    call check(tfion_solve_corrected(26.0_c_double, 20.0_c_double, twin, again) == TFION_OK, &
+               'from numbers')
+    call check(corrections%corrected%value == again%corrected%value .and. &
+               ion%x0%value == twin%x0%value, 'texts and numbers agree')
+    call check(tfion_solve_corrected(26.0_c_double, 27.0_c_double, ion, corrections, reason) == &
+               TFION_BAD_INPUT, 'N above Z refused')
+    call check(reason == 'N must not exceed Z (the model has no bound negative ion)', reason)
+    call check(tfion_solve_corrected_text('26', 'x', ion, corrections, reason) == &
+               TFION_BAD_INPUT, 'a text refused')
+    call check(reason == "N is not a number: 'x'", reason)
   end subroutine
 
   ! A reason longer than its variable is cut to it.
@@ -197,6 +241,118 @@ contains
     call check(tfion_more_fit(13.0_c_double, 2.7_c_double, 26.9815385_c_double, 0.0_c_double, &
                               zstar) == TFION_OK, 'the fit')
     call check(near(zstar, 13*x/(1 + x + sqrt(1 + 2*x)), 1e-13_c_double), "More's fit at T = 0")
+  end subroutine
+
+  ! Hot and dilute aluminium is an ideal plasma of nuclei and 13 free
+  ! electrons: P = (rho / m)(1 + Z) k T and C_V = (3/2)(1 + Z) k / m, m the
+  ! mass of an atom (26.9815384 g/mol); its Coulomb and degeneracy
+  ! corrections are ~1e-3 here.
+  subroutine eos_ideal_plasma()
+    real(c_double), parameter :: avogadro = 6.02214076e23_c_double, ev = 1.602176634e-19_c_double
+    real(c_double), parameter :: boltzmann = 1.380649e-23_c_double, mass = 26.9815384_c_double
+    type(tfion_eos) :: state
+    real(c_double) :: atoms_per_kg
+    call check(tfion_eos_solve('Al', 0.01_c_double, 1e5_c_double, state, bonding=.false.) == &
+               TFION_OK, 'hot dilute Al')
+    atoms_per_kg = 1e3_c_double*avogadro/mass
+    call check(near(state%pressure*1e9_c_double, 10*atoms_per_kg*14*1e5_c_double*ev, &
+                    3e-3_c_double), 'the ideal plasma pressure')
+    call check(near(state%heat_capacity*1e6_c_double, 1.5_c_double*14*boltzmann*atoms_per_kg, &
+                    3e-3_c_double), 'the ideal plasma heat capacity')
+    call check(near(state%gruneisen, 2.0_c_double/3, 3e-3_c_double), 'Gamma = 2/3')
+    call check(state%phase == TFION_FLUID, 'a fluid')
+  end subroutine
+
+  ! A state's totals are the sums of their parts, E = F + T S (T in K: MJ/kg
+  ! from MJ/(kg K)), the cold aluminium at its reference density has no
+  ! pressure and E = 0, and its modulus rho dP/drho is B0 there.
+  subroutine eos_consistent_state()
+    type(tfion_eos) :: state
+    type(tfion_material_reference) :: reference
+    character(len=100) :: reason
+    call check(tfion_eos_solve('CH', 1.2_c_double, 30.0_c_double, state, reason) == TFION_OK, &
+               'CH solved')
+    call check(reason == '', 'no reason when solved')
+    call check(near(state%pressure, state%pressure_parts%electron + state%pressure_parts%ion + &
+                    state%pressure_parts%bonding, 1e-14_c_double), 'P is its parts')
+    call check(near(state%energy, state%energy_parts%electron + state%energy_parts%ion + &
+                    state%energy_parts%bonding, 1e-13_c_double), 'E is its parts')
+    call check(near(state%energy, state%free_energy + state%temperature_k*state%entropy, &
+                    1e-12_c_double), 'E = F + T S')
+    call check(near(state%temperature_k, 30*11604.51812_c_double, 1e-9_c_double), 'T in K')
+    call check(tfion_eos_reference('Al', reference) == TFION_OK, "Al's reference")
+    call check(tfion_eos_solve('Al', reference%reference_density, 0.0_c_double, state) == &
+               TFION_OK, 'cold Al at rho0')
+    call check(abs(state%pressure) < 1e-9_c_double*reference%bulk_modulus, 'P(rho0, 0) = 0')
+    call check(abs(state%energy) < 1e-9_c_double, 'E(rho0, 0) = 0')
+    call check(near(state%density*state%dp_drho, reference%bulk_modulus, 1e-9_c_double), &
+               'rho dP/drho = B0')
+  end subroutine
+
+  ! Bad input: the status and the reason, the rule's words.
+  subroutine eos_bad_input()
+    type(tfion_eos) :: state
+    character(len=100) :: reason
+    character(len=5) :: short
+    call check(tfion_eos_solve('Xx', 1.0_c_double, 1.0_c_double, state, reason) == &
+               TFION_BAD_INPUT, 'an unknown element refused')
+    call check(reason == "unknown element 'Xx' in 'Xx'", reason)
+    call check(tfion_eos_solve('Al', -1.0_c_double, 1.0_c_double, state, reason) == &
+               TFION_BAD_INPUT, 'a negative density refused')
+    call check(reason == 'the density must be greater than 0', reason)
+    call check(tfion_eos_solve('Al', 1.0_c_double, -1.0_c_double, state, reason) == &
+               TFION_BAD_INPUT, 'a negative T refused')
+    call check(reason == 'the temperature must not be below 0', reason)
+    call check(tfion_eos_solve('Al', 1.0_c_double, 1.0_c_double, state, reason, &
+                               bulk_modulus=0.0_c_double) == TFION_BAD_INPUT, 'B0 = 0 refused')
+    call check(reason == 'the bulk modulus must be greater than 0', reason)
+    call check(tfion_eos_solve('Xx', 1.0_c_double, 1.0_c_double, state, short) == &
+               TFION_BAD_INPUT, 'refused')
+    call check(short == 'unkno', short)
+  end subroutine
+
+  ! Aluminium's reference data: Z = 13, A = 26.98 g/mol, rho0 = 2.70 g/cm3,
+  ! an override taken back, and a source named.
+  subroutine eos_reference()
+    type(tfion_material_reference) :: reference
+    character(len=200) :: source
+    call check(tfion_eos_reference('Al', reference, source=source) == TFION_OK, 'the reference')
+    call check(reference%z == 13 .and. near(reference%molar_mass, 26.98_c_double, 1e-3_c_double) &
+               .and. near(reference%reference_density, 2.70_c_double, 1e-2_c_double), 'Al data')
+    call check(len_trim(source) > 0, 'a source')
+    call check(tfion_eos_reference('Al', reference, reference_density=2.5_c_double) == TFION_OK &
+               .and. reference%reference_density == 2.5_c_double, 'an override')
+  end subroutine
+
+  ! The Hugoniot's points keep the Rankine-Hugoniot relations in the units
+  ! themselves (GPa = g/cm3 (km/s)^2, MJ/kg = (km/s)^2 = GPa cm3/g); a
+  ! shorter array takes the first points, and count says how many there are.
+  subroutine eos_hugoniot()
+    type(tfion_hugoniot) :: curve
+    type(tfion_hugoniot_point) :: points(8), first(3)
+    character(len=100) :: reason
+    integer :: i
+    real(c_double) :: rho00, jump
+    call check(tfion_eos_hugoniot('Al', curve, points, reason, pressure_max=1e4_c_double) == &
+               TFION_OK, 'the Hugoniot')
+    call check(curve%points == 8, 'its points')
+    rho00 = curve%initial_density
+    do i = 1, 8
+      call check(near(points(i)%pressure - curve%initial_pressure, rho00*points(i)%shock_speed* &
+                      points(i)%particle_speed, 1e-12_c_double), 'momentum')
+      jump = points(i)%particle_speed**2/2
+      if (points(i)%pressure > 10) &
+        call check(abs(points(i)%energy - curve%initial_energy - jump - curve%initial_pressure* &
+                       (1/rho00 - 1/points(i)%density)) <= 1e-9_c_double*jump, 'energy')
+    end do
+    call check(near(points(8)%pressure, 1e4_c_double, 1e-9_c_double), 'P_max reached')
+    call check(tfion_eos_hugoniot('Al', curve, first, count=8, pressure_max=1e4_c_double) == &
+               TFION_OK, 'into a short array')
+    call check(curve%points == 8 .and. all(first%pressure == points(1:3)%pressure), &
+               'the first points')
+    call check(tfion_eos_hugoniot('Al', curve, points, reason, pressure_max=-1.0_c_double) /= &
+               TFION_OK, 'a pressure below P0 refused')
+    call check(len_trim(reason) > 0, 'with a reason')
   end subroutine
 
   subroutine names_and_version()

@@ -1,12 +1,14 @@
 """tfion.solve(..., corrections=True): the corrections of `tfion solve
 --corrections` to the last printed digit, None without them, through pickles
-bit for bit; and the exchange energy against an independent mpmath quadrature
-of the Dirac functional over the solved density."""
+bit for bit; the exchange energy against an independent mpmath quadrature of
+the Dirac functional over the solved density; and solve_many's corrections,
+each solve's bit for bit, NaN where an entry is bad."""
 import decimal
 import pickle
 import unittest
 
 import mpmath
+import numpy
 
 import tfion
 from support import exact, rounded, solve_json, x87_bytes
@@ -80,6 +82,51 @@ class Corrections(unittest.TestCase):
                 integral = mpmath.quad(integrand, ends)
                 expected = -mpmath.mpf(3) / 4 * (3 / mpmath.pi) ** (mpmath.mpf(1) / 3) * integral
                 self.assertLess(abs(ion.E_exchange / float(expected) - 1), 1e-12)
+
+
+class SolveManyCorrections(unittest.TestCase):
+    def test_each_ion_has_the_corrections_solve_gives_bit_for_bit(self):
+        z, n = zip(*IONS)
+        many = tfion.solve_many(z, n, jobs=2, extended=True, corrections=True)
+        for i, (zi, ni) in enumerate(IONS):
+            alone = tfion.solve(zi, ni, corrections=True)
+            for key in KEYS:
+                with self.subTest(Z=zi, N=ni, key=key):
+                    self.assertEqual(x87_bytes(many[key][i]),
+                                     x87_bytes(getattr(alone.extended, key)))
+            for key in KEYS[1:]:
+                self.assertEqual(many["relative_error"][key][i], alone.relative_error[key])
+            self.assertEqual(x87_bytes(many["E"][i]), x87_bytes(alone.extended.E))
+        self.assertEqual(many["E_corrected"].dtype, numpy.longdouble)
+
+    def test_physics_holds_over_a_broadcast_array(self):
+        # Scott's term is Z^2/2, the quantum correction 2/9 of the exchange, and
+        # the neutral atom's exchange -0.2208274118117274 Z^(5/3).
+        z = numpy.array([[2], [10], [54], [92]])
+        many = tfion.solve_many(z, [1, 2], corrections=True)
+        self.assertEqual(many["E_scott"].shape, (4, 2))
+        self.assertEqual(many["E_scott"].dtype, numpy.float64)
+        numpy.testing.assert_array_equal(many["E_scott"], numpy.broadcast_to(z**2 / 2, (4, 2)))
+        numpy.testing.assert_allclose(many["E_quantum"] / many["E_exchange"], 2 / 9, rtol=1e-15)
+        numpy.testing.assert_allclose(many["E_corrected"], many["E"] + many["E_scott"] +
+                                      many["E_exchange"] + many["E_quantum"], rtol=1e-15)
+        helium = tfion.solve_many(2, 2, corrections=True)
+        self.assertAlmostEqual(float(helium["E_exchange"]) / (-0.2208274118117274 * 2 ** (5 / 3)),
+                               1, delta=1e-14)
+
+    def test_bad_entries_are_nan_and_without_them_the_keys_are_absent(self):
+        many = tfion.solve_many([26, 26, 0], [20, 27, 1], corrections=True)
+        self.assertEqual(list(many["status"]), ["ok", "bad input", "bad input"])
+        for key in KEYS:
+            self.assertTrue(numpy.isnan(many[key][1:]).all(), key)
+            self.assertFalse(numpy.isnan(many[key][0]), key)
+        for key in KEYS[1:]:
+            self.assertTrue(numpy.isnan(many["relative_error"][key][1:]).all(), key)
+        plain = tfion.solve_many([26, 26], [20, 27])
+        for key in KEYS:
+            self.assertNotIn(key, plain)
+            self.assertNotIn(key, plain["relative_error"])
+        self.assertEqual(plain["E"][0], many["E"][0])
 
 
 if __name__ == "__main__":

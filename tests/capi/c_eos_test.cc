@@ -138,7 +138,10 @@ TEST(CEos, EveryFieldIsTheCxxStatesInDoubleAndBitForBitInLongDouble) {
   const tfion_material_options defaults = tfion_material_default_options();
   ASSERT_EQ(tfion_eos_solve("Al", 2.0, 3.0, nullptr, &with_null, nullptr, 0), TFION_OK);
   ASSERT_EQ(tfion_eos_solve("Al", 2.0, 3.0, &defaults, &with_defaults, nullptr, 0), TFION_OK);
-  EXPECT_EQ(std::memcmp(&with_null, &with_defaults, sizeof with_null), 0);
+  // Field by field: a struct's padding bytes are no part of its value.
+  const EosState expected = CxxState("Al", 2.0, 3.0, defaults);
+  ExpectEveryField(with_null, expected);
+  ExpectEveryField(with_defaults, expected);
   EXPECT_EQ(tfion_eos_solve("Al", 2.0, 3.0, nullptr, nullptr, nullptr, 0), TFION_OK);
   EXPECT_TRUE(std::isnan(defaults.reference_density) && std::isnan(defaults.bulk_modulus));
   EXPECT_EQ(defaults.bonding, 1);

@@ -51,7 +51,8 @@ std::vector<long double> Axis(const py::object& values) {
   if (values.is_none()) return axis;
   const auto array = py::array_t<double, py::array::c_style | py::array::forcecast>::ensure(values);
   if (!array || array.ndim() != 1) throw py::type_error("a grid is a sequence of numbers");
-  for (py::ssize_t i = 0; i < array.shape(0); ++i) axis.push_back(array.at(i));
+  for (py::ssize_t i = 0; i < array.shape(0); ++i)
+    axis.push_back(static_cast<long double>(array.at(i)));
   return axis;
 }
 

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -154,7 +155,9 @@ TEST(Eos, HotMaterialTendsToTheFullyIonisedIdealPlasma) {
   // as the plasma's coupling does; the Cowan fluid's to n T (1 + gamma_f
   // (T_m / T)^(1/3)), a deviation falling as T^(-1/3).
   const long double z = 13.0L, rho = 2.7L;
-  long double previousIon = NAN, previousElectron = NAN, previousRest = NAN;
+  long double previousIon = std::numeric_limits<long double>::quiet_NaN(),
+              previousElectron = std::numeric_limits<long double>::quiet_NaN(),
+              previousRest = std::numeric_limits<long double>::quiet_NaN();
   for (long double t : {1e4L, 1e5L, 1e6L}) {
     SCOPED_TRACE(static_cast<double>(t));
     const EosState s = SolveEos(Request("Al", rho, t, false));
@@ -235,10 +238,13 @@ TEST(Eos, BadInputIsRefusedWithAStatusAndOneLine) {
       {Request("H0", 1.0L, 1.0L), Status::kBadInput, ""},
       {Request("Al", 0.0L, 1.0L), Status::kBadInput, "the density must be greater than 0"},
       {Request("Al", -2.0L, 1.0L), Status::kBadInput, "the density must be greater than 0"},
-      {Request("Al", NAN, 1.0L), Status::kBadInput, "the density must be a finite number"},
-      {Request("Al", INFINITY, 1.0L), Status::kBadInput, "the density must be a finite number"},
+      {Request("Al", std::numeric_limits<long double>::quiet_NaN(), 1.0L), Status::kBadInput,
+       "the density must be a finite number"},
+      {Request("Al", std::numeric_limits<long double>::infinity(), 1.0L), Status::kBadInput,
+       "the density must be a finite number"},
       {Request("Al", 2.7L, -1.0L), Status::kBadInput, "the temperature must not be below 0"},
-      {Request("Al", 2.7L, INFINITY), Status::kBadInput, "the temperature must be a finite number"},
+      {Request("Al", 2.7L, std::numeric_limits<long double>::infinity()), Status::kBadInput,
+       "the temperature must be a finite number"},
       {With(good, [](EosRequest& r) { r.density = TextNumber("2,7"); }), Status::kBadInput,
        "the density is not a number: '2,7'"},
       {With(good, [](EosRequest& r) { r.material.referenceDensity = 0.0L; }), Status::kBadInput,

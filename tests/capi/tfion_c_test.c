@@ -581,7 +581,7 @@ static void EquationOfState(void) {
   CHECK(tfion_eos_reference("Al", NULL, &reference, NULL, 0, reason, sizeof reason) == TFION_OK);
   CHECK(tfion_eos_solve("Al", reference.reference_density, 0, NULL, &state, reason,
                         sizeof reason) == TFION_OK);
-  CHECK(tfion_eos_solve_l("Al", reference.reference_density, 0, NULL, &wide, reason,
+  CHECK(tfion_eos_solve_l("Al", (long double)reference.reference_density, 0, NULL, &wide, reason,
                           sizeof reason) == TFION_OK);
   CHECK(state.pressure == (double)wide.pressure && state.energy == (double)wide.energy);
   CHECK(fabs(state.pressure) < 1e-9 * reference.bulk_modulus);

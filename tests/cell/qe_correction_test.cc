@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "cell/cell_solver.h"
@@ -125,7 +126,7 @@ TEST(QeCorrection, TheColdCellJoinsTZeroWithTheExchangesTLogT) {
   auto rest = [&](const QeCorrection& q, long double t) {
     return q.deltaEntropy / t - v / (3.0L * kPi) * std::log(t);
   };
-  long double previous = NAN;
+  long double previous = std::numeric_limits<long double>::quiet_NaN();
   for (long double t : {1e-3L, 1e-5L, 1e-7L, 1e-9L, 1e-12L, 1e-15L}) {
     const QeCorrection q = Correct({cold.z, cold.radius, t});
     // The thermal shifts go as T^2 ln T, beside the two runs' error bounds.

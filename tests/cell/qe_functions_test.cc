@@ -60,7 +60,7 @@ TEST(QeFunctions, TheSlopeOfFMinusHalfMatchesThePolylogarithm) {
   const auto expected = testing::MpmathNumbers(kSlope, HexLines(etas));
   ASSERT_EQ(expected.size(), etas.size());
   for (std::size_t i = 0; i < etas.size(); ++i) {
-    const long double eta = etas[i];
+    const long double eta = static_cast<long double>(etas[i]);
     const long double slope = FermiDiracMinusHalfSlope(eta);
     EXPECT_LT(std::fabs(slope / expected[i][0] - 1.0L), 1e-16L) << etas[i];
     const HalvesWithSlope all = FermiDiracHalvesWithSlope(eta);
@@ -85,7 +85,10 @@ TEST(QeFunctions, TheExchangeIntegralMatchesAQuadratureOfFMinusHalfSquared) {
   const auto expected = testing::MpmathNumbers(kExchange, HexLines(etas));
   ASSERT_EQ(expected.size(), etas.size());
   for (std::size_t i = 0; i < etas.size(); ++i) {
-    EXPECT_LT(std::fabs(ExchangeIntegral(etas[i]) / expected[i][0] - 1.0L), 1e-17L) << etas[i];
+    EXPECT_LT(
+        std::fabs(ExchangeIntegral(static_cast<long double>(etas[i])) / expected[i][0] - 1.0L),
+        1e-17L)
+        << etas[i];
   }
   // The Boltzmann limit: K = (pi / 2) e^(2 eta) (1 - (2 2^(1/2) / 3) e^eta + ...).
   const long double eta = -30.0L;

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -61,7 +62,7 @@ TEST_F(EosCurvesEndToEnd, TheHugoniotsRowsHoldTheRankineHugoniotRelations) {
   ASSERT_EQ(lines.size(), 101u);
   EXPECT_EQ(lines[0],
             "density_g_cm3,compression,temperature_eV,pressure_GPa,energy_MJ_kg,us_km_s,up_km_s");
-  long double p0 = NAN, previous = 0.0L;
+  long double p0 = std::numeric_limits<long double>::quiet_NaN(), previous = 0.0L;
   for (std::size_t i = 1; i < lines.size(); ++i) {
     const std::vector<std::string> f = Split(lines[i], ',');
     ASSERT_EQ(f.size(), 7u) << lines[i];

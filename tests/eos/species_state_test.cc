@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include <tfion/ion.h>
 
@@ -60,7 +61,7 @@ TEST(SpeciesState, ColdElectronsTendToTheFreeAtomAsTheCellGrows) {
   // E_e(R) falls towards 0 as the free atom is approached; each tenfold
   // dilution brings it closer, and far out it is a small part of |E_atom|.
   const long double z = 13.0L, mass = 26.9815385L;
-  long double previous = INFINITY;
+  long double previous = std::numeric_limits<long double>::infinity();
   for (long double density : {2.7L, 2.7e-2L, 2.7e-4L, 2.7e-6L}) {
     const SpeciesState s = SolveSpecies(z, mass, density, 0.0L);
     ASSERT_EQ(s.status, SolveStatus::kSolved) << s.reason;

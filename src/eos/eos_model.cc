@@ -72,7 +72,11 @@ EosModel PrepareEosModel(const Material& material, const ModelChoice& choice) {
     model.fit =
         FitBonding(rho0, model.molarMass, cold.pressure, cold.dPDLnRho, model.bulkModulus / gpa);
     if (model.fit.status != SolveStatus::kSolved) {
-      return Refused(std::move(model), model.fit.status, model.fit.reason);
+      // The fit's status and reason read before the model is moved: the
+      // order in which a call's arguments are evaluated is unspecified.
+      const SolveStatus status = model.fit.status;
+      std::string reason = model.fit.reason;
+      return Refused(std::move(model), status, std::move(reason));
     }
     bondingEnergy = BondingTerm(model.fit, rho0).energy;
     model.zero = {cold.electron.energy, cold.ion.energy, bondingEnergy};
